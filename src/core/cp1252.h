@@ -1,0 +1,22 @@
+#pragma once
+
+#include <expected>
+#include <string>
+#include <string_view>
+
+#include "core/error.h"
+
+namespace fw {
+
+// Texts are held as Windows-1252 bytes, as the project files store them. These convert at the
+// edges: the windows and the terminal speak UTF-8.
+std::string Cp1252ToUtf8(std::string_view bytes);
+
+// Fails, naming the first character, when a character has no Windows-1252 byte or is the
+// end-of-text byte 26 that the files use as a terminator.
+std::expected<std::string, Error> Utf8ToCp1252(std::string_view utf8);
+
+// True when every byte can be stored in a project file text (no byte 26).
+bool IsStorableText(std::string_view bytes);
+
+}  // namespace fw

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "core/error.h"
+#include "core/prompter.h"
+#include "core/trace_sink.h"
+#include "database/action_tables.h"
+#include "database/game_settings.h"
+#include "database/int_messages.h"
+#include "database/locations.h"
+#include "database/messages.h"
+#include "database/objects.h"
+#include "database/vocabulary.h"
+
+namespace fw {
+
+enum class ProjectFile { kSettings, kMessages, kIntMessages, kVocabulary, kLocations, kObjects, kTables };
+inline constexpr std::size_t kProjectFileCount = 7;
+
+std::string_view FileName(ProjectFile file);
+inline constexpr std::string_view VocabFileName = "Project.Vocabulary.FBW";
+inline constexpr std::string_view VocabBackupFileName = "Project.Vocabulary.Backup.FBW";
+inline constexpr std::string_view VocabEmergencyFileName = "Project.Vocabulary.Emergency.FBW";
+
+// The notice shown before the vocabulary goes to its emergency file.
+struct EmergencyNotice {
+  std::string CallingDialogBox;
+  std::string EmergencyFileName;
+  std::string CurrentFileName;
+};
+
+class EmergencyNotifier {
+ public:
+  virtual ~EmergencyNotifier() = default;
+  virtual void ShowEmergencyNotice(const EmergencyNotice& notice) = 0;
+};
+
+// kReadOnly never writes a file: a missing Project.Int gives the defaults in memory and a damaged
+// file is left alone.
+enum class Access { kReadWrite, kReadOnly };
+
+// The whole game database and the files it lives in.
+class Project {
+ public:
+  explicit Project(std::filesystem::path dir = ".", Access access = Access::kReadWrite);
+
+  GameSettings settings;
+  GameMessages messages;
+  MGameIntMessage int_messages;
+  Vocabulary vocabulary;
+  Locations locations;
+  MGameObject objects;
+  ActionTables tables;
+
+  const std::filesystem::path& Dir() const { return dir_; }
+  std::filesystem::path PathOf(std::string_view name) const { return dir_ / name; }
+  std::filesystem::path PathOf(ProjectFile file) const { return PathOf(FileName(file)); }
+
+  // Each load empties its collection first, keeps what it read before a failure and answers the
+  // failure's text. A duplicate internal message number shows the "AddMessage Failed" warning.
+  Status Load(ProjectFile file, Prompter& prompter);
+  Status Save(ProjectFile file);
+  // The vocabulary is saved only this way: the old file becomes the backup, or, when no backup
+  // can be made, the list goes to the emergency file after the notice.
+  Status SaveVocabularyToDisk(TraceSink& trace, EmergencyNotifier& notifier);
+  bool LoadFailed(ProjectFile file) const { return load_failed_[Index(file)]; }
+
+ private:
+  static std::size_t Index(ProjectFile file) { return static_cast<std::size_t>(file); }
+  Status LoadIntMessages(Prompter& prompter);
+  Status ParseInto(ProjectFile file, std::string_view bytes);
+  std::string Serialize(ProjectFile file) const;
+  Status KeepDamaged(ProjectFile file);
+  Status Failed(ProjectFile file, const Error& error);
+
+  std::filesystem::path dir_;
+  Access access_;
+  std::array<bool, kProjectFileCount> load_failed_{};
+};
+
+}  // namespace fw

@@ -1,0 +1,117 @@
+#include "database/vocabulary.h"
+
+#include <array>
+#include <cctype>
+
+#include "core/str.h"
+
+#include "core/whole_number.h"
+#include "database/text_lines.h"
+
+namespace fw {
+namespace {
+
+// Index is the type code.
+constexpr std::array<std::string_view, 8> kTypeNames = {
+    "ERROR", "Verb", "Noun", "Adverb", "Adjective", "Preposition", "Conjunction", "Other"};
+
+// First letter upper case, the rest lower case, as the type names are written.
+std::string NameForm(std::string_view text) {
+  std::string out(text);
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const auto c = static_cast<unsigned char>(out[i]);
+    out[i] = static_cast<char>(i == 0 ? std::toupper(c) : std::tolower(c));
+  }
+  return out;
+}
+
+}  // namespace
+
+WordType StringToWordType(std::string_view text) {
+  const std::string name = NameForm(text);
+  for (std::size_t code = 1; code < kTypeNames.size(); ++code) {
+    if (kTypeNames[code] == name) return static_cast<WordType>(code);
+  }
+  return kNoType;
+}
+
+std::string_view WTypeToString(int code) {
+  if (code < 1 || code > 7) return kTypeNames[0];
+  return kTypeNames[static_cast<std::size_t>(code)];
+}
+
+bool IsWordTypeName(std::string_view text) { return StringToWordType(text) != kNoType; }
+
+std::expected<MGameVocab, Error> MakeWord(std::string_view text, std::string_view type_name,
+                                          std::string_view value_text) {
+  const auto value = ParseWholeNumber(value_text);
+  if (!value) return std::unexpected(value.error());
+  return MGameVocab{std::string(text.substr(0, kMaxWordLength)), StringToWordType(type_name),
+                    Low16(*value)};
+}
+
+std::size_t Vocabulary::IndexOfWord(std::string_view text) const {
+  for (std::size_t i = items_.size(); i-- > 0;) {
+    if (items_[i].text == text) return i;
+  }
+  return kNotFound;
+}
+
+bool Vocabulary::WordExists(std::string_view text) const { return IndexOfWord(text) != kNotFound; }
+
+WordType Vocabulary::WordTypeOf(std::string_view text) const {
+  const std::size_t pos = IndexOfWord(text);
+  return pos == kNotFound ? kNoType : items_[pos].type;
+}
+
+Id Vocabulary::WordValueOf(std::string_view text) const {
+  const std::size_t pos = IndexOfWord(text);
+  return pos == kNotFound ? kNotFound : items_[pos].value;
+}
+
+bool Vocabulary::IsConjunction(std::string_view text) const { return WordTypeOf(text) == kConjunction; }
+
+std::string Vocabulary::WordTextOf(Id value, WordType type) const {
+  for (std::size_t i = items_.size(); i-- > 0;) {
+    if (items_[i].value == value && items_[i].type == type) return items_[i].text;
+  }
+  return {};
+}
+
+bool Vocabulary::HasSynonym(const MGameVocab& word) const {
+  for (const MGameVocab& w : items_) {
+    if (w.type == word.type && w.value == word.value && w.text != word.text) return true;
+  }
+  return false;
+}
+
+Status Vocabulary::Parse(std::string_view bytes) {
+  std::size_t line_number = 0;
+  for (std::string_view line : SplitLines(bytes)) {
+    ++line_number;
+    // Blank lines carry no word; hand-edited files often end with one.
+    if (line.empty()) continue;
+    const std::size_t first = line.find(' ');
+    const std::size_t second = first == std::string_view::npos ? first : line.find(' ', first + 1);
+    const std::string_view text = line.substr(0, first);
+    const std::string_view value =
+        first == std::string_view::npos ? "" : line.substr(first + 1, second - first - 1);
+    const std::string_view type = second == std::string_view::npos ? "" : line.substr(second + 1);
+    auto word = MakeWord(text, type, value);
+    if (!word) {
+      return Fail(Str("Project.Vocabulary.FBW, line ", line_number, ": ", word.error().text));
+    }
+    items_.push_back(std::move(*word));
+  }
+  return {};
+}
+
+std::string Vocabulary::Serialize() const {
+  std::string out;
+  for (const MGameVocab& w : items_) {
+    out += Str(w.text, ' ', w.value, ' ', WTypeToString(w.type), "\r\n");
+  }
+  return out;
+}
+
+}  // namespace fw

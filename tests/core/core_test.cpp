@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/byte_reader.h"
+#include "core/cp1252.h"
+#include "core/file_io.h"
+#include "core/whole_number.h"
+
+namespace fw {
+namespace {
+
+TEST(WholeNumber, AcceptsSignedDecimalsInThe32BitRange) {
+  struct Case {
+    const char* text;
+    std::int32_t value;
+  };
+  for (const Case& c : {Case{"0", 0}, Case{"65535", 65535}, Case{"-1", -1}, Case{"+7", 7},
+                        Case{"2147483647", 2147483647}, Case{"-2147483648", -2147483647 - 1}}) {
+    const auto v = ParseWholeNumber(c.text);
+    ASSERT_TRUE(v) << c.text;
+    EXPECT_EQ(*v, c.value) << c.text;
+  }
+}
+
+TEST(WholeNumber, RefusesAnythingElseNamingTheText) {
+  for (const char* text : {"", "-", "+", "X", "1X", " 1", "1 ", "2147483648", "+-1", "--1", "1.5"}) {
+    const auto v = ParseWholeNumber(text);
+    ASSERT_FALSE(v) << text;
+    EXPECT_EQ(v.error().text, std::string("'") + text + "' is not a valid integer value");
+  }
+}
+
+TEST(WholeNumber, KeepsTheLow16Bits) {
+  EXPECT_EQ(Low16(-1), 65535);
+  EXPECT_EQ(Low16(65536 + 5), 5);
+}
+
+TEST(Cp1252, RoundTripsEveryByteButTheEndOfText) {
+  std::string all;
+  for (int b = 1; b < 256; ++b) {
+    if (b != 26) all += static_cast<char>(b);
+  }
+  const auto back = Utf8ToCp1252(Cp1252ToUtf8(all));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(*back, all);
+  EXPECT_EQ(Cp1252ToUtf8("\x80\xE9"), "\u20AC\u00E9");
+}
+
+TEST(Cp1252, RefusesWhatTheFilesCannotHold) {
+  EXPECT_FALSE(Utf8ToCp1252("snow \u2603"));
+  EXPECT_FALSE(Utf8ToCp1252("a\x1A"));
+  EXPECT_FALSE(Utf8ToCp1252("\xC3"));  // cut-off sequence
+  EXPECT_FALSE(IsStorableText("a\x1A"));
+  EXPECT_TRUE(IsStorableText("caf\xE9"));
+}
+
+TEST(ByteReader, NeverReadsPastTheEnd) {
+  ByteReader in(std::string_view("\x01\x02\x03", 3));
+  EXPECT_EQ(in.U16(), 0x0201);
+  EXPECT_FALSE(in.U16());
+  EXPECT_EQ(in.U8(), 3);
+  EXPECT_FALSE(in.U8());
+  EXPECT_FALSE(in.Bytes(1));
+  EXPECT_TRUE(in.AtEnd());
+  ByteReader text(std::string_view("ab", 2));
+  EXPECT_FALSE(text.UntilByte(26));
+}
+
+class FileIoTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("fw_core_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  std::filesystem::path dir_;
+};
+
+TEST_F(FileIoTest, AtomicWriteReplacesWholeAndLeavesNoTemporary) {
+  const auto path = dir_ / "Project.Msg";
+  ASSERT_TRUE(WriteFileAtomic(path, "old contents"));
+  ASSERT_TRUE(WriteFileAtomic(path, "new", false));
+  EXPECT_EQ(**ReadWholeFile(path), "new");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1);
+  EXPECT_FALSE(ReadWholeFile(dir_ / "missing")->has_value());
+}
+
+TEST_F(FileIoTest, AtomicWriteIntoAMissingFolderFails) {
+  const Status s = WriteFileAtomic(dir_ / "nope" / "Project.Msg", "x");
+  ASSERT_FALSE(s);
+  EXPECT_NE(s.error().text.find("Project.Msg"), std::string::npos);
+}
+
+TEST_F(FileIoTest, DamagedCopiesNeverOverwriteAnEarlierOne) {
+  const auto path = dir_ / "Project.Loc";
+  ASSERT_TRUE(WriteFileAtomic(path, "first"));
+  EXPECT_EQ(KeepDamagedCopy(path)->filename(), "Project.Loc.damaged");
+  ASSERT_TRUE(WriteFileAtomic(path, "second"));
+  EXPECT_EQ(KeepDamagedCopy(path)->filename(), "Project.Loc.damaged.1");
+  EXPECT_EQ(**ReadWholeFile(dir_ / "Project.Loc.damaged"), "first");
+  EXPECT_EQ(**ReadWholeFile(dir_ / "Project.Loc.damaged.1"), "second");
+}
+
+}  // namespace
+}  // namespace fw
