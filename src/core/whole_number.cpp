@@ -20,7 +20,11 @@ std::expected<std::int32_t, Error> ParseWholeNumber(std::string_view text) {
     const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
     if (ec == std::errc() && ptr == number.data() + number.size()) return value;
   }
-  return Fail("'" + std::string(text) + "' is not a valid integer value");
+  // Built by appending: GCC 12 at -O3 warns falsely on "'" + std::string(...).
+  std::string message = "'";
+  message += text;
+  message += "' is not a valid integer value";
+  return Fail(std::move(message));
 }
 
 }  // namespace fw
