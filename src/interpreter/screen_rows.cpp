@@ -1,0 +1,70 @@
+#include "interpreter/screen_rows.h"
+
+namespace fw {
+namespace {
+
+// Rows are cut at the last blank that fits; the blanks at a cut belong to neither row.
+std::vector<std::string> WrapAtWidth(std::string_view line, std::size_t width) {
+  std::vector<std::string> rows;
+  std::size_t pos = 0;
+  while (line.size() - pos > width) {
+    std::size_t cut = line.rfind(' ', pos + width);
+    if (cut == std::string_view::npos || cut <= pos) {
+      rows.emplace_back(line.substr(pos, width));  // a word wider than the screen
+      pos += width;
+      continue;
+    }
+    std::size_t end = cut;
+    while (end > pos + 1 && line[end - 1] == ' ') --end;
+    rows.emplace_back(line.substr(pos, end - pos));
+    pos = cut;
+    while (pos < line.size() && line[pos] == ' ') ++pos;
+  }
+  if (pos < line.size() || rows.empty()) rows.emplace_back(line.substr(pos));
+  return rows;
+}
+
+}  // namespace
+
+WrapFunction CharacterWrap(int width) {
+  const std::size_t columns = width < 1 ? 1 : static_cast<std::size_t>(width);
+  return [columns](std::string_view line) { return WrapAtWidth(line, columns); };
+}
+
+void ScreenRows::AddText(std::string_view text, bool ends_line) {
+  const int limit = capacity_() - 2;
+  if (text == kNewlineMarker) {
+    Append(" ", limit);
+    return;
+  }
+  std::string s;
+  if (line_complete_ || rows_.empty()) {
+    s = text;
+  } else {
+    s = std::move(rows_.back());
+    rows_.pop_back();
+    s += text;
+  }
+  line_complete_ = ends_line;
+  AppendWrapped(s, limit);
+}
+
+// CR LF, a lone LF and a lone CR each end a line.
+void ScreenRows::AppendWrapped(std::string_view text, int limit) {
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t brk = text.find_first_of("\r\n", start);
+    const std::string_view line = text.substr(start, brk == std::string_view::npos ? brk : brk - start);
+    for (std::string& row : wrap_(line)) Append(std::move(row), limit);
+    if (brk == std::string_view::npos) return;
+    start = brk + (text.compare(brk, 2, "\r\n") == 0 ? 2 : 1);
+  }
+}
+
+// A while, not a single removal: after the screen shrank, the next row brings it back within R - 1.
+void ScreenRows::Append(std::string row, int limit) {
+  while (!rows_.empty() && static_cast<int>(rows_.size()) > limit) rows_.pop_front();
+  rows_.push_back(std::move(row));
+}
+
+}  // namespace fw

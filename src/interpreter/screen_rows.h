@@ -1,0 +1,46 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fw {
+
+// Breaks one line (no line breaks in it) into rows at the screen's width; an empty line is one
+// empty row. A word longer than the width is broken inside.
+using WrapFunction = std::function<std::vector<std::string>(std::string_view line)>;
+// R: how many whole rows fit on the screen now; asked at every print, so a resize counts.
+using RowCapacity = std::function<int()>;
+
+// Word wrap where every character is one column wide: the terminal player and the tests.
+WrapFunction CharacterWrap(int width);
+
+// The rows of the game screen as displayed, newest last. It never holds more than R - 1 rows:
+// older rows scroll off the top and are gone, and output never waits for a key.
+class ScreenRows {
+ public:
+  static constexpr std::string_view kNewlineMarker = "^^^^^";
+
+  ScreenRows(WrapFunction wrap, RowCapacity capacity)
+      : wrap_(std::move(wrap)), capacity_(std::move(capacity)) {}
+
+  void AddText(std::string_view text, bool ends_line);
+  void Cls() { rows_.clear(); }
+
+  bool LineComplete() const { return line_complete_; }
+  void SetLineComplete(bool complete) { line_complete_ = complete; }
+  const std::deque<std::string>& Rows() const { return rows_; }
+
+ private:
+  void Append(std::string row, int limit);
+  void AppendWrapped(std::string_view text, int limit);
+
+  WrapFunction wrap_;
+  RowCapacity capacity_;
+  std::deque<std::string> rows_;
+  bool line_complete_ = true;
+};
+
+}  // namespace fw
