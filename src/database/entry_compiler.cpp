@@ -29,11 +29,6 @@ std::optional<std::int32_t> DataValue(const Tokens& tokens, std::size_t index) {
   return value ? std::optional(*value) : std::nullopt;
 }
 
-struct Checked {
-  int data_count = 0;
-  int error_position = 0;
-};
-
 // Reads the condact's data items into values, tracing each one that is missing or no integer.
 int ReadDataItems(TraceSink& trace, const Tokens& tokens, std::size_t index, int count,
                   std::array<std::int32_t, 2>& values) {
@@ -52,6 +47,11 @@ int ReadDataItems(TraceSink& trace, const Tokens& tokens, std::size_t index, int
   }
   return error_position;
 }
+
+struct Checked {
+  int data_count = 0;
+  int error_position = 0;
+};
 
 // Checks the condact at tokens[index] with its data items.
 Checked CheckCondAct(const Project& project, TraceSink& trace, const Tokens& tokens,
