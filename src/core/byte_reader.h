@@ -16,6 +16,7 @@ class ByteReader {
 
   bool AtEnd() const { return pos_ >= bytes_.size(); }
   std::size_t Position() const { return pos_; }
+  std::size_t Remaining() const { return bytes_.size() - pos_; }
 
   std::optional<std::uint8_t> U8();
   std::optional<std::uint16_t> U16();

@@ -96,6 +96,8 @@ std::expected<std::string, Error> Utf8ToCp1252(std::string_view utf8) {
   return out;
 }
 
-bool IsStorableText(std::string_view bytes) { return bytes.find(kEndOfText) == std::string_view::npos; }
+bool IsStorableText(std::string_view bytes) {
+  return bytes.find(kEndOfText) == std::string_view::npos;
+}
 
 }  // namespace fw

@@ -12,6 +12,8 @@ struct Error {
 
 using Status = std::expected<void, Error>;
 
-inline std::unexpected<Error> Fail(std::string text) { return std::unexpected(Error{std::move(text)}); }
+inline std::unexpected<Error> Fail(std::string text) {
+  return std::unexpected(Error{std::move(text)});
+}
 
 }  // namespace fw

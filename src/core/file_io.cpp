@@ -1,12 +1,11 @@
 #include "core/file_io.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace fw {
@@ -28,6 +27,44 @@ Status WriteAll(int fd, std::string_view bytes) {
   return {};
 }
 
+// Reads to the end, whatever the size said: the file may change under us.
+Status ReadAll(int fd, std::string& bytes, std::size_t expected) {
+  bytes.resize(expected);
+  std::size_t have = 0;
+  for (;;) {
+    if (have == bytes.size()) bytes.resize(bytes.size() + 4096);
+    const ssize_t n = ::read(fd, bytes.data() + have, bytes.size() - have);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return Fail(std::strerror(errno));
+    }
+    if (n == 0) break;
+    have += static_cast<std::size_t>(n);
+  }
+  bytes.resize(have);
+  return {};
+}
+
+// The replacement keeps the permissions of the file it replaces; a new file gets the ones any
+// newly created file would (mkstemp alone would leave it readable by its owner only).
+mode_t ModeFor(const std::filesystem::path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0) return st.st_mode & 07777;
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+// Makes the rename itself durable. Not every file system can sync a folder; that is no failure.
+void SyncFolder(const std::filesystem::path& path) {
+  std::filesystem::path folder = path.parent_path();
+  if (folder.empty()) folder = ".";
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
 }  // namespace
 
 bool FileExists(const std::filesystem::path& path) {
@@ -36,11 +73,23 @@ bool FileExists(const std::filesystem::path& path) {
 }
 
 std::expected<std::optional<std::string>, Error> ReadWholeFile(const std::filesystem::path& path) {
-  if (!FileExists(path)) return std::optional<std::string>{};
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return Fail(SystemError("Cannot open", path, errno));
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return Fail(SystemError("Cannot read", path, errno));
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return std::optional<std::string>{};
+    return Fail(SystemError("Cannot open", path, errno));
+  }
+  struct stat st {};
+  Status read;
+  std::string bytes;
+  if (::fstat(fd, &st) != 0) {
+    read = Fail(std::strerror(errno));
+  } else if (!S_ISREG(st.st_mode)) {
+    read = Fail("it is not a file");
+  } else {
+    read = ReadAll(fd, bytes, static_cast<std::size_t>(st.st_size));
+  }
+  ::close(fd);
+  if (!read) return Fail("Cannot read " + path.filename().string() + ": " + read.error().text);
   return std::optional<std::string>(std::move(bytes));
 }
 
@@ -49,6 +98,7 @@ Status WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) return Fail(SystemError("Cannot create a temporary file for", path, errno));
   Status written = WriteAll(fd, bytes);
+  if (written && ::fchmod(fd, ModeFor(path)) != 0) written = Fail(std::strerror(errno));
   if (written && flush && ::fsync(fd) != 0) written = Fail(std::strerror(errno));
   if (::close(fd) != 0 && written) written = Fail(std::strerror(errno));
   if (written && ::rename(temp.c_str(), path.c_str()) != 0) written = Fail(std::strerror(errno));
@@ -56,6 +106,7 @@ Status WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes
     ::unlink(temp.c_str());
     return Fail("Cannot write " + path.filename().string() + ": " + written.error().text);
   }
+  if (flush) SyncFolder(path);
   return {};
 }
 

@@ -11,8 +11,7 @@ namespace str_detail {
 inline void Append(std::string& out, std::string_view s) { out += s; }
 inline void Append(std::string& out, char c) { out += c; }
 template <std::integral T>
-  requires(!std::same_as<T, char> && !std::same_as<T, bool>)
-void Append(std::string& out, T v) {
+requires(!std::same_as<T, char> && !std::same_as<T, bool>) void Append(std::string& out, T v) {
   out += std::to_string(v);
 }
 }  // namespace str_detail

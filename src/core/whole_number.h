@@ -13,6 +13,8 @@ namespace fw {
 std::expected<std::int32_t, Error> ParseWholeNumber(std::string_view text);
 
 // The low 16 bits, which is what the files and fields keep of a converted number.
-inline std::uint16_t Low16(std::int64_t value) { return static_cast<std::uint16_t>(value & 0xFFFF); }
+inline std::uint16_t Low16(std::int64_t value) {
+  return static_cast<std::uint16_t>(value & 0xFFFF);
+}
 
 }  // namespace fw

@@ -10,6 +10,9 @@
 namespace fw {
 namespace {
 
+constexpr std::size_t kItemBytes = 5;
+constexpr std::size_t kEntryHeadBytes = 6;
+
 std::optional<MGameTableEntry> ReadEntry(ByteReader& in) {
   MGameTableEntry entry;
   const auto verb = in.U16();
@@ -18,7 +21,9 @@ std::optional<MGameTableEntry> ReadEntry(ByteReader& in) {
   if (!items) return std::nullopt;
   entry.Verb = *verb;
   entry.Noun = *noun;
-  entry.TableEntry.reserve(std::min<std::size_t>(*items, kMaxRecords));
+  // A count is only a promise: never reserve more than the rest of the file could hold.
+  entry.TableEntry.reserve(
+      std::min<std::size_t>({*items, kMaxRecords, in.Remaining() / kItemBytes}));
   for (Id i = 0; i < *items; ++i) {
     const auto code = in.U8();
     const auto data1 = code ? in.U16() : std::nullopt;
@@ -35,7 +40,8 @@ std::optional<MGameTable> ReadTable(ByteReader& in) {
   const auto entries = number ? in.U16() : std::nullopt;
   if (!entries) return std::nullopt;
   table.TableNumber = *number;
-  table.Table.reserve(std::min<std::size_t>(*entries, kMaxRecords));
+  table.Table.reserve(
+      std::min<std::size_t>({*entries, kMaxRecords, in.Remaining() / kEntryHeadBytes}));
   for (Id e = 0; e < *entries; ++e) {
     auto entry = ReadEntry(in);
     if (!entry) return std::nullopt;
@@ -93,7 +99,8 @@ int EntryField(const MGameTable* t, std::size_t entry, Field field) {
 }  // namespace
 
 int ActionTables::GetItemCount(Id table, std::size_t entry) const {
-  return EntryField(TableByNumber(table), entry, [](const MGameTableEntry& e) { return e.ItemCount(); });
+  return EntryField(TableByNumber(table), entry,
+                    [](const MGameTableEntry& e) { return e.ItemCount(); });
 }
 
 int ActionTables::GetEntryVerb(Id table, std::size_t entry) const {
@@ -131,9 +138,9 @@ void ActionTables::SortTables() {
 std::size_t ActionTables::CountEntriesFromVerbAndNoun(Id verb, Id noun) const {
   const MGameTable* t = TableByNumber(CurrentTable);
   if (t == nullptr) return 0;
-  return static_cast<std::size_t>(std::count_if(t->Table.begin(), t->Table.end(), [&](const MGameTableEntry& e) {
-    return e.Verb == verb && e.Noun == noun;
-  }));
+  return static_cast<std::size_t>(
+      std::count_if(t->Table.begin(), t->Table.end(),
+                    [&](const MGameTableEntry& e) { return e.Verb == verb && e.Noun == noun; }));
 }
 
 namespace {
@@ -147,7 +154,8 @@ std::size_t NthMatch(const MGameTable& t, Id verb, Id noun, std::size_t occurren
 }
 }  // namespace
 
-MGameTableEntry ActionTables::GetEntryFromVerbAndNoun(Id verb, Id noun, std::size_t occurrence) const {
+MGameTableEntry ActionTables::GetEntryFromVerbAndNoun(Id verb, Id noun,
+                                                      std::size_t occurrence) const {
   const MGameTable* t = TableByNumber(CurrentTable);
   if (t == nullptr) return {};
   const std::size_t i = NthMatch(*t, verb, noun, occurrence);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstddef>
-#include "core/str.h"
 #include <string>
 #include <string_view>
+#include "core/str.h"
 
 #include "core/error.h"
 

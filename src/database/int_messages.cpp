@@ -72,7 +72,9 @@ const auto kByNumber = [](const IntMessage& m) { return m.number; };
 
 }  // namespace
 
-std::string_view DefaultIntMessage(int number) { return kDefaults.at(static_cast<std::size_t>(number - 1)); }
+std::string_view DefaultIntMessage(int number) {
+  return kDefaults.at(static_cast<std::size_t>(number - 1));
+}
 
 std::string DefaultIntMessagesFile() {
   std::string out;

@@ -31,7 +31,10 @@ class Locations {
   void SortLocations();
 
   void Append(MGameLocation location) { items_.push_back(std::move(location)); }
-  void RemoveAt(std::size_t pos) { items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(pos)); }
+  // Position outside the list: nothing changes.
+  void RemoveAt(std::size_t pos) {
+    if (pos < items_.size()) items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(pos));
+  }
   const MGameLocation& At(std::size_t pos) const { return items_[pos]; }
   MGameLocation& At(std::size_t pos) { return items_[pos]; }
   std::size_t Count() const { return items_.size(); }

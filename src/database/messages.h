@@ -25,7 +25,10 @@ class GameMessages {
   void SortMessages();
 
   void Append(MGameMessage message) { items_.push_back(std::move(message)); }
-  void RemoveAt(std::size_t pos) { items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(pos)); }
+  // Position outside the list: nothing changes.
+  void RemoveAt(std::size_t pos) {
+    if (pos < items_.size()) items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(pos));
+  }
   const MGameMessage& At(std::size_t pos) const { return items_[pos]; }
   MGameMessage& At(std::size_t pos) { return items_[pos]; }
   std::size_t Count() const { return items_.size(); }

@@ -42,8 +42,8 @@ std::expected<GameObject, Error> ReadObject(ByteReader& in, std::size_t loaded) 
   if (!length) return cut();
   if (*length > kMaxDescription) {
     return Fail(Str("Project.Obj: object ", o.Number, " (record at byte ", start,
-                    ") gives a description length of ", *length, ", more than the ", kMaxDescription,
-                    " allowed; the file is damaged from there. The ", loaded,
+                    ") gives a description length of ", *length, ", more than the ",
+                    kMaxDescription, " allowed; the file is damaged from there. The ", loaded,
                     " objects before it were loaded."));
   }
   auto description = in.Bytes(*length + 1u);
@@ -60,7 +60,9 @@ const GameObject* MGameObject::ObjectAt(std::size_t pos) const {
   return pos < items_.size() ? &items_[pos] : nullptr;
 }
 
-GameObject* MGameObject::ObjectAt(std::size_t pos) { return pos < items_.size() ? &items_[pos] : nullptr; }
+GameObject* MGameObject::ObjectAt(std::size_t pos) {
+  return pos < items_.size() ? &items_[pos] : nullptr;
+}
 
 const GameObject* MGameObject::ObjectByNumber(Id number) const {
   const auto it = std::lower_bound(items_.begin(), items_.end(), number,
@@ -134,7 +136,8 @@ Status MGameObject::Parse(std::string_view bytes) {
 std::string MGameObject::Serialize() const {
   ByteWriter out;
   std::size_t size = 0;
-  for (const auto& o : items_) size += o.ShortName.size() + o.Present.size() + o.Description.size() + 20;
+  for (const auto& o : items_)
+    size += o.ShortName.size() + o.Present.size() + o.Description.size() + 20;
   out.Reserve(size);
   for (const auto& o : items_) {
     out.U16(o.Number);

@@ -38,7 +38,8 @@ struct GameObject {
   Id DescLength() const { return static_cast<Id>(Description.size()); }
 };
 
-// The objects, always in ascending order of Number, no number twice, at most 65500.
+// The objects, always in ascending order of Number, no number twice, at most 65500. Lookups by
+// number rely on that order, so a Number is never changed in place.
 class MGameObject {
  public:
   std::size_t ObjectCount() const { return items_.size(); }
@@ -57,9 +58,16 @@ class MGameObject {
   void SetObjectLocation(Id number, Id location);
   // Number of the first object with this noun and adjective (adjective 0 accepts any).
   Id FindObjectByWords(Id noun, Id adjective) const;
-  void ClearNoun(std::size_t pos) { items_[pos].Noun = 0; }
-  void ClearAdjective(std::size_t pos) { items_[pos].Adjective = 0; }
-  void ClearStartLoc(std::size_t pos) { items_[pos].StartLoc = 0; }
+  // Position outside the list: nothing changes.
+  void ClearNoun(std::size_t pos) {
+    if (pos < items_.size()) items_[pos].Noun = 0;
+  }
+  void ClearAdjective(std::size_t pos) {
+    if (pos < items_.size()) items_[pos].Adjective = 0;
+  }
+  void ClearStartLoc(std::size_t pos) {
+    if (pos < items_.size()) items_[pos].StartLoc = 0;
+  }
 
   const std::vector<GameObject>& All() const { return items_; }
   void Clear() { items_.clear(); }

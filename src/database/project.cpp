@@ -10,8 +10,8 @@ namespace fw {
 namespace {
 
 constexpr std::array<std::string_view, kProjectFileCount> kFileNames = {
-    "PROJECT.MSC", "Project.Msg", "Project.Int", VocabFileName, "Project.Loc", "Project.Obj",
-    "Project.Tab"};
+    "PROJECT.MSC", "Project.Msg", "Project.Int", VocabFileName,
+    "Project.Loc", "Project.Obj", "Project.Tab"};
 
 const MessageBox kDuplicateIntMessage{"Attemps to create duplicate message number detected.",
                                       "AddMessage Failed", Icon::kWarning, Buttons::kOk};
@@ -20,7 +20,8 @@ const MessageBox kDuplicateIntMessage{"Attemps to create duplicate message numbe
 
 std::string_view FileName(ProjectFile file) { return kFileNames[static_cast<std::size_t>(file)]; }
 
-Project::Project(std::filesystem::path dir, Access access) : dir_(std::move(dir)), access_(access) {}
+Project::Project(std::filesystem::path dir, Access access)
+    : dir_(std::move(dir)), access_(access) {}
 
 Status Project::ParseInto(ProjectFile file, std::string_view bytes) {
   switch (file) {
@@ -66,7 +67,8 @@ Status Project::Failed(ProjectFile file, const Error& error) {
   load_failed_[Index(file)] = true;
   if (access_ == Access::kReadOnly) return std::unexpected(error);
   return Fail(Str(error.text, "\nThe damaged file will be kept as ",
-                  FreeDamagedName(PathOf(file)).filename().string(), " when the project is saved."));
+                  FreeDamagedName(PathOf(file)).filename().string(),
+                  " when the project is saved."));
 }
 
 Status Project::Load(ProjectFile file, Prompter& prompter) {
@@ -110,7 +112,7 @@ Status Project::LoadIntMessages(Prompter& prompter) {
     const std::string defaults = DefaultIntMessagesFile();
     if (access_ == Access::kReadWrite) {
       // Written first and read back, so from now on the project has its Project.Int.
-      if (const Status written = WriteFileAtomic(path, defaults); !written) return written;
+      if (const Status written = WriteDefaultIntMessages(); !written) return written;
       bytes = ReadWholeFile(path);
       if (!bytes) return Failed(ProjectFile::kIntMessages, bytes.error());
     }
@@ -120,6 +122,11 @@ Status Project::LoadIntMessages(Prompter& prompter) {
   for (std::size_t i = 0; i < result.duplicates; ++i) prompter.Show(kDuplicateIntMessage);
   if (!result.status) return Failed(ProjectFile::kIntMessages, result.status.error());
   return {};
+}
+
+Status Project::WriteDefaultIntMessages() {
+  if (access_ == Access::kReadOnly) return Fail("This project was opened read-only.");
+  return WriteFileAtomic(PathOf(ProjectFile::kIntMessages), DefaultIntMessagesFile(), flush_);
 }
 
 Status Project::KeepDamaged(ProjectFile file) {
@@ -136,7 +143,7 @@ Status Project::KeepDamaged(ProjectFile file) {
 Status Project::Save(ProjectFile file) {
   if (access_ == Access::kReadOnly) return Fail("This project was opened read-only.");
   if (const Status kept = KeepDamaged(file); !kept) return kept;
-  return WriteFileAtomic(PathOf(file), Serialize(file));
+  return WriteFileAtomic(PathOf(file), Serialize(file), flush_);
 }
 
 Status Project::SaveVocabularyToDisk(TraceSink& trace, EmergencyNotifier& notifier) {
@@ -155,12 +162,12 @@ Status Project::SaveVocabularyToDisk(TraceSink& trace, EmergencyNotifier& notifi
   }
   std::filesystem::path target = file;
   if (emergency) {
-    notifier.ShowEmergencyNotice({"Attempt to save vocabulary failed", std::string(VocabEmergencyFileName),
-                                  std::string(VocabFileName)});
+    notifier.ShowEmergencyNotice({"Attempt to save vocabulary failed",
+                                  std::string(VocabEmergencyFileName), std::string(VocabFileName)});
     target = PathOf(VocabEmergencyFileName);
   }
   trace.AddText("***Vcbstuff.SaveVocabularyToDisk.DoSave***");
-  return WriteFileAtomic(target, vocabulary.Serialize());
+  return WriteFileAtomic(target, vocabulary.Serialize(), flush_);
 }
 
 }  // namespace fw

@@ -18,7 +18,15 @@
 
 namespace fw {
 
-enum class ProjectFile { kSettings, kMessages, kIntMessages, kVocabulary, kLocations, kObjects, kTables };
+enum class ProjectFile {
+  kSettings,
+  kMessages,
+  kIntMessages,
+  kVocabulary,
+  kLocations,
+  kObjects,
+  kTables
+};
 inline constexpr std::size_t kProjectFileCount = 7;
 
 std::string_view FileName(ProjectFile file);
@@ -68,6 +76,11 @@ class Project {
   // can be made, the list goes to the emergency file after the notice.
   Status SaveVocabularyToDisk(TraceSink& trace, EmergencyNotifier& notifier);
   bool LoadFailed(ProjectFile file) const { return load_failed_[Index(file)]; }
+  // Writes a new Project.Int holding the 53 defaults.
+  Status WriteDefaultIntMessages();
+  // Saves flush each file to the disk before it replaces the old one. Only a measurement that
+  // wants the cost of the writing alone turns this off.
+  void SetFlushOnSave(bool flush) { flush_ = flush; }
 
  private:
   static std::size_t Index(ProjectFile file) { return static_cast<std::size_t>(file); }
@@ -79,6 +92,7 @@ class Project {
 
   std::filesystem::path dir_;
   Access access_;
+  bool flush_ = true;
   std::array<bool, kProjectFileCount> load_failed_{};
 };
 

@@ -69,7 +69,9 @@ Id Vocabulary::WordValueOf(std::string_view text) const {
   return pos == kNotFound ? kNotFound : items_[pos].value;
 }
 
-bool Vocabulary::IsConjunction(std::string_view text) const { return WordTypeOf(text) == kConjunction; }
+bool Vocabulary::IsConjunction(std::string_view text) const {
+  return WordTypeOf(text) == kConjunction;
+}
 
 std::string Vocabulary::WordTextOf(Id value, WordType type) const {
   for (std::size_t i = items_.size(); i-- > 0;) {

@@ -52,7 +52,10 @@ class Vocabulary {
   bool HasSynonym(const MGameVocab& word) const;
 
   void Append(MGameVocab word) { items_.push_back(std::move(word)); }
-  void RemoveAt(std::size_t pos) { items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(pos)); }
+  // Position outside the list: nothing changes.
+  void RemoveAt(std::size_t pos) {
+    if (pos < items_.size()) items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(pos));
+  }
   const MGameVocab& At(std::size_t pos) const { return items_[pos]; }
   std::size_t Count() const { return items_.size(); }
   const std::vector<MGameVocab>& All() const { return items_; }

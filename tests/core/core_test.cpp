@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
+#include <string>
+#include <vector>
 
 #include "core/byte_reader.h"
 #include "core/cp1252.h"
 #include "core/file_io.h"
+#include "core/scratch_dir.h"
 #include "core/whole_number.h"
 
 namespace fw {
@@ -25,7 +27,8 @@ TEST(WholeNumber, AcceptsSignedDecimalsInThe32BitRange) {
 }
 
 TEST(WholeNumber, RefusesAnythingElseNamingTheText) {
-  for (const char* text : {"", "-", "+", "X", "1X", " 1", "1 ", "2147483648", "+-1", "--1", "1.5"}) {
+  for (const char* text :
+       {"", "-", "+", "X", "1X", " 1", "1 ", "2147483648", "+-1", "--1", "1.5"}) {
     const auto v = ParseWholeNumber(text);
     ASSERT_FALSE(v) << text;
     EXPECT_EQ(v.error().text, std::string("'") + text + "' is not a valid integer value");
@@ -70,15 +73,7 @@ TEST(ByteReader, NeverReadsPastTheEnd) {
 
 class FileIoTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("fw_core_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-  std::filesystem::path dir_;
+  testing::ScratchDir dir_;
 };
 
 TEST_F(FileIoTest, AtomicWriteReplacesWholeAndLeavesNoTemporary) {
@@ -86,8 +81,20 @@ TEST_F(FileIoTest, AtomicWriteReplacesWholeAndLeavesNoTemporary) {
   ASSERT_TRUE(WriteFileAtomic(path, "old contents"));
   ASSERT_TRUE(WriteFileAtomic(path, "new", false));
   EXPECT_EQ(**ReadWholeFile(path), "new");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1);
+  EXPECT_EQ(dir_.Names(), std::vector<std::string>{"Project.Msg"});
   EXPECT_FALSE(ReadWholeFile(dir_ / "missing")->has_value());
+}
+
+TEST_F(FileIoTest, AtomicWriteKeepsThePermissionsOfTheFileItReplaces) {
+  const auto path = dir_ / "Project.Loc";
+  ASSERT_TRUE(WriteFileAtomic(path, "a"));
+  const auto fresh = std::filesystem::status(path).permissions();
+  // A new file is as readable as any other new file, not owner-only like a bare temporary.
+  EXPECT_NE(fresh & std::filesystem::perms::owner_write, std::filesystem::perms::none);
+  EXPECT_NE(fresh, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  std::filesystem::permissions(path, std::filesystem::perms(0640));
+  ASSERT_TRUE(WriteFileAtomic(path, "b"));
+  EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0640));
 }
 
 TEST_F(FileIoTest, AtomicWriteIntoAMissingFolderFails) {
@@ -96,14 +103,31 @@ TEST_F(FileIoTest, AtomicWriteIntoAMissingFolderFails) {
   EXPECT_NE(s.error().text.find("Project.Msg"), std::string::npos);
 }
 
+TEST_F(FileIoTest, AFolderInPlaceOfAFileIsAReadErrorNotAnEmptyFile) {
+  std::filesystem::create_directory(dir_ / "Project.Obj");
+  const auto bytes = ReadWholeFile(dir_ / "Project.Obj");
+  ASSERT_FALSE(bytes);
+  EXPECT_NE(bytes.error().text.find("Project.Obj"), std::string::npos);
+}
+
+TEST_F(FileIoTest, ReadsEveryByteOfALargeFile) {
+  std::string big(300000, '\0');
+  for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7);
+  dir_.Write("big", big);
+  EXPECT_EQ(**ReadWholeFile(dir_ / "big"), big);
+}
+
 TEST_F(FileIoTest, DamagedCopiesNeverOverwriteAnEarlierOne) {
   const auto path = dir_ / "Project.Loc";
   ASSERT_TRUE(WriteFileAtomic(path, "first"));
   EXPECT_EQ(KeepDamagedCopy(path)->filename(), "Project.Loc.damaged");
   ASSERT_TRUE(WriteFileAtomic(path, "second"));
   EXPECT_EQ(KeepDamagedCopy(path)->filename(), "Project.Loc.damaged.1");
-  EXPECT_EQ(**ReadWholeFile(dir_ / "Project.Loc.damaged"), "first");
-  EXPECT_EQ(**ReadWholeFile(dir_ / "Project.Loc.damaged.1"), "second");
+  ASSERT_TRUE(WriteFileAtomic(path, "third"));
+  EXPECT_EQ(KeepDamagedCopy(path)->filename(), "Project.Loc.damaged.2");
+  EXPECT_EQ(dir_.Read("Project.Loc.damaged"), "first");
+  EXPECT_EQ(dir_.Read("Project.Loc.damaged.1"), "second");
+  EXPECT_EQ(dir_.Read("Project.Loc.damaged.2"), "third");
 }
 
 }  // namespace
