@@ -68,8 +68,8 @@ Checked CheckCondAct(const Project& project, TraceSink& trace, const Tokens& tok
   std::array<std::int32_t, 2> values{};
   int error_position = ReadDataItems(trace, tokens, index, count, values);
   if (!CheckDataItems(project, trace, *condact, values[0], values[1])) {
-    // The condact's last data token; a text that ends early has no such token, so its last one.
-    error_position = std::min(PositionOf(index) + count, static_cast<int>(tokens.size()));
+    // The condact's last data token, counted even when the text ends before it.
+    error_position = PositionOf(index) + count;
   }
   return {count, error_position};
 }

@@ -127,7 +127,7 @@ TEST_F(EntryCompilerTest, RefusedTextsTraceWhyAndChangeNothing) {
       {"AT",
        {"AT Condition, 1 Data Items", "  ERROR - Not enough tokens for required data",
         "  0 Bad Location", "-----"},
-       1},
+       2},
       {"AT X",
        {"AT Condition, 1 Data Items", "    Error - wanted integer, got X", "  0 Bad Location",
         "-----"},
