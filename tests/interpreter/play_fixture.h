@@ -34,6 +34,7 @@
 #include "database/project.h"
 #include "interpreter/dispatcher.h"
 #include "interpreter/game.h"
+#include "interpreter/game_start.h"
 #include "interpreter/play_context.h"
 #include "interpreter/row_screen.h"
 
@@ -289,6 +290,8 @@ struct PlayFixture {
   PlayContext& ctx() { return game().Context(); }
 
   void Open() { game().Open(); }
+  // A fresh game without the opening's output: for tests that run a routine on their own.
+  void StartGame() { fw::StartGame(ctx()); }
   // Types the line into the input field and presses Enter.
   TurnEnd Type(std::string line) { return game().Edit1KeyUp(kEnterKey, line); }
 
