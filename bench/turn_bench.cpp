@@ -1,0 +1,95 @@
+// One turn of play: a two-word command that walks table 3 (50 entries, the last one fitting) and
+// prints one message, on a project of 1000 words; with the trace off and on.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "core/str.h"
+#include "core/trace_sink.h"
+#include "database/int_messages.h"
+#include "database/project.h"
+#include "interpreter/dispatcher.h"
+#include "interpreter/game.h"
+#include "interpreter/row_screen.h"
+
+namespace fw {
+namespace {
+
+constexpr int kWords = 1000;
+constexpr int kEntries = 50;
+constexpr Id kGet = 5;
+constexpr Id kLamp = 20;
+constexpr int kMessageCode = 140;
+constexpr int kDoneCode = 114;
+
+std::unique_ptr<Project> TurnProject() {
+  auto project = std::make_unique<Project>(".", Access::kReadOnly);
+  for (int n = 1; n <= kDefaultIntMessageCount; ++n) {
+    project->int_messages.AddMessage(static_cast<Id>(n), std::string(DefaultIntMessage(n)));
+  }
+  for (int n = 0; n < kWords - 2; ++n) {
+    project->vocabulary.Append(MGameVocab{Str("W", n), n % 2 == 0 ? kVerb : kNoun, static_cast<Id>(100 + n)});
+    if (n == kWords / 2) {
+      project->vocabulary.Append(MGameVocab{"GET", kVerb, kGet});
+      project->vocabulary.Append(MGameVocab{"LAMP", kNoun, kLamp});
+    }
+  }
+  project->locations.Append(MGameLocation{1, "You are in a small room.", {}});
+  project->settings.StartLocation = 1;
+  project->messages.Append(MGameMessage{1, "You see nothing special about it."});
+  MGameTable table{{}, 3};
+  for (int e = 0; e < kEntries - 1; ++e) {
+    table.Table.push_back(MGameTableEntry{{{kMessageCode, 1, 0}, {kDoneCode, 0, 0}}, static_cast<Id>(200 + e), 0});
+  }
+  table.Table.push_back(MGameTableEntry{{{kMessageCode, 1, 0}, {kDoneCode, 0, 0}}, kGet, kLamp});
+  project->tables.AddTable(std::move(table));
+  return project;
+}
+
+// Keeps what a debug view would: the newest line.
+class LastLine final : public TraceSink {
+ public:
+  void AddText(std::string_view line) override { last_.assign(line); }
+
+ private:
+  std::string last_;
+};
+
+class NoQuestions final : public PlayerQuestions {
+ public:
+  bool AskYesNo(std::string_view, std::string_view) override { return false; }
+  void ShowKeyBox(std::string_view, std::string_view) override {}
+};
+
+bool PrintMessage(PlayContext& ctx, Id number, Id) {
+  const std::size_t pos = ctx.project.messages.FindMessage(number);
+  if (pos != kNotFound) ctx.screen.AddText(ctx.project.messages.At(pos).text, true);
+  ctx.trace("DoMessage(", number, ") executed");
+  return true;
+}
+
+void BM_Turn(benchmark::State& state) {
+  const bool tracing = state.range(0) != 0;
+  const std::unique_ptr<Project> project = TurnProject();
+  RowScreen screen(CharacterWrap(80), [] { return 25; });
+  NoQuestions questions;
+  SeededRandom random(1);
+  LastLine sink;
+  Game game(*project, screen, questions, random, Tracer(sink, [tracing] { return tracing; }));
+  if (!game.GetDispatcher().Has(kMessageCode)) game.GetDispatcher().AddAction(kMessageCode, PrintMessage);
+  game.Open();
+  std::string input;
+  for (auto _ : state) {
+    input = "GET LAMP";
+    benchmark::DoNotOptimize(game.Edit1KeyUp(kEnterKey, input));
+  }
+  state.SetLabel(tracing ? "trace on" : "trace off");
+}
+BENCHMARK(BM_Turn)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace fw
+
+BENCHMARK_MAIN();
