@@ -87,7 +87,7 @@ std::expected<std::string, Error> Utf8ToCp1252(std::string_view utf8) {
     if (cp < 0) return Fail("The text is not valid UTF-8.");
     const int byte = CodePointToByte(static_cast<char32_t>(cp));
     if (byte < 0 || byte == kEndOfText) {
-      char code[16];
+      char code[24];
       std::snprintf(code, sizeof code, "U+%04lX", cp);
       return Fail(std::string("The character ") + code + " cannot be stored in the project files.");
     }

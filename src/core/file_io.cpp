@@ -27,21 +27,25 @@ Status WriteAll(int fd, std::string_view bytes) {
   return {};
 }
 
-// Reads to the end, whatever the size said: the file may change under us.
+// Reads to the end, whatever the size said: the file may change under us. The buffer grows
+// without being cleared first, since read() fills it.
 Status ReadAll(int fd, std::string& bytes, std::size_t expected) {
-  bytes.resize(expected);
+  int error = 0;
   std::size_t have = 0;
-  for (;;) {
-    if (have == bytes.size()) bytes.resize(bytes.size() + 4096);
-    const ssize_t n = ::read(fd, bytes.data() + have, bytes.size() - have);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return Fail(std::strerror(errno));
-    }
-    if (n == 0) break;
-    have += static_cast<std::size_t>(n);
+  for (std::size_t room = expected + 1; error == 0; room = have * 2 + 4096) {
+    bytes.resize_and_overwrite(room, [&](char* data, std::size_t size) {
+      while (have < size) {
+        const ssize_t n = ::read(fd, data + have, size - have);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) error = errno;
+        if (n <= 0) break;
+        have += static_cast<std::size_t>(n);
+      }
+      return have;
+    });
+    if (have < room) break;  // the end of the file, or an error
   }
-  bytes.resize(have);
+  if (error != 0) return Fail(std::strerror(error));
   return {};
 }
 

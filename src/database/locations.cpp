@@ -1,5 +1,7 @@
 #include "database/locations.h"
 
+#include <algorithm>
+
 #include "core/byte_reader.h"
 #include "database/file_errors.h"
 #include "database/record_order.h"
@@ -26,11 +28,13 @@ void Locations::SortLocations() {
 
 Status Locations::Parse(std::string_view bytes) {
   ByteReader in(bytes);
+  // Bounded by the smallest record (31 bytes) and the most locations a project has.
+  items_.reserve(items_.size() + std::min<std::size_t>(kMaxRecords, bytes.size() / 31));
   while (!in.AtEnd()) {
     const std::size_t start = in.Position();
     MGameLocation location;
     const auto number = in.U16();
-    auto text = number ? in.UntilByte(kEndOfText) : std::nullopt;
+    const auto text = number ? in.UntilByteView(kEndOfText) : std::nullopt;
     bool complete = text.has_value();
     for (int slot = 0; complete && slot < kExitCount; ++slot) {
       const auto exit = in.U16();
@@ -39,7 +43,7 @@ Status Locations::Parse(std::string_view bytes) {
     }
     if (!complete) return CutOff("Project.Loc", start, items_.size(), "locations");
     location.number = *number;
-    location.text = std::move(*text);
+    location.text = *text;
     items_.push_back(std::move(location));
   }
   return {};

@@ -1,5 +1,7 @@
 #include "database/messages.h"
 
+#include <algorithm>
+
 #include "core/byte_reader.h"
 #include "database/file_errors.h"
 #include "database/record_order.h"
@@ -26,12 +28,14 @@ void GameMessages::SortMessages() {
 
 Status GameMessages::Parse(std::string_view bytes) {
   ByteReader in(bytes);
+  // Bounded by the smallest record (3 bytes) and the most messages a project has.
+  items_.reserve(items_.size() + std::min<std::size_t>(kMaxRecords, bytes.size() / 3));
   while (!in.AtEnd()) {
     const std::size_t start = in.Position();
     const auto number = in.U16();
-    auto text = number ? in.UntilByte(kEndOfText) : std::nullopt;
+    const auto text = number ? in.UntilByteView(kEndOfText) : std::nullopt;
     if (!text) return CutOff("Project.Msg", start, items_.size(), "messages");
-    items_.push_back({*number, std::move(*text)});
+    items_.push_back({*number, std::string(*text)});
   }
   return {};
 }

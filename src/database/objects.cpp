@@ -13,6 +13,7 @@ namespace fw {
 namespace {
 
 constexpr char kEndOfText = 26;
+constexpr std::size_t kSmallestRecord = 21;
 const auto kByNumber = [](const GameObject& o) { return o.Number; };
 
 // Reads one record; no value when the data ends inside it or its description is too long.
@@ -23,8 +24,8 @@ std::expected<GameObject, Error> ReadObject(ByteReader& in, std::size_t loaded) 
   const auto number = in.U16();
   if (!number) return cut();
   o.Number = *number;
-  auto name = in.UntilByte(kEndOfText);
-  auto present = name ? in.UntilByte(kEndOfText) : std::nullopt;
+  const auto name = in.UntilByteView(kEndOfText);
+  const auto present = name ? in.UntilByteView(kEndOfText) : std::nullopt;
   if (!present) return cut();
   o.ShortName = name->substr(0, kMaxShortName);
   o.Present = present->substr(0, kMaxPresent);
@@ -46,10 +47,9 @@ std::expected<GameObject, Error> ReadObject(ByteReader& in, std::size_t loaded) 
                     kMaxDescription, " allowed; the file is damaged from there. The ", loaded,
                     " objects before it were loaded."));
   }
-  auto description = in.Bytes(*length + 1u);
+  const auto description = in.BytesView(*length + 1u);
   if (!description) return cut();
-  description->pop_back();  // the zero byte that ends it
-  o.Description = std::move(*description);
+  o.Description = description->substr(0, *length);  // without the zero byte that ends it
   o.Location = o.StartLoc;
   return o;
 }
@@ -118,6 +118,9 @@ Status MGameObject::Parse(std::string_view bytes) {
   std::vector<bool> seen(65536, false);
   for (const GameObject& o : items_) seen[o.Number] = true;
   ByteReader in(bytes);
+  // Bounded by the smallest record, so a damaged file cannot make it large.
+  items_.reserve(items_.size() +
+                 std::min<std::size_t>(kMaxRecords, bytes.size() / kSmallestRecord));
   Status status;
   while (!in.AtEnd()) {
     auto object = ReadObject(in, items_.size());

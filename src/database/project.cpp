@@ -126,6 +126,7 @@ Status Project::LoadIntMessages(Prompter& prompter) {
 
 Status Project::WriteDefaultIntMessages() {
   if (access_ == Access::kReadOnly) return Fail("This project was opened read-only.");
+  if (const Status kept = KeepDamaged(ProjectFile::kIntMessages); !kept) return kept;
   return WriteFileAtomic(PathOf(ProjectFile::kIntMessages), DefaultIntMessagesFile(), flush_);
 }
 

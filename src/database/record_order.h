@@ -15,8 +15,11 @@ void StableSortBy(std::vector<Record>& items, Key key) {
   const auto sorted_end = std::is_sorted_until(items.begin(), items.end(), less);
   if (sorted_end == items.end()) return;
   if (sorted_end + 1 == items.end()) {
+    // One shift of the records after its place: a third of the moves a rotation makes.
     const auto place = std::upper_bound(items.begin(), sorted_end, *sorted_end, less);
-    std::rotate(place, sorted_end, items.end());
+    Record last = std::move(*sorted_end);
+    std::move_backward(place, sorted_end, items.end());
+    *place = std::move(last);
     return;
   }
   std::stable_sort(items.begin(), items.end(), less);
@@ -26,15 +29,14 @@ void StableSortBy(std::vector<Record>& items, Key key) {
 template <typename Record, typename NumberOf>
 Id LowestFreeNumber(const std::vector<Record>& items, NumberOf number_of) {
   if (items.empty()) return 1;
-  std::vector<bool> used(kMaxNumber + 1, false);
+  // One byte per number: setting and finding marks is then plain memory work.
+  std::vector<unsigned char> used(kMaxNumber + 1, 0);
   for (const Record& r : items) {
     const Id n = number_of(r);
-    if (n <= kMaxNumber) used[n] = true;
+    if (n <= kMaxNumber) used[n] = 1;
   }
-  for (std::size_t n = 1; n <= kMaxNumber; ++n) {
-    if (!used[n]) return static_cast<Id>(n);
-  }
-  return kNotFound;
+  const auto free = std::find(used.begin() + 1, used.end(), 0);
+  return free == used.end() ? kNotFound : static_cast<Id>(free - used.begin());
 }
 
 }  // namespace fw

@@ -1,7 +1,6 @@
 #include "database/vocabulary.h"
 
 #include <array>
-#include <cctype>
 
 #include "core/str.h"
 
@@ -15,22 +14,23 @@ namespace {
 constexpr std::array<std::string_view, 8> kTypeNames = {
     "ERROR", "Verb", "Noun", "Adverb", "Adjective", "Preposition", "Conjunction", "Other"};
 
-// First letter upper case, the rest lower case, as the type names are written.
-std::string NameForm(std::string_view text) {
-  std::string out(text);
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    const auto c = static_cast<unsigned char>(out[i]);
-    out[i] = static_cast<char>(i == 0 ? std::toupper(c) : std::tolower(c));
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// True when the text, brought to the form of the names (first letter upper case, the rest lower
+// case), is this name. The names are written in that form, so letter case plays no part.
+bool IsNameForm(std::string_view text, std::string_view name) {
+  if (text.size() != name.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (AsciiLower(text[i]) != AsciiLower(name[i])) return false;
   }
-  return out;
+  return true;
 }
 
 }  // namespace
 
 WordType StringToWordType(std::string_view text) {
-  const std::string name = NameForm(text);
   for (std::size_t code = 1; code < kTypeNames.size(); ++code) {
-    if (kTypeNames[code] == name) return static_cast<WordType>(code);
+    if (IsNameForm(text, kTypeNames[code])) return static_cast<WordType>(code);
   }
   return kNoType;
 }
@@ -89,7 +89,9 @@ bool Vocabulary::HasSynonym(const MGameVocab& word) const {
 
 Status Vocabulary::Parse(std::string_view bytes) {
   std::size_t line_number = 0;
-  for (std::string_view line : SplitLines(bytes)) {
+  const std::vector<std::string_view> lines = SplitLines(bytes);
+  items_.reserve(items_.size() + lines.size());
+  for (std::string_view line : lines) {
     ++line_number;
     // Blank lines carry no word; hand-edited files often end with one.
     if (line.empty()) continue;
