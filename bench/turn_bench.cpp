@@ -30,7 +30,8 @@ std::unique_ptr<Project> TurnProject() {
     project->int_messages.AddMessage(static_cast<Id>(n), std::string(DefaultIntMessage(n)));
   }
   for (int n = 0; n < kWords - 2; ++n) {
-    project->vocabulary.Append(MGameVocab{Str("W", n), n % 2 == 0 ? kVerb : kNoun, static_cast<Id>(100 + n)});
+    project->vocabulary.Append(
+        MGameVocab{Str("W", n), n % 2 == 0 ? kVerb : kNoun, static_cast<Id>(100 + n)});
     if (n == kWords / 2) {
       project->vocabulary.Append(MGameVocab{"GET", kVerb, kGet});
       project->vocabulary.Append(MGameVocab{"LAMP", kNoun, kLamp});
@@ -41,7 +42,8 @@ std::unique_ptr<Project> TurnProject() {
   project->messages.Append(MGameMessage{1, "You see nothing special about it."});
   MGameTable table{{}, 3};
   for (int e = 0; e < kEntries - 1; ++e) {
-    table.Table.push_back(MGameTableEntry{{{kMessageCode, 1, 0}, {kDoneCode, 0, 0}}, static_cast<Id>(200 + e), 0});
+    table.Table.push_back(
+        MGameTableEntry{{{kMessageCode, 1, 0}, {kDoneCode, 0, 0}}, static_cast<Id>(200 + e), 0});
   }
   table.Table.push_back(MGameTableEntry{{{kMessageCode, 1, 0}, {kDoneCode, 0, 0}}, kGet, kLamp});
   project->tables.AddTable(std::move(table));
@@ -78,7 +80,8 @@ void BM_Turn(benchmark::State& state) {
   SeededRandom random(1);
   LastLine sink;
   Game game(*project, screen, questions, random, Tracer(sink, [tracing] { return tracing; }));
-  if (!game.GetDispatcher().Has(kMessageCode)) game.GetDispatcher().AddAction(kMessageCode, PrintMessage);
+  if (!game.GetDispatcher().Has(kMessageCode))
+    game.GetDispatcher().AddAction(kMessageCode, PrintMessage);
   game.Open();
   std::string input;
   for (auto _ : state) {

@@ -20,8 +20,8 @@ class Dispatcher;
 // every condact handler. The front end's ports come in by reference; the game's own state
 // (switches, flags, bulbs) lives here and is renewed at every game start.
 struct PlayContext {
-  PlayContext(Project& project, GameScreen& screen, PlayerQuestions& questions, RandomSource& random,
-              Tracer trace, const Dispatcher& dispatcher)
+  PlayContext(Project& project, GameScreen& screen, PlayerQuestions& questions,
+              RandomSource& random, Tracer trace, const Dispatcher& dispatcher)
       : project(project),
         screen(screen),
         questions(questions),

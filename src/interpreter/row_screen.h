@@ -17,7 +17,8 @@ class RowScreen : public GameScreen {
   static constexpr Rgb kWhite{255, 255, 255};
   static constexpr Rgb kBlack{0, 0, 0};
 
-  RowScreen(WrapFunction wrap, RowCapacity capacity) : rows_(std::move(wrap), std::move(capacity)) {}
+  RowScreen(WrapFunction wrap, RowCapacity capacity)
+      : rows_(std::move(wrap), std::move(capacity)) {}
 
   void AddText(std::string_view text, bool ends_line) override {
     rows_.AddText(text, ends_line);

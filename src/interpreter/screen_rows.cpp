@@ -54,7 +54,8 @@ void ScreenRows::AppendWrapped(std::string_view text, int limit) {
   std::size_t start = 0;
   while (true) {
     const std::size_t brk = text.find_first_of("\r\n", start);
-    const std::string_view line = text.substr(start, brk == std::string_view::npos ? brk : brk - start);
+    const std::string_view line =
+        text.substr(start, brk == std::string_view::npos ? brk : brk - start);
     for (std::string& row : wrap_(line)) Append(std::move(row), limit);
     if (brk == std::string_view::npos) return;
     start = brk + (text.compare(brk, 2, "\r\n") == 0 ? 2 : 1);

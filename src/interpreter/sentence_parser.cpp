@@ -173,7 +173,8 @@ void ParsePhrase(PlayContext& ctx, std::string_view phrase) {
   const bool needs_blank = phrase.back() != ' ';
   ctx.trace("  Phrase is: \"", phrase, needs_blank ? " " : "", "\"");
   const std::array<Id, 7> values = ClassifyWords(ctx.words, phrase);
-  for (std::size_t i = 0; i < kPhraseWords.size(); ++i) ctx.SetFlag(kPhraseWords[i].flag, values[i]);
+  for (std::size_t i = 0; i < kPhraseWords.size(); ++i)
+    ctx.SetFlag(kPhraseWords[i].flag, values[i]);
   for (std::size_t i = 0; i < kPhraseWords.size(); ++i) {
     if (values[i] != 0) ctx.trace(kPhraseWords[i].label, values[i]);
   }

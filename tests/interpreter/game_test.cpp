@@ -32,7 +32,8 @@ struct HousePlay : PlayFixture {
   }
 };
 
-const Lines kOpening = {"You are in the hall.", "A clock ticks.", "Time passes.", " ", "What next?"};
+const Lines kOpening = {"You are in the hall.", "A clock ticks.", "Time passes.", " ",
+                        "What next?"};
 
 TEST(GameTest, OpeningDescribesRunsTableTwoAndPrompts) {
   HousePlay play;
@@ -64,7 +65,8 @@ TEST(GameTest, OnlyEnterWithTextPlaysATurn) {
   EXPECT_TRUE(typed.empty());
   EXPECT_EQ(play.Flag(kFlagTurns), 1);
   Lines expected = kOpening;
-  for (const char* row : {"GET LAMP", "Taken.", "Time passes.", " ", "What next?"}) expected.push_back(row);
+  for (const char* row : {"GET LAMP", "Taken.", "Time passes.", " ", "What next?"})
+    expected.push_back(row);
   EXPECT_EQ(play.Rows(), expected);
 }
 

@@ -89,7 +89,9 @@ TEST(MovementTest, AMoveDropsOnlyTheLinesFinalPhrase) {
       {"NORTH. EAST", 2, {"You are in the kitchen."}},
       {"NORTH. EAST. SOUTH", 4, {"You are in the kitchen.", "You are in the pantry."}},
       // A phrase that does not move lets the final one run.
-      {"NORTH. LAMP. EAST", 4, {"You are in the kitchen.", "You can't do that", "You are in the pantry."}},
+      {"NORTH. LAMP. EAST",
+       4,
+       {"You are in the kitchen.", "You can't do that", "You are in the pantry."}},
   };
   for (const Case& c : cases) {
     PlayFixture play;

@@ -130,7 +130,8 @@ class ProjectBuilder {
     return *this;
   }
   // Verb and noun by their words' texts; "*" (0) and "#" (65535) mean any.
-  ProjectBuilder& Entry(Id table, std::string_view verb, std::string_view noun, std::string_view items) {
+  ProjectBuilder& Entry(Id table, std::string_view verb, std::string_view noun,
+                        std::string_view items) {
     return EntryFor(table, WordValue(verb), WordValue(noun), items);
   }
   ProjectBuilder& EntryFor(Id table, Id verb, Id noun, std::string_view items) {
@@ -250,7 +251,8 @@ class ScriptedRandom final : public RandomSource {
 // missing; each behaves as the real one does in the cases these tests use.
 inline void InstallStandIns(Dispatcher& d) {
   if (!d.Has(2)) {
-    d.AddCondition(2, "CheckAt", [](PlayContext& ctx, Id location, Id) { return ctx.Here() == location; });
+    d.AddCondition(2, "CheckAt",
+                   [](PlayContext& ctx, Id location, Id) { return ctx.Here() == location; });
   }
   if (!d.Has(139)) {
     d.AddAction(139, [](PlayContext& ctx, Id n, Id) {

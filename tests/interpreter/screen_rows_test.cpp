@@ -9,7 +9,8 @@ namespace {
 using testing::Lines;
 
 struct Screen {
-  explicit Screen(int width, int rows) : rows_fit(rows), model(CharacterWrap(width), [this] { return rows_fit; }) {}
+  explicit Screen(int width, int rows)
+      : rows_fit(rows), model(CharacterWrap(width), [this] { return rows_fit; }) {}
   Lines Rows() const { return Lines(model.Rows().begin(), model.Rows().end()); }
   int rows_fit;
   ScreenRows model;
@@ -29,7 +30,7 @@ TEST(CharacterWrapTest, BreaksAtBlanksAndInsideOverlongWords) {
       {"aaaa bbbb cccc dddd eeee", 10, {"aaaa bbbb", "cccc dddd", "eeee"}},
       {"abcdefghijklmnop", 10, {"abcdefghij", "klmnop"}},
       {"It's too heavy to lift", 9, {"It's too", "heavy to", "lift"}},
-      {"a  b", 2, {"a", "b"}},                // the blanks at a cut go
+      {"a  b", 2, {"a", "b"}},  // the blanks at a cut go
       {" leading blank kept", 9, {" leading", "blank", "kept"}},
       {"ab verylongword", 5, {"ab", "veryl", "ongwo", "rd"}},
   };

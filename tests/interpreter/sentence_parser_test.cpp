@@ -145,7 +145,7 @@ TEST(ParsePhraseTest, ClassifiesWordsIntoFlags16To22) {
       {"PUT BALL IN RED BOX ", {9, 22, 2, 0, 1, 21, 0}},
       {"RED BALL BRASS BOX ", {0, 22, 2, 0, 0, 21, 3}},
       {"GET LAMP BOX BALL ", {5, 20, 0, 0, 0, 22, 0}},  // a third noun replaces the second
-      {"DROP GET LAMP ", {5, 20, 0, 0, 0, 0, 0}},      // so does a later verb
+      {"DROP GET LAMP ", {5, 20, 0, 0, 0, 0, 0}},       // so does a later verb
       {"QUIETLY GET THE LAMP AND ", {5, 20, 0, 1, 0, 0, 0}},
       {"LAMP", {0, 20, 0, 0, 0, 0, 0}},
       {"", {0, 0, 0, 0, 0, 0, 0}},
@@ -155,7 +155,8 @@ TEST(ParsePhraseTest, ClassifiesWordsIntoFlags16To22) {
     AddHouse(play.build);
     for (Id f = 16; f <= 22; ++f) play.ctx().SetFlag(f, 99);  // every phrase rewrites all seven
     ParsePhrase(play.ctx(), c.phrase);
-    for (std::size_t i = 0; i < 7; ++i) EXPECT_EQ(play.Flag(16 + i), c.flags[i]) << c.phrase << " flag " << 16 + i;
+    for (std::size_t i = 0; i < 7; ++i)
+      EXPECT_EQ(play.Flag(16 + i), c.flags[i]) << c.phrase << " flag " << 16 + i;
   }
 }
 

@@ -34,7 +34,9 @@ struct TablePlay : PlayFixture {
 
 TEST(TableRunnerTest, EveryFittingEntryRunsInListOrder) {
   TablePlay play;
-  play.build.Entry(3, "GET", "LAMP", "MESSAGE 1").Entry(3, "*", "*", "MESSAGE 2").Entry(3, "#", "#", "MESSAGE 3");
+  play.build.Entry(3, "GET", "LAMP", "MESSAGE 1")
+      .Entry(3, "*", "*", "MESSAGE 2")
+      .Entry(3, "#", "#", "MESSAGE 3");
   play.build.Entry(3, "DROP", "LAMP", "MESSAGE 4").Entry(3, "GET", "BOX", "MESSAGE 5");
   EXPECT_EQ(play.Say("GET LAMP"), (Lines{"one", "two", "three"}));
   EXPECT_EQ(play.Say("DROP BOX"), (Lines{"two", "three"}));
@@ -117,7 +119,9 @@ TEST(TableRunnerTest, ExecuteEntryAnswersNewTextAndEndGame) {
 
 TEST(TableRunnerTest, LetOnTheVerbChangesWhichLaterEntriesFit) {
   TablePlay play;
-  play.build.Entry(3, "GET", "*", "LET 16 7").Entry(3, "GO", "*", "MESSAGE 3").Entry(3, "GET", "*", "MESSAGE 4");
+  play.build.Entry(3, "GET", "*", "LET 16 7")
+      .Entry(3, "GO", "*", "MESSAGE 3")
+      .Entry(3, "GET", "*", "MESSAGE 4");
   EXPECT_EQ(play.Say("GET LAMP"), (Lines{"three"}));
 }
 
@@ -174,7 +178,8 @@ TEST(TableRunnerTest, NewTextLeftByACalledTableSurvivesOnlyWhenTableIsTheLastIte
 TEST(TableRunnerTest, ATableThatCallsItselfStopsAtTheDepthLimit) {
   TablePlay play;
   // Two calls per entry: without the limit's stop this would run 2^100 tables.
-  play.build.Entry(3, "*", "*", "TABLE 5 MESSAGE 1").Entry(5, "*", "*", "TABLE 5 TABLE 5 MESSAGE 2");
+  play.build.Entry(3, "*", "*", "TABLE 5 MESSAGE 1")
+      .Entry(5, "*", "*", "TABLE 5 TABLE 5 MESSAGE 2");
   play.build.Entry(2, "*", "*", "MESSAGE 3");
   EXPECT_EQ(play.Say("GET LAMP"), (Lines{"three"}));
   EXPECT_EQ(play.CountTraced("Executing Table(5,TRUE)"), static_cast<std::size_t>(kMaxTableDepth));
