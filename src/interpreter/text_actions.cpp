@@ -65,7 +65,9 @@ constexpr std::array<Rgb, 16> kColours = {{
 
 Rgb ColourNumbered(Id n) { return n < kColours.size() ? kColours[n] : kColours[0]; }
 
-std::string IntText(const PlayContext& ctx, Id n) { return ctx.project.int_messages.GetMessageText(n); }
+std::string IntText(const PlayContext& ctx, Id n) {
+  return ctx.project.int_messages.GetMessageText(n);
+}
 
 // A message deleted after the entry was compiled prints the same not-found text as a missing
 // internal message, so the author sees which number the entry still names.
@@ -108,8 +110,9 @@ bool Turns(PlayContext& ctx, Id, Id) {
 }
 
 bool Score(PlayContext& ctx, Id, Id) {
-  ctx.screen.AddText(IntText(ctx, kScoredMessage) + Str(ctx.Flag(kFlagScore)) + IntText(ctx, kPercentMessage),
-                     true);
+  ctx.screen.AddText(
+      IntText(ctx, kScoredMessage) + Str(ctx.Flag(kFlagScore)) + IntText(ctx, kPercentMessage),
+      true);
   ctx.trace("Score executed");
   return true;
 }
