@@ -153,12 +153,14 @@ Status Project::SaveVocabularyToDisk(TraceSink& trace, EmergencyNotifier& notifi
   const std::filesystem::path file = PathOf(VocabFileName);
   const std::filesystem::path backup = PathOf(VocabBackupFileName);
   bool emergency = false;
+  bool moved_to_backup = false;
   if (FileExists(file)) {
     std::error_code ec;
     if (FileExists(backup)) emergency = !std::filesystem::remove(backup, ec) || ec;
     if (!emergency) {
       std::filesystem::rename(file, backup, ec);
       emergency = static_cast<bool>(ec);
+      moved_to_backup = !emergency;
     }
   }
   std::filesystem::path target = file;
@@ -168,7 +170,13 @@ Status Project::SaveVocabularyToDisk(TraceSink& trace, EmergencyNotifier& notifi
     target = PathOf(VocabEmergencyFileName);
   }
   trace.AddText("***Vcbstuff.SaveVocabularyToDisk.DoSave***");
-  return WriteFileAtomic(target, vocabulary.Serialize(), flush_);
+  const Status written = WriteFileAtomic(target, vocabulary.Serialize(), flush_);
+  if (!written && moved_to_backup && !FileExists(file)) {
+    // Otherwise the next start would find no vocabulary file and begin with an empty list.
+    std::error_code ec;
+    std::filesystem::rename(backup, file, ec);
+  }
+  return written;
 }
 
 }  // namespace fw

@@ -7,6 +7,7 @@
 #include "core/byte_reader.h"
 #include "core/cp1252.h"
 #include "core/file_io.h"
+#include "core/file_size_limit.h"
 #include "core/scratch_dir.h"
 #include "core/whole_number.h"
 
@@ -95,6 +96,20 @@ TEST_F(FileIoTest, AtomicWriteKeepsThePermissionsOfTheFileItReplaces) {
   std::filesystem::permissions(path, std::filesystem::perms(0640));
   ASSERT_TRUE(WriteFileAtomic(path, "b"));
   EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0640));
+}
+
+TEST_F(FileIoTest, AFailedWriteLeavesTheOldFileWholeAndNoTemporary) {
+  const auto path = dir_ / "Project.Tab";
+  ASSERT_TRUE(WriteFileAtomic(path, "old"));
+  Status s;
+  {
+    testing::FileSizeLimit disk_full(100);
+    s = WriteFileAtomic(path, std::string(1000, 'n'));
+  }
+  ASSERT_FALSE(s);
+  EXPECT_NE(s.error().text.find("Cannot write Project.Tab"), std::string::npos) << s.error().text;
+  EXPECT_EQ(dir_.Read("Project.Tab"), "old");
+  EXPECT_EQ(dir_.Names(), std::vector<std::string>{"Project.Tab"});
 }
 
 TEST_F(FileIoTest, AtomicWriteIntoAMissingFolderFails) {

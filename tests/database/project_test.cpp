@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/file_size_limit.h"
 #include "core/scratch_dir.h"
 #include "database/bytes.h"
 #include "database/project.h"
@@ -280,6 +281,35 @@ TEST_F(ProjectTest, ADamagedVocabularyIsKeptBeforeItsBackupCanBeReplaced) {
   ASSERT_TRUE(p.SaveVocabularyToDisk(trace_, notifier_));  // the second save deletes that backup
   EXPECT_EQ(dir_.Read("Project.Vocabulary.FBW.damaged"), "GOOD 1 Noun\r\nBAD x Noun\r\n");
   EXPECT_EQ(dir_.Read("Project.Vocabulary.FBW"), "GOOD 1 Noun\r\n");
+}
+
+TEST_F(ProjectTest, AFailedVocabularySaveLeavesTheOldFileInPlace) {
+  dir_.Write("Project.Vocabulary.FBW", "OLD 1 Noun\r\n");
+  Project p(dir_.path());
+  for (int i = 0; i < 100; ++i) p.vocabulary.Append({"WORD", kNoun, 1});
+  Status s;
+  {
+    testing::FileSizeLimit disk_full(100);
+    s = p.SaveVocabularyToDisk(trace_, notifier_);
+  }
+  ASSERT_FALSE(s);
+  EXPECT_EQ(dir_.Read("Project.Vocabulary.FBW"), "OLD 1 Noun\r\n");
+  EXPECT_EQ(p.vocabulary.Count(), 100u);
+  EXPECT_EQ(trace_.lines.size(), 1u);
+}
+
+TEST_F(ProjectTest, AFailedSaveKeepsTheFileItWouldHaveReplaced) {
+  dir_.Write("Project.Loc", "");
+  Project p(dir_.path());
+  p.locations.Append({1, std::string(500, 'x'), {}});
+  Status s;
+  {
+    testing::FileSizeLimit disk_full(100);
+    s = p.Save(ProjectFile::kLocations);
+  }
+  ASSERT_FALSE(s);
+  EXPECT_NE(s.error().text.find("Project.Loc"), std::string::npos);
+  EXPECT_EQ(dir_.Names(), std::vector<std::string>{"Project.Loc"});
 }
 
 TEST_F(ProjectTest, SavingWithoutFlushWritesTheSameBytes) {
