@@ -58,9 +58,9 @@ bool CheckAtBetween(PlayContext& ctx, Id a, Id b) { return a < ctx.Here() && ctx
 
 bool CheckPresent(PlayContext& ctx, Id o, Id) { return IsPresent(ctx, o); }
 bool CheckAbsent(PlayContext& ctx, Id o, Id) { return !IsPresent(ctx, o); }
-bool CheckWearing(PlayContext& ctx, Id o, Id) { return Exists(ctx, o) && Where(ctx, o) == LocWorn; }
+bool CheckWearing(PlayContext& ctx, Id o, Id) { return Where(ctx, o) == LocWorn; }
 bool CheckNotWearing(PlayContext& ctx, Id o, Id) { return !CheckWearing(ctx, o, 0); }
-bool CheckCarrying(PlayContext& ctx, Id o, Id) { return Exists(ctx, o) && Where(ctx, o) == LocCarried; }
+bool CheckCarrying(PlayContext& ctx, Id o, Id) { return Where(ctx, o) == LocCarried; }
 bool CheckNotCarrying(PlayContext& ctx, Id o, Id) { return !CheckCarrying(ctx, o, 0); }
 bool CheckIsAt(PlayContext& ctx, Id o, Id l) { return IsAt(ctx, o, l); }
 bool CheckIsNotAt(PlayContext& ctx, Id o, Id l) { return !IsAt(ctx, o, l); }
@@ -133,7 +133,9 @@ constexpr std::array<ConditionRow, 32> kConditions{{
 }  // namespace
 
 void RegisterConditions(Dispatcher& dispatcher) {
-  for (const ConditionRow& row : kConditions) dispatcher.AddCondition(row.code, row.name, row.check);
+  for (const ConditionRow& row : kConditions) {
+    dispatcher.AddCondition(row.code, row.name, row.check);
+  }
 }
 
 }  // namespace fw
