@@ -71,7 +71,9 @@ constexpr Id kMsgPutInWorn = 53;
 
 bool Held(Id location) { return location == LocCarried || location == LocWorn; }
 
-GameObject* Object(PlayContext& ctx, Id number) { return ctx.project.objects.ObjectByNumber(number); }
+GameObject* Object(PlayContext& ctx, Id number) {
+  return ctx.project.objects.ObjectByNumber(number);
+}
 
 // Counters go up and down without a floor or a ceiling; the flag store keeps the low 16 bits.
 void Count(PlayContext& ctx, Id flag, int change) { ctx.SetFlag(flag, ctx.Flag(flag) + change); }
@@ -300,10 +302,18 @@ bool DropAll(PlayContext& ctx, Id, Id) {
   return true;
 }
 
-bool AutoG(PlayContext& ctx, Id, Id) { return Verdict(ctx, ByPhrase(ctx, DoGet, kMsgNoneHere), "Autog"); }
-bool AutoD(PlayContext& ctx, Id, Id) { return Verdict(ctx, ByPhrase(ctx, DoDrop, kMsgNoneHeld), "Autod"); }
-bool AutoW(PlayContext& ctx, Id, Id) { return Verdict(ctx, ByPhrase(ctx, DoWear, kMsgNoneHeld), "Autow"); }
-bool AutoR(PlayContext& ctx, Id, Id) { return Verdict(ctx, ByPhrase(ctx, DoRemove, kMsgNoneHeld), "Autor"); }
+bool AutoG(PlayContext& ctx, Id, Id) {
+  return Verdict(ctx, ByPhrase(ctx, DoGet, kMsgNoneHere), "Autog");
+}
+bool AutoD(PlayContext& ctx, Id, Id) {
+  return Verdict(ctx, ByPhrase(ctx, DoDrop, kMsgNoneHeld), "Autod");
+}
+bool AutoW(PlayContext& ctx, Id, Id) {
+  return Verdict(ctx, ByPhrase(ctx, DoWear, kMsgNoneHeld), "Autow");
+}
+bool AutoR(PlayContext& ctx, Id, Id) {
+  return Verdict(ctx, ByPhrase(ctx, DoRemove, kMsgNoneHeld), "Autor");
+}
 bool AutoE(PlayContext& ctx, Id, Id) {
   return Verdict(ctx, ByPhrase(ctx, DoExamine, kMsgNoneHere), "Autoe");
 }
