@@ -282,6 +282,27 @@ TEST(FlagActionsTest, AbilitySetsTheProjectsLimitsForThisAndLaterGames) {
   EXPECT_EQ(SerializeSettings(play.project.settings), std::string("\x01\x00\x03\x00\x32\x00", 6));
 }
 
+TEST(FlagActionsTest, AbilityLimitsWhatGetTakes) {
+  FlagPlay play;  // the box is carried from the start
+  for (Id n = 4; n <= 6; ++n) {
+    GameObject coin;
+    coin.Number = n;
+    coin.ShortName = "a coin";
+    coin.StartLoc = 1;
+    coin.Weight = n == 6 ? 50 : 10;
+    play.build.Object(coin);
+  }
+  play.build.Object(7, "a pebble", 1);
+  play.Run("ABILITY 50 3 GET 4 GET 5 GET 7");  // a fourth object is one too many
+  EXPECT_EQ(play.Place(4), LocCarried);
+  EXPECT_EQ(play.Place(5), LocCarried);
+  EXPECT_EQ(play.Place(7), 1);
+  EXPECT_EQ(play.Flag(kFlagCarried), 3);
+  play.Run("GET 6");  // a new game keeps the limits, and 50 is within them
+  EXPECT_EQ(play.Place(6), LocCarried);
+  EXPECT_EQ(play.Flag(kFlagCarried), 2);
+}
+
 struct EndCase {
   bool again;
   TurnEnd turn_end;
