@@ -1,0 +1,41 @@
+#include "editors/form_text.h"
+
+#include "core/cp1252.h"
+#include "core/str.h"
+#include "core/whole_number.h"
+
+namespace fw {
+
+std::string FormText(std::string_view cp1252) { return Cp1252ToUtf8(cp1252); }
+
+std::expected<std::string, Error> StoredText(const TextField& field) {
+  return Utf8ToCp1252(field.text);
+}
+
+MessageBox CannotStoreBox(std::string_view field_name, const Error& why) {
+  std::string text = field_name.empty() ? why.text : Str(field_name, ": ", why.text);
+  return MessageBox{std::move(text), "Error", Icon::kWarning, Buttons::kOk};
+}
+
+bool CheckStorable(Prompter& prompter, std::string_view field_name, const TextField& field) {
+  const auto stored = StoredText(field);
+  if (stored) return true;
+  prompter.Show(CannotStoreBox(field_name, stored.error()));
+  return false;
+}
+
+std::string CutTo(std::string text, std::size_t length) {
+  if (text.size() > length) text.resize(length);
+  return text;
+}
+
+std::string TypedNumber(const NumberField& field) {
+  const auto bytes = Utf8ToCp1252(field.text);
+  return bytes ? *bytes : std::string("?");
+}
+
+std::expected<std::int32_t, Error> ConvertNumber(const NumberField& field) {
+  return ParseWholeNumber(TypedNumber(field));
+}
+
+}  // namespace fw

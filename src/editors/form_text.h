@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <expected>
+#include <string>
+#include <string_view>
+
+#include "core/error.h"
+#include "core/prompter.h"
+#include "editors/form.h"
+
+namespace fw {
+
+// Between the forms' UTF-8 and the files' Windows-1252.
+
+std::string FormText(std::string_view cp1252);
+
+// The field's text as the files will hold it, or why they cannot hold it.
+std::expected<std::string, Error> StoredText(const TextField& field);
+
+// The refusal of a text the files cannot hold, naming the field when there is more than one.
+MessageBox CannotStoreBox(std::string_view field_name, const Error& why);
+
+// True when the field's text can be stored; otherwise shows the refusal. For the OK handlers
+// that keep a dialog open until the text can be stored.
+bool CheckStorable(Prompter& prompter, std::string_view field_name, const TextField& field);
+
+// A text cut to at most `length` characters (bytes, in Windows-1252).
+std::string CutTo(std::string text, std::size_t length);
+
+// The field's text converted as a whole number, for the uses that convert rather than take the
+// spin field's value; the error names the text.
+std::expected<std::int32_t, Error> ConvertNumber(const NumberField& field);
+
+// The field's text as typed, in Windows-1252, for the captions that quote it.
+std::string TypedNumber(const NumberField& field);
+
+}  // namespace fw

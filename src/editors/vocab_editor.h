@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string_view>
+
+#include "database/vocabulary.h"
+#include "editors/editor_context.h"
+#include "editors/vocab_forms.h"
+
+namespace fw {
+
+// The vocabulary editor: adds, deletes and lists words. Deleting a word first clears, with the
+// author's consent, the objects' fields, exits and entries that would refer to nothing.
+class TVocabDlg {
+ public:
+  static constexpr std::string_view kCaption = "Vocabulary";
+
+  explicit TVocabDlg(EditorContext context) : ctx_(context) {}
+
+  void NewWordBtnClick();
+  void DelWordBtnClick();
+  void ViewBtnClick();
+  // Answers whether the window may close: a save that failed keeps it open.
+  bool ExitBtnClick();
+
+  // CheckBox1, "Auto Save": ticked at every start of the program.
+  bool auto_save = true;
+
+ private:
+  bool AddWordOk();
+  void AddWord();
+  void DeleteWord();
+  bool ObjectsStage(const MGameVocab& word);
+  bool ConnectionsStage(const MGameVocab& word);
+  bool EntriesStage(const MGameVocab& word);
+
+  EditorContext ctx_;
+  TAddWordDlg add_word_;
+  TDelWordDlg del_word_;
+  TViewVcbDlg view_;
+  TClashDlg clash_;
+  TSaveToEmergencyFileDlg emergency_;
+};
+
+}  // namespace fw
