@@ -12,13 +12,22 @@ std::expected<std::string, Error> StoredText(const TextField& field) {
   return Utf8ToCp1252(field.text);
 }
 
+std::expected<std::string, Error> ReadBack(const TextField& field) {
+  auto text = StoredText(field);
+  if (text && field.multi_line && field.max_length != 0 && text->size() > field.max_length) {
+    return Fail(Str("The text is longer than the ", field.max_length,
+                    " characters the field holds."));
+  }
+  return text;
+}
+
 MessageBox CannotStoreBox(std::string_view field_name, const Error& why) {
   std::string text = field_name.empty() ? why.text : Str(field_name, ": ", why.text);
   return MessageBox{std::move(text), "Error", Icon::kWarning, Buttons::kOk};
 }
 
 bool CheckStorable(Prompter& prompter, std::string_view field_name, const TextField& field) {
-  const auto stored = StoredText(field);
+  const auto stored = ReadBack(field);
   if (stored) return true;
   prompter.Show(CannotStoreBox(field_name, stored.error()));
   return false;
@@ -27,6 +36,11 @@ bool CheckStorable(Prompter& prompter, std::string_view field_name, const TextFi
 std::string CutTo(std::string text, std::size_t length) {
   if (text.size() > length) text.resize(length);
   return text;
+}
+
+std::optional<Id> AsId(std::int64_t number) {
+  if (number < 0 || number > 65535) return std::nullopt;
+  return static_cast<Id>(number);
 }
 
 std::string TypedNumber(const NumberField& field) {

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "editors/editor_context.h"
+
+namespace fw {
+
+// The locations editor: creates, changes, deletes and shows locations, through the shared
+// number and text dialogs. Deleting a location first offers to clear what refers to it.
+class TLocationDlg {
+ public:
+  static constexpr std::string_view kCaption = "Locations";
+
+  explicit TLocationDlg(EditorContext context) : ctx_(context) {}
+
+  void NewLocClick();
+  void ChngLocClick();
+  void DelLocClick();
+  void ViewLocsClick();
+
+ private:
+  // Asks for a location's number; its position, or kNotFound once the action has ended.
+  std::size_t AskLocation(std::string_view caption, std::string_view prompt);
+  bool ClearStartingLocations(Id number);
+  bool BreakLinks(Id number);
+
+  EditorContext ctx_;
+};
+
+}  // namespace fw
