@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace fw::play {
+
+struct PlayerOptions {
+  int width = 80;  // 0 never wraps
+  std::optional<std::uint32_t> seed;
+  std::optional<std::string> trace;  // "-" is standard error
+  std::optional<std::string> record;
+  std::optional<std::string> check;
+  std::string dir = ".";
+};
+
+// What the command line asked for: options to play with, the help text to print, or a one-line
+// usage error.
+struct HelpRequest {
+  std::string text;
+};
+struct UsageError {
+  std::string line;
+};
+using ParsedCommand = std::variant<PlayerOptions, HelpRequest, UsageError>;
+
+ParsedCommand ParseCommandLine(int argc, const char* const* argv);
+
+}  // namespace fw::play

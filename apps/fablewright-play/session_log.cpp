@@ -1,0 +1,55 @@
+#include "session_log.h"
+
+#include <algorithm>
+
+#include "core/cp1252.h"
+
+namespace fw::play {
+namespace {
+
+constexpr std::string_view kClearScreen = "\x1b[H\x1b[2J\x1b[3J";
+constexpr std::string_view kInputMark = "> ";
+
+void Put(std::FILE* file, std::string_view text) { std::fwrite(text.data(), 1, text.size(), file); }
+
+}  // namespace
+
+std::string_view AsUtf8(std::string_view cp1252, std::string& buffer) {
+  const bool ascii = std::all_of(cp1252.begin(), cp1252.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (ascii) return cp1252;
+  buffer = Cp1252ToUtf8(cp1252);
+  return buffer;
+}
+
+void SessionLog::Write(std::string_view prefix, std::string_view text, bool to_terminal) {
+  for (std::FILE* file : {to_terminal ? t_.terminal : nullptr, t_.record}) {
+    if (file == nullptr) continue;
+    Put(file, prefix);
+    Put(file, text);
+    std::fputc('\n', file);
+  }
+  if (t_.capture != nullptr) {
+    std::string& line = t_.capture->emplace_back(prefix);
+    line += text;
+  }
+}
+
+void SessionLog::Line(std::string_view text) { Write({}, AsUtf8(text, utf8_), true); }
+
+// The player's own line is already on the terminal, and the game echoes it anyway.
+void SessionLog::Input(std::string_view line) { Write(kInputMark, line, false); }
+
+void SessionLog::ClearScreen() {
+  if (t_.terminal != nullptr && t_.terminal_is_tty) Put(t_.terminal, kClearScreen);
+}
+
+void SessionLog::Beep() {
+  if (t_.terminal != nullptr && t_.terminal_is_tty) std::fputc('\a', t_.terminal);
+}
+
+void SessionLog::Flush() {
+  if (t_.terminal != nullptr) std::fflush(t_.terminal);
+}
+
+}  // namespace fw::play

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "session_output.h"
+
+namespace fw::play {
+
+// Sends each line, in UTF-8 and ended by a line feed, to whichever of these the session has:
+// the terminal (standard output), the transcript it records, and the transcript lines kept for
+// a check. Only the terminal shows a cleared screen or hears the beep, and only when it is one.
+class SessionLog final : public SessionOutput {
+ public:
+  struct Targets {
+    std::FILE* terminal = nullptr;
+    bool terminal_is_tty = false;
+    std::FILE* record = nullptr;
+    std::vector<std::string>* capture = nullptr;
+  };
+
+  explicit SessionLog(Targets targets) : t_(targets) {}
+
+  void Line(std::string_view text) override;
+  void Input(std::string_view line) override;
+  void ClearScreen() override;
+  void Beep() override;
+
+  // Everything written so far reaches the terminal.
+  void Flush();
+
+ private:
+  // text in UTF-8 already.
+  void Write(std::string_view prefix, std::string_view text, bool to_terminal);
+
+  Targets t_;
+  std::string utf8_;
+};
+
+// Windows-1252 bytes as UTF-8, into a reused buffer; plain ASCII passes through unchanged.
+std::string_view AsUtf8(std::string_view cp1252, std::string& buffer);
+
+}  // namespace fw::play

@@ -1,0 +1,61 @@
+#include "terminal_screen.h"
+
+namespace fw::play {
+
+TerminalScreen::TerminalScreen(int width, SessionOutput& out)
+    : wrap_(width > 0 ? CharacterWrap(width) : WrapFunction()), out_(out) {}
+
+void TerminalScreen::WriteLastRow() {
+  if (has_last_ && !last_written_) out_.Line(last_);
+  last_written_ = true;
+}
+
+void TerminalScreen::ShowLastRow() { WriteLastRow(); }
+
+// The row before the new one can no longer change: it goes out now.
+void TerminalScreen::PushRow(std::string_view row) {
+  WriteLastRow();
+  last_.assign(row);
+  has_last_ = true;
+  last_written_ = false;
+}
+
+void TerminalScreen::AddWrapped(std::string_view line) {
+  if (!wrap_) {
+    PushRow(line);
+    return;
+  }
+  for (const std::string& row : wrap_(line)) PushRow(row);
+}
+
+// The same steps as the play window's row model, see ScreenRows::AddText.
+void TerminalScreen::AddText(std::string_view text, bool ends_line) {
+  if (text == ScreenRows::kNewlineMarker) {
+    PushRow(" ");
+    return;
+  }
+  std::string_view s = text;
+  if (!line_complete_ && has_last_) {
+    joined_.assign(last_);
+    joined_.append(text);
+    s = joined_;
+    has_last_ = false;  // the open row is taken off the screen to be wrapped again
+  }
+  line_complete_ = ends_line;
+  // CR LF, a lone LF and a lone CR each end a line.
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t brk = s.find_first_of("\r\n", start);
+    AddWrapped(s.substr(start, brk == std::string_view::npos ? brk : brk - start));
+    if (brk == std::string_view::npos) return;
+    start = brk + (s.compare(brk, 2, "\r\n") == 0 ? 2 : 1);
+  }
+}
+
+void TerminalScreen::Cls() {
+  WriteLastRow();
+  has_last_ = false;
+  out_.ClearScreen();
+}
+
+}  // namespace fw::play

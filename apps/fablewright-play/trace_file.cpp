@@ -1,0 +1,25 @@
+#include "trace_file.h"
+
+#include "session_log.h"
+
+namespace fw::play {
+
+namespace {
+
+constexpr std::size_t kBlock = 1 << 16;
+
+}  // namespace
+
+void TraceFile::AddText(std::string_view line) {
+  pending_ += AsUtf8(line, utf8_);
+  pending_ += '\n';
+  if (pending_.size() >= kBlock) Flush();
+}
+
+void TraceFile::Flush() {
+  std::fwrite(pending_.data(), 1, pending_.size(), file_);
+  std::fflush(file_);
+  pending_.clear();
+}
+
+}  // namespace fw::play
