@@ -18,8 +18,8 @@ const MessageBox kNothingToView =
 const MessageBox kNoSuchLocation = WarningBox("There is no location with that number", "Error");
 
 MessageBox DestinationRefused(const std::string& noun) {
-  return WarningBox(Str("Destination for ", noun, " does not exist\n\rIt has been set to (nowhere)"),
-                    "Error");
+  return WarningBox(
+      Str("Destination for ", noun, " does not exist\n\rIt has been set to (nowhere)"), "Error");
 }
 
 }  // namespace

@@ -15,8 +15,8 @@ std::expected<std::string, Error> StoredText(const TextField& field) {
 std::expected<std::string, Error> ReadBack(const TextField& field) {
   auto text = StoredText(field);
   if (text && field.multi_line && field.max_length != 0 && text->size() > field.max_length) {
-    return Fail(Str("The text is longer than the ", field.max_length,
-                    " characters the field holds."));
+    return Fail(
+        Str("The text is longer than the ", field.max_length, " characters the field holds."));
   }
   return text;
 }

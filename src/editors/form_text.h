@@ -28,8 +28,8 @@ std::expected<std::string, Error> ReadBack(const TextField& field);
 // The refusal of a text the files cannot hold, naming the field when there is more than one.
 MessageBox CannotStoreBox(std::string_view field_name, const Error& why);
 
-// True when the field's text can be read back and stored; otherwise shows the refusal. For the OK handlers
-// that keep a dialog open until the text can be stored.
+// True when the field's text can be read back and stored; otherwise shows the refusal. For the OK
+// handlers that keep a dialog open until the text can be stored.
 bool CheckStorable(Prompter& prompter, std::string_view field_name, const TextField& field);
 
 // A text cut to at most `length` characters (bytes, in Windows-1252).

@@ -76,8 +76,8 @@ std::size_t TLocationDlg::AskLocation(std::string_view caption, std::string_view
 }
 
 void TLocationDlg::ChngLocClick() {
-  const std::size_t pos = AskLocation("Enter Location number",
-                                      "Enter the number of the location you wish to change.");
+  const std::size_t pos =
+      AskLocation("Enter Location number", "Enter the number of the location you wish to change.");
   if (pos == kNotFound) return;
   TChangeLocDlg& dialog = ctx_.shared.text;
   dialog.location_number = ctx_.shared.number.number.text;
@@ -107,10 +107,11 @@ void TLocationDlg::DelLocClick() {
   if (pos == kNotFound) return;
   const Id number = locations.At(pos).number;
   if (!ClearStartingLocations(number) || !BreakLinks(number)) return;
-  const MessageBox confirm = QuestionBox("Are you sure you want to delete this location?",
-                                         Str("Location ", TypedNumber(ctx_.shared.number.number)),
-                                         Buttons::kOkCancel);
-  if (ctx_.prompter.Show(confirm) == Answer::kOk) locations.RemoveAt(locations.FindLocation(number));
+  const MessageBox confirm =
+      QuestionBox("Are you sure you want to delete this location?",
+                  Str("Location ", TypedNumber(ctx_.shared.number.number)), Buttons::kOkCancel);
+  if (ctx_.prompter.Show(confirm) == Answer::kOk)
+    locations.RemoveAt(locations.FindLocation(number));
 }
 
 bool TLocationDlg::ClearStartingLocations(Id number) {

@@ -25,8 +25,7 @@ struct TAddWordDlg : Form {
 struct TDelWordDlg : Form {
   TDelWordDlg() { caption = "Delete A Word"; }
 
-  static constexpr std::string_view kText =
-      "Enter the word you want to remove from the Vocabulary";
+  static constexpr std::string_view kText = "Enter the word you want to remove from the Vocabulary";
   TextField word = TextField::UpperCase();
 };
 
@@ -53,8 +52,7 @@ struct TClashDlg : Form {
 
   static constexpr std::array<std::string_view, 5> kTexts = {
       "The word you wish to delete is in use by at least one of the objects in the game.",
-      "It is currently being used by object number",
-      "which has the following name:",
+      "It is currently being used by object number", "which has the following name:",
       "If you delete this word, then the noun or adjective properties of the affected "
       "object(s) will be set to (none)",
       "Are you sure you want to delete this word?"};

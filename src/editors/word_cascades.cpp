@@ -95,9 +95,9 @@ std::size_t DeleteEntriesUsingWord(ActionTables& tables, Id value) {
   std::size_t count = 0;
   for (MGameTable& t : tables.Tables) {
     // One pass per table: removing the entries one by one would move the rest each time.
-    const auto kept = std::remove_if(
-        t.Table.begin(), t.Table.end(),
-        [&](const MGameTableEntry& e) { return EntryUsesWordValue(e, value); });
+    const auto kept = std::remove_if(t.Table.begin(), t.Table.end(), [&](const MGameTableEntry& e) {
+      return EntryUsesWordValue(e, value);
+    });
     count += static_cast<std::size_t>(t.Table.end() - kept);
     t.Table.erase(kept, t.Table.end());
   }

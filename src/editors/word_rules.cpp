@@ -26,8 +26,9 @@ std::vector<MessageBox> ValidateNewWord(const Vocabulary& vocabulary, std::strin
 
 std::optional<Error> WordTextProblem(std::string_view text) {
   if (text.find_first_of(" \r\n") == std::string_view::npos) return std::nullopt;
-  return Error{"A word cannot hold a blank or a line break; the vocabulary file could not "
-               "read it back."};
+  return Error{
+      "A word cannot hold a blank or a line break; the vocabulary file could not "
+      "read it back."};
 }
 
 std::string VocabListingLine(const MGameVocab& word) {

@@ -13,14 +13,14 @@
 namespace fw {
 namespace {
 
-using ::testing::ElementsAre;
 using testing::EditorTest;
+using ::testing::ElementsAre;
 
 const MessageBox kNoSuchLocation = WarningBox("There is no location with that number", "Error");
 
 MessageBox Refused(const std::string& noun) {
-  return WarningBox(
-      "Destination for " + noun + " does not exist\n\rIt has been set to (nowhere)", "Error");
+  return WarningBox("Destination for " + noun + " does not exist\n\rIt has been set to (nowhere)",
+                    "Error");
 }
 
 // The rows as "label=value" with a "!" for a locked field.
@@ -40,9 +40,10 @@ class ConnectionEditorTest : public EditorTest {
 };
 
 TEST_F(ConnectionEditorTest, ModifyNeedsWordsAndLocations) {
-  script.Box(InfoBox("There are no words in this game yet!\n\n\rConnections cannot be defined "
-                     "until the game has vocabulary.",
-                     "Notice"));
+  script.Box(
+      InfoBox("There are no words in this game yet!\n\n\rConnections cannot be defined "
+              "until the game has vocabulary.",
+              "Notice"));
   editor.ChngCnctClick();
   EXPECT_THAT(trace.Take(), ElementsAre("  Modify Connections clicked", "    No words in database",
                                         "  Return to menu", ""));

@@ -12,8 +12,8 @@
 namespace fw {
 namespace {
 
-using ::testing::ElementsAre;
 using testing::EditorTest;
+using ::testing::ElementsAre;
 
 const MessageBox kNoSuchLocation = WarningBox("There is no location with that number", "Error");
 const MessageBox kAskStartingLocations = QuestionBox(
@@ -102,8 +102,7 @@ TEST_F(LocationEditorTest, TextsTheFilesCannotHoldAreRefusedUntilCorrected) {
   TypeText("Caf\xC3\xA9 \xE2\x82\xAC and \xE2\x98\x83");  // é and € fit, the snowman does not
   script.Box(WarningBox("The character U+2603 cannot be stored in the project files.", "Error"));
   TypeText(std::string(32001, 'x'));
-  script.Box(
-      WarningBox("The text is longer than the 32000 characters the field holds.", "Error"));
+  script.Box(WarningBox("The text is longer than the 32000 characters the field holds.", "Error"));
   TypeText("Caf\xC3\xA9 \xE2\x82\xAC");
   editor.NewLocClick();
   ASSERT_EQ(project.locations.Count(), 1u);
@@ -168,8 +167,8 @@ TEST_F(LocationEditorTest, ModifyAndDeleteRefuseNumbersThatAreNoLocation) {
   }
   // Text that is no whole number ends the action through the general error report.
   TypeNumber("five");
-  script.Box(MessageBox{"'five' is not a valid integer value", "Error", Icon::kError,
-                        Buttons::kOk});
+  script.Box(
+      MessageBox{"'five' is not a valid integer value", "Error", Icon::kError, Buttons::kOk});
   editor.ChngLocClick();
   TypeNumber("", Answer::kCancel);
   editor.DelLocClick();

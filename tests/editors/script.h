@@ -64,8 +64,9 @@ class Script : public Prompter, public DialogHost {
   // the button pressed. A form whose OK handler keeps it open is shown again, to the next step.
   template <typename F>
   void Dialog(std::function<Answer(F&)> act) {
-    steps_.push_back(Step{Kind::kForm, {}, Answer::kOk, typeid(F),
-                          [act](void* form) { return act(*static_cast<F*>(form)); }});
+    steps_.push_back(Step{Kind::kForm, {}, Answer::kOk, typeid(F), [act](void* form) {
+                            return act(*static_cast<F*>(form));
+                          }});
   }
   // The next dialog, of this form, is closed with this answer as it stands.
   template <typename F>

@@ -13,8 +13,8 @@
 namespace fw {
 namespace {
 
-using ::testing::ElementsAre;
 using testing::EditorTest;
+using ::testing::ElementsAre;
 
 const MessageBox kWordInVocab = PlainBox("Word Entered is already in Vocabulary", "Error");
 const MessageBox kInvalidType = PlainBox("Invalid Word Type", "Error");
@@ -80,7 +80,7 @@ TEST_F(VocabEditorTest, AddsAWordAndEmptiesTheDialogForItsNextShowing) {
     EXPECT_EQ(f.type.text, "");
     EXPECT_EQ(f.value.text, "1");  // only the first showing offers 1
     f.word.text = "LAMP";
-    f.type.text = "nOUN";          // any mix of capitals names the type
+    f.type.text = "nOUN";  // any mix of capitals names the type
     f.value.text = "20";
     return Answer::kOk;
   });
@@ -125,12 +125,13 @@ TEST_F(VocabEditorTest, AnEmptyWordClosesTheDialogWithNothingAdded) {
 
 TEST_F(VocabEditorTest, RefusesWordsTheVocabularyFileCouldNotHoldAndKeepsTheDialogOpen) {
   TypeWord("BIG LAMP", "Noun", "5");
-  script.Box(WarningBox("Word: A word cannot hold a blank or a line break; the vocabulary file "
-                        "could not read it back.",
-                        "Error"));
+  script.Box(
+      WarningBox("Word: A word cannot hold a blank or a line break; the vocabulary file "
+                 "could not read it back.",
+                 "Error"));
   TypeWord("\xE4\xB8\xAD", "Noun", "5");  // a character outside Windows-1252
-  script.Box(WarningBox("Word: The character U+4E2D cannot be stored in the project files.",
-                        "Error"));
+  script.Box(
+      WarningBox("Word: The character U+4E2D cannot be stored in the project files.", "Error"));
   TypeWord("CAF\xC3\x89", "Noun", "5");  // É is a Windows-1252 letter
   editor.NewWordBtnClick();
   EXPECT_EQ(Words(), "CAF\xC9 5 Noun\r\n");
@@ -156,8 +157,9 @@ TEST_F(VocabEditorTest, ListsWordsSortedAsTextWithTheirColumns) {
   AddWord("ODD", kNoType, 300);
   script.Dialog<TViewVcbDlg>([](TViewVcbDlg& f) {
     EXPECT_EQ(f.caption, "View Vocabulary");
-    EXPECT_THAT(f.lines, ElementsAre("1       NORTH          Noun", "10      LAMP           Noun",
-                                     "2       GET            Verb", "300     ODD            ERROR"));
+    EXPECT_THAT(f.lines,
+                ElementsAre("1       NORTH          Noun", "10      LAMP           Noun",
+                            "2       GET            Verb", "300     ODD            ERROR"));
     return Answer::kOk;
   });
   editor.ViewBtnClick();
@@ -313,7 +315,7 @@ TEST_F(VocabEditorTest, StagesLookOnlyAtTheFieldsOfTheWordsType) {
 
 TEST_F(VocabEditorTest, EntriesGoByValueWhateverTheTypeTheyReferTo) {
   AddWord("SLOWLY", kAdverb, 5);
-  const MGameTableEntry kept_first = Entry(1, 2, {{2, 5, 0}});  // AT 5: a location
+  const MGameTableEntry kept_first = Entry(1, 2, {{2, 5, 0}});               // AT 5: a location
   const MGameTableEntry kept_last = Entry(7, 7, {{16, 4, 0}, {130, 5, 0}});  // SET 5: a flag
   project.tables.AddTable(MGameTable{{kept_first, Entry(5, 1), Entry(2, 5), kept_last}, 3});
   project.tables.AddTable(MGameTable{{Entry(0, 0, {{2, 1, 0}, {18, 5, 0}})}, 4});

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+#include "editors/editor_context.h"
+#include "editors/object_forms.h"
+
+namespace fw {
+
+// The objects editor: creates, changes, deletes and shows objects in the one object dialog.
+class TObjectDlg {
+ public:
+  static constexpr std::string_view kCaption = "Objects";
+
+  explicit TObjectDlg(EditorContext context) : ctx_(context) {}
+
+  void NewObjectClick();
+  void ChngObjectClick();
+  void DelObjectClick();
+  void ViewObjsClick();
+
+ private:
+  void ModifyObject();
+  GameObject* AskObject(std::string_view caption, std::string_view prompt, Icon not_found_icon);
+
+  EditorContext ctx_;
+  TNewObjDlg dialog_;
+};
+
+}  // namespace fw
