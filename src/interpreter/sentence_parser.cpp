@@ -136,9 +136,10 @@ void ProcessSentence(PlayContext& ctx, std::string_view line) {
     if (word == kThen) {
       last_result = ProcessPhrase(ctx, phrase);
       phrase.clear();
-      // The player has answered END's question; no later phrase may undo it.
-      game_ended = ctx.state.EndGame;
       RunAfterInputTable(ctx);
+      // The player has answered END's question, asked by this phrase or by table 2 after it; no
+      // later phrase may undo it.
+      game_ended = ctx.state.EndGame;
     } else if (!word.empty() && ctx.words.WordExists(word)) {
       phrase += word;
       phrase += ' ';
