@@ -1,0 +1,98 @@
+#include "editors/int_message_editor.h"
+
+#include "core/str.h"
+#include "editors/boxes.h"
+#include "editors/form_text.h"
+
+namespace fw {
+namespace {
+
+const MessageBox kNoSuchMessage =
+    WarningBox("There is no Internal Message with that number", "Error");
+const MessageBox kNothingToView =
+    InfoBox("There are no Internal Messages in the Database", "View Internal Messages");
+// Project.Int holds one message per line.
+const Error kLineBreak{
+    "An internal message is one line of Project.Int and cannot hold a line "
+    "break."};
+
+}  // namespace
+
+// The OK handler of the text dialog: the text must fit one line of the file.
+bool TIntMsgDlg::TextStorable() {
+  if (!CheckStorable(ctx_.prompter, "", dialog_.text)) return false;
+  if (dialog_.text.text.find_first_of("\r\n") == std::string::npos) return true;
+  ctx_.prompter.Show(CannotStoreBox("", kLineBreak));
+  return false;
+}
+
+std::optional<std::string> TIntMsgDlg::ReadText() {
+  auto text = StoredText(dialog_.text);
+  if (text && text->find_first_of("\r\n") != std::string::npos) text = std::unexpected(kLineBreak);
+  if (!text) {
+    ctx_.prompter.Show(CannotStoreBox("", text.error()));
+    return std::nullopt;
+  }
+  return CutTo(*text, kMaxIntMessageText);
+}
+
+void TIntMsgDlg::NewMsgClick() {
+  MGameIntMessage& messages = ctx_.project.int_messages;
+  const Id number = messages.NextFreeNumber();
+  if (number == kNotFound) {
+    ctx_.host.Show(no_more_);
+    return;
+  }
+  dialog_.caption = "Add a new Message";
+  dialog_.message_number = Str(number);
+  dialog_.text.text.clear();
+  dialog_.on_ok = [this] { return TextStorable(); };
+  if (ctx_.host.Show(dialog_) == Answer::kOk) {
+    // An empty text is a message like any other.
+    if (const auto text = ReadText()) messages.AddMessage(number, *text);
+  }
+  dialog_.on_ok = nullptr;
+  dialog_.caption = kModifyIntMessageCaption;
+}
+
+void TIntMsgDlg::ChngMsgClick() {
+  MGameIntMessage& messages = ctx_.project.int_messages;
+  TEnterNumberDlg& number = ctx_.shared.number;
+  number.Prepare("Internal Messages",
+                 "Enter the number of the internal message you wish to change");
+  if (ctx_.host.Show(number) != Answer::kOk) return;
+  const auto id = AsId(number.number.Value());
+  const IntMessage* message = id ? messages.MessageAt(messages.IndexOf(*id)) : nullptr;
+  if (message == nullptr) {
+    ctx_.prompter.Show(kNoSuchMessage);
+    return;
+  }
+  const Id shown = message->number;
+  dialog_.message_number = Str(shown);
+  dialog_.text.text = FormText(message->text);
+  dialog_.on_ok = [this] { return TextStorable(); };
+  if (ctx_.host.Show(dialog_) == Answer::kOk) {
+    if (const auto text = ReadText()) messages.ChangeMessage(shown, *text);
+  }
+  dialog_.on_ok = nullptr;
+}
+
+// Cancel ends the walk. What is typed into the field while viewing is not kept.
+void TIntMsgDlg::ViewMsgsClick() {
+  const MGameIntMessage& messages = ctx_.project.int_messages;
+  if (messages.Count() == 0) {
+    ctx_.prompter.Show(kNothingToView);
+    return;
+  }
+  dialog_.group_title = "Message Text:";
+  dialog_.caption = "View Internal Messages";
+  for (const IntMessage& message : messages.All()) {
+    dialog_.message_number = Str(message.number);
+    dialog_.text.text = FormText(message.text);
+    if (ctx_.host.Show(dialog_) != Answer::kOk) break;
+  }
+  dialog_.caption = kModifyIntMessageCaption;
+  dialog_.group_title = kIntMessageGroupTitle;
+}
+
+}  // namespace fw

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "editors/editor_context.h"
+#include "editors/message_forms.h"
+
+namespace fw {
+
+// The internal messages editor: adds, changes and shows the system's own texts. They cannot be
+// deleted, and nothing here is traced.
+class TIntMsgDlg {
+ public:
+  static constexpr std::string_view kCaption = "Internal Messages";
+
+  explicit TIntMsgDlg(EditorContext context) : ctx_(context) {}
+
+  void NewMsgClick();
+  void ChngMsgClick();
+  void ViewMsgsClick();
+
+ private:
+  bool TextStorable();
+  // The text as stored, or no value after the refusal.
+  std::optional<std::string> ReadText();
+
+  EditorContext ctx_;
+  TModifyMessage dialog_;
+  TNoMoreIntMsgsDlg no_more_;
+};
+
+}  // namespace fw
