@@ -49,7 +49,7 @@ constexpr Named kSwitches[] = {
     {"lantern_lit", 1}, {"shutters_open", 2}, {"lens_filled", 3}, {"oil_found", 4},
     {"coat_worn", 5},   {"dark", 10},         {"score", 27},      {"weight", 28},
     {"clock", 30},      {"dice", 31},         {"minutes", 32},    {"noun2", 21},
-    {"noun1", 17},
+    {"noun1", 17},      {"verb", 16},
 };
 
 // Tables 10 to 12 are the game's own, run by TABLE: the storm's clock (after every phrase), the
@@ -97,7 +97,7 @@ const std::vector<WordRow> kWords = {
     {kVerb, 12, {"WEAR"}},
     {kVerb, 13, {"REMOVE", "DOFF"}},
     {kVerb, 14, {"EXAMINE", "X", "READ", "SEARCH"}},
-    {kVerb, 15, {"LOOK", "L"}},
+    {kVerb, 9, {"LOOK", "L"}},  // below EXAMINE: LOOK AT passes its phrase on to EXAMINE
     {kVerb, 16, {"INVENTORY", "INVENT", "I"}},
     {kVerb, 17, {"PUT", "INSERT"}},
     {kVerb, 18, {"LIGHT", "BURN", "STRIKE", "KINDLE"}},
@@ -323,6 +323,8 @@ const std::vector<MessageRow> kMessages = {
 // Internal messages: the defaults, a few in the game's own voice, and one of its own (54).
 // "_" is the object the player named first, "&" the second.
 const std::vector<std::pair<Id, std::string_view>> kIntMessages = {
+    {5, "You can't go that way."},
+    {6, "You can't do that."},
     {26, "You pick up the _."},
     {27, "You put down the _."},
     {28, "You put on the _."},
@@ -330,7 +332,23 @@ const std::vector<std::pair<Id, std::string_view>> kIntMessages = {
     {30, "Your hands are full. You will have to put something down before you can take the _."},
     {31, "The _ is far too heavy for you to carry."},
     {36, "You put the _ into the &."},
+    {34, "You can't wear the _."},
+    {35, "You can't take off the _. Your hands are full."},
     {38, "You take the _ out of the &."},
+    {39, "You can't take the _ out of the &. You can't carry any more."},
+    {40, "You can't drop the _. You're wearing it."},
+    {41, "You don't have the _."},
+    {42, "You don't have one of those."},
+    {44, "There isn't one of those here."},
+    {45, "You already have the _."},
+    {46, "You are already wearing the _."},
+    {47, "You're not wearing the _."},
+    {48, "You're not wearing one of those."},
+    {49, "You can't take the _ off."},
+    {50, "The _ isn't in the &."},
+    {51, "There isn't one of those in the &."},
+    {52, "The _ weighs too much to take it out of the &."},
+    {53, "You can't, you're wearing the _."},
     {54, "The _ will not fit in the tobacco tin."},
 };
 
@@ -402,11 +420,10 @@ const std::vector<EntryRow> kEntries = {
     {"normal", "WAIT", "*", "MESSAGE {wait} DONE"},
     {"normal", "LISTEN", "*", "AT {gallery} MESSAGE {listen_gallery} DONE"},
     {"normal", "LISTEN", "*", "MESSAGE {listen} DONE"},
-    {"normal", "LOOK", "*", "ON {dark} NOTZERO {noun1} MESSAGE {grope} DONE"},
-    {"normal", "LOOK", "BOAT", "AT {boathouse} ISAT {tin} {not_created} CREATE {tin} MESSAGE {found_tin} DONE"},
-    {"normal", "LOOK", "BOAT", "AT {boathouse} MESSAGE {boat} DONE"},
+    // LOOK alone describes the place; LOOK AT, UNDER or IN something becomes EXAMINE, whose
+    // entries come later in the table and are matched against the new verb.
     {"normal", "LOOK", "#", "ZERO {noun1} DESC"},
-    {"normal", "LOOK", "#", "AUTOE DONE"},
+    {"normal", "LOOK", "#", "LET {verb} {examine}"},
 
     // Taking and dropping.
     {"normal", "GET", "*", "ON {dark} MESSAGE {grope} DONE"},
@@ -433,6 +450,7 @@ const std::vector<EntryRow> kEntries = {
     {"normal", "PUT", "#", "PREPOSITION 1 INTMESS 37 DONE"},
     {"normal", "PUT", "#", "MESSAGE {put_where} DONE"},
     {"normal", "OPEN", "TIN", "PRESENT {tin} MES {open_tin} LISTAT {in_tin} DONE"},
+    {"normal", "OPEN", "TIN", "INTMESS 44 DONE"},
 
     // Looking closely.
     {"normal", "EXAMINE", "*", "ON {dark} MESSAGE {grope} DONE"},
@@ -521,6 +539,7 @@ class SampleGame {
         project_.vocabulary.Append(MGameVocab{std::string(text), row.type, row.value});
       }
     }
+    Name("examine", project_.vocabulary.WordValueOf("EXAMINE"));
   }
 
   void Places() {

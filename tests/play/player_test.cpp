@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "../core/scratch_dir.h"
+#include "database/project.h"
+#include "line_source.h"
+#include "player.h"
+#include "transcript.h"
+
+namespace fw::play {
+namespace {
+
+using Lines = std::vector<std::string>;
+using fw::testing::ScratchDir;
+
+Lines ReadAll(LineSource& source) {
+  Lines lines;
+  std::string line;
+  while (source.ReadLine(line)) lines.push_back(line);
+  return lines;
+}
+
+TEST(FdLineSourceTest, SplitsAtLineFeedsDropsCarriageReturnsAndKeepsALastOpenLine) {
+  ScratchDir dir;
+  const std::string long_line(200000, 'x');  // longer than one block
+  dir.Write("in", "one\r\n\ntwo\n" + long_line + "\nlast");
+  const int fd = ::open((dir / "in").c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  int waits = 0;
+  FdLineSource source(fd, [&waits] { ++waits; });
+  EXPECT_EQ(ReadAll(source), (Lines{"one", "", "two", long_line, "last"}));
+  EXPECT_GE(waits, 2);  // told before every read
+  ::close(fd);
+}
+
+TEST(TranscriptTest, TypedLinesAreThoseMarkedAndTheDiffIsUnified) {
+  const Transcript t = ParseTranscript("Hello\n> n\r\nWhat next?\n>not input\n> \n");
+  EXPECT_EQ(t.lines, (Lines{"Hello", "> n", "What next?", ">not input", "> "}));
+  EXPECT_EQ(t.inputs, (Lines{"n", ""}));
+
+  std::FILE* out = std::tmpfile();
+  WriteUnifiedDiff({"a", "b", "c"}, {"a", "B", "c"}, "walk.txt", out);
+  std::rewind(out);
+  char buffer[256] = {};
+  const std::size_t got = std::fread(buffer, 1, sizeof buffer - 1, out);
+  std::fclose(out);
+  EXPECT_EQ(std::string(buffer, got), "--- walk.txt\n+++ actual\n@@ -1,3 +1,3 @@\n a\n-b\n+B\n c\n");
+}
+
+// A small game saved to a scratch folder; Project.Int is left out, so the defaults are used.
+void WriteTinyGame(const ScratchDir& dir) {
+  Project p(dir.path());
+  p.settings = {1, 5, 50};
+  p.vocabulary.Append(MGameVocab{"NORTH", kNoun, 1});
+  p.vocabulary.Append(MGameVocab{"QUIT", kVerb, 2});
+  MGameLocation hall;
+  hall.number = 1;
+  hall.text = "You are in a caf\xE9.";  // Windows-1252 e acute
+  hall.Exits[0] = 1;
+  p.locations.Append(hall);
+  MGameTable table;
+  table.TableNumber = 3;
+  table.Table.push_back(MGameTableEntry{{{116, 0, 0}}, 2, 0});  // QUIT: END
+  p.tables.AddTable(table);
+  for (ProjectFile f : {ProjectFile::kSettings, ProjectFile::kVocabulary, ProjectFile::kLocations,
+                        ProjectFile::kTables}) {
+    ASSERT_TRUE(p.Save(f));
+  }
+}
+
+struct Outcome {
+  int status = 0;
+  std::string out;
+  std::string err;
+};
+
+std::string Slurp(std::FILE* file) {
+  std::rewind(file);
+  std::string text;
+  char buffer[4096];
+  while (const std::size_t got = std::fread(buffer, 1, sizeof buffer, file)) text.append(buffer, got);
+  std::fclose(file);
+  return text;
+}
+
+Outcome Play(const PlayerOptions& options, const std::string& input) {
+  ScratchDir io;
+  io.Write("in", input);
+  const int fd = ::open((io / "in").c_str(), O_RDONLY);
+  std::FILE* out = std::tmpfile();
+  std::FILE* err = std::tmpfile();
+  Outcome run;
+  run.status = RunPlayer(options, {.input_fd = fd, .output = out, .errors = err});
+  ::close(fd);
+  run.out = Slurp(out);
+  run.err = Slurp(err);
+  return run;
+}
+
+PlayerOptions In(const ScratchDir& dir) {
+  PlayerOptions options;
+  options.dir = dir.path().string();
+  return options;
+}
+
+TEST(RunPlayerTest, PlaysInUtf8AndNeverWritesAFileOfTheProject) {
+  ScratchDir dir;
+  WriteTinyGame(dir);
+  const Lines before = dir.Names();
+  const Outcome run = Play(In(dir), "north\n\nxyzzy\n");
+  EXPECT_EQ(run.status, kExitOk);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out,
+            "You are in a caf\xC3\xA9.\n \nWhat next?\n"
+            "NORTH\nYou are in a caf\xC3\xA9.\n \nWhat next?\n"
+            "XYZZY\nI didn't understand.\n \nWhat next?\n");
+  EXPECT_EQ(dir.Names(), before);  // no Project.Int written, nothing else either
+}
+
+TEST(RunPlayerTest, EndAnsweredNoPrintsThePromptAndStopsReading) {
+  ScratchDir dir;
+  WriteTinyGame(dir);
+  const Outcome run = Play(In(dir), "quit\nno\nnorth\n");
+  EXPECT_EQ(run.status, kExitOk);
+  EXPECT_EQ(run.out,
+            "You are in a caf\xC3\xA9.\n \nWhat next?\nQUIT\nGame Over\nDo you want to play "
+            "again?\n \nWhat next?\n");
+}
+
+TEST(RunPlayerTest, ALoadErrorIsReportedAndPlayGoesOn) {
+  ScratchDir dir;
+  WriteTinyGame(dir);
+  dir.Write("Project.Msg", std::string("\x01\x00", 2));  // a record cut off
+  const Outcome run = Play(In(dir), "");
+  EXPECT_EQ(run.status, kExitOk);
+  EXPECT_TRUE(run.err.starts_with("Error: ")) << run.err;
+  EXPECT_EQ(run.out, "You are in a caf\xC3\xA9.\n \nWhat next?\n");
+  EXPECT_FALSE(dir.Has("Project.Msg.damaged"));
+}
+
+TEST(RunPlayerTest, RefusesAGameTheTestButtonWouldRefuse) {
+  ScratchDir dir;
+  const Outcome run = Play(In(dir), "north\n");
+  EXPECT_EQ(run.status, kExitRefused);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err,
+            "Unable to play the game, because one or more of\nLocations, Internal Messages, Action "
+            "Tables or Vocabulary\nis missing, or str game's Starting Location has not been "
+            "defined.\nCorrect the problem and try again\n");
+  EXPECT_EQ(dir.Names(), Lines{});
+}
+
+TEST(RunPlayerTest, ALineTheFilesCannotHoldIsNotPlayed) {
+  ScratchDir dir;
+  WriteTinyGame(dir);
+  const Outcome run = Play(In(dir), "north \xE2\x98\x83\n");
+  EXPECT_EQ(run.status, kExitOk);
+  EXPECT_EQ(run.out, "You are in a caf\xC3\xA9.\n \nWhat next?\n");
+  EXPECT_NE(run.err.find("line not played"), std::string::npos);
+}
+
+TEST(RunPlayerTest, RecordsATranscriptThatChecksAndAChangedOneThatDoesNot) {
+  ScratchDir dir;
+  WriteTinyGame(dir);
+  ScratchDir files;
+  PlayerOptions record = In(dir);
+  record.record = (files / "t.txt").string();
+  ASSERT_EQ(Play(record, "north\nquit\ny\n").status, kExitOk);
+  const std::string transcript = files.Read("t.txt");
+  EXPECT_TRUE(transcript.starts_with("You are in a caf\xC3\xA9.\n \nWhat next?\n> north\nNORTH\n"))
+      << transcript;
+  EXPECT_NE(transcript.find("> quit\nQUIT\nGame Over\nDo you want to play again?\n> y\n"),
+            std::string::npos);
+
+  PlayerOptions check = In(dir);
+  check.check = (files / "t.txt").string();
+  const Outcome same = Play(check, "ignored: a check reads its input from the transcript\n");
+  EXPECT_EQ(same.status, kExitOk);
+  EXPECT_EQ(same.out, "");
+
+  std::string changed = transcript;
+  changed.replace(changed.find("NORTH\n"), 6, "NORTH!\n");
+  files.Write("t.txt", changed);
+  const Outcome other = Play(check, "");
+  EXPECT_EQ(other.status, kExitMismatch);
+  EXPECT_NE(other.out.find("\n-NORTH!\n+NORTH\n"), std::string::npos) << other.out;
+}
+
+TEST(RunPlayerTest, TracesToTheNamedFile) {
+  ScratchDir dir;
+  WriteTinyGame(dir);
+  ScratchDir files;
+  PlayerOptions options = In(dir);
+  options.trace = (files / "trace.txt").string();
+  ASSERT_EQ(Play(options, "north\n").status, kExitOk);
+  const std::string trace = files.Read("trace.txt");
+  EXPECT_NE(trace.find("User entered : \"NORTH\"\n"), std::string::npos) << trace;
+}
+
+}  // namespace
+}  // namespace fw::play

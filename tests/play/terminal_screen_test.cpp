@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "interpreter/screen_rows.h"
+#include "player_input.h"
+#include "session_output.h"
+#include "terminal_questions.h"
+#include "terminal_screen.h"
+
+namespace fw::play {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// Everything a session writes, in order; typed lines as "> " + the line, a clear as "<CLS>".
+class Recorded final : public SessionOutput {
+ public:
+  void Line(std::string_view text) override { lines.emplace_back(text); }
+  void Input(std::string_view line) override { lines.push_back("> " + std::string(line)); }
+  void ClearScreen() override { lines.emplace_back("<CLS>"); }
+  void Beep() override { lines.emplace_back("<BEEP>"); }
+  Lines lines;
+};
+
+TEST(TerminalScreenTest, ARowGoesOutOnceItCanNoLongerChange) {
+  Recorded out;
+  TerminalScreen screen(80, out);
+  screen.AddText("Score: ", false);
+  screen.AddText("75", false);
+  EXPECT_TRUE(out.lines.empty());  // still open
+  screen.AddText("%", true);
+  EXPECT_TRUE(out.lines.empty());  // complete, but only the next row or input shows it for good
+  screen.AddText("^^^^^", true);
+  screen.AddText("What next?", true);
+  screen.ShowLastRow();
+  EXPECT_EQ(out.lines, (Lines{"Score: 75%", " ", "What next?"}));
+}
+
+TEST(TerminalScreenTest, WrapsAtTheWidthAndBreaksAtLineBreaks) {
+  Recorded out;
+  TerminalScreen screen(10, out);
+  screen.AddText("aaaa bbbb cccc\r\nx\ny\rz", true);
+  screen.ShowLastRow();
+  EXPECT_EQ(out.lines, (Lines{"aaaa bbbb", "cccc", "x", "y", "z"}));
+}
+
+TEST(TerminalScreenTest, WidthZeroNeverWraps) {
+  Recorded out;
+  TerminalScreen screen(0, out);
+  const std::string long_line(500, 'x');
+  screen.AddText(long_line, true);
+  screen.ShowLastRow();
+  EXPECT_EQ(out.lines, (Lines{long_line}));
+}
+
+// After "^^^^^" an open row continues on the blank row; CLS writes the open row it removes and
+// the next text starts afresh.
+TEST(TerminalScreenTest, NewlineMarkerAndClsWithAnOpenRow) {
+  Recorded out;
+  TerminalScreen screen(80, out);
+  screen.AddText("open", false);
+  screen.AddText("^^^^^", true);
+  screen.AddText("more", false);
+  screen.Cls();
+  screen.AddText("fresh", true);
+  screen.ShowLastRow();
+  EXPECT_EQ(out.lines, (Lines{"open", " more", "<CLS>", "fresh"}));
+}
+
+TEST(TerminalScreenTest, AnOpenRowShownForInputGoesOutAgainWholeWhenContinued) {
+  Recorded out;
+  TerminalScreen screen(80, out);
+  screen.AddText("Lamp: ", false);
+  screen.ShowLastRow();
+  screen.ShowLastRow();  // nothing new to show
+  screen.AddText("lit", true);
+  screen.ShowLastRow();
+  EXPECT_EQ(out.lines, (Lines{"Lamp: ", "Lamp: lit"}));
+}
+
+// The stream must hold exactly the rows the play window's row model holds, whatever is printed.
+TEST(TerminalScreenTest, StreamsTheRowsOfTheRowModel) {
+  std::mt19937 rng(7);
+  const std::vector<std::string> pieces = {"a", "bb", " ", "  ", "ccc dd", "eeeeeeeeeeee", "\r\n",
+                                           "\n", "\r", "ff gg hh ii", ""};
+  for (int width : {0, 1, 4, 9, 20}) {
+    for (int round = 0; round < 200; ++round) {
+      Recorded out;
+      TerminalScreen screen(width, out);
+      ScreenRows model(width == 0 ? [](std::string_view line) { return Lines{std::string(line)}; }
+                                  : CharacterWrap(width),
+                       [] { return 1 << 20; });
+      Lines expected;
+      for (int step = 0; step < 12; ++step) {
+        const int kind = static_cast<int>(rng() % 10);
+        if (kind == 0) {
+          expected.insert(expected.end(), model.Rows().begin(), model.Rows().end());
+          expected.emplace_back("<CLS>");
+          model.Cls();
+          screen.Cls();
+          continue;
+        }
+        std::string text = kind == 1 ? "^^^^^" : "";
+        for (int n = static_cast<int>(rng() % 4); kind != 1 && n >= 0; --n) {
+          text += pieces[rng() % pieces.size()];
+        }
+        const bool ends = rng() % 2 == 0;
+        model.AddText(text, ends);
+        screen.AddText(text, ends);
+        ASSERT_EQ(model.LineComplete(), screen.LineComplete());
+      }
+      expected.insert(expected.end(), model.Rows().begin(), model.Rows().end());
+      screen.ShowLastRow();
+      ASSERT_EQ(out.lines, expected) << "width " << width << ", round " << round;
+    }
+  }
+}
+
+class Typed final : public LineSource {
+ public:
+  explicit Typed(Lines lines) : lines_(std::move(lines)) {}
+  bool ReadLine(std::string& line) override {
+    if (next_ >= lines_.size()) return false;
+    line = lines_[next_++];
+    return true;
+  }
+
+ private:
+  Lines lines_;
+  std::size_t next_ = 0;
+};
+
+struct QuestionCase {
+  Lines typed;
+  bool yes;
+};
+
+TEST(TerminalQuestionsTest, TheNextLineAnswersYesWhenItStartsWithY) {
+  const QuestionCase cases[] = {
+      {{"y"}, true}, {{"Yes please"}, true}, {{"YES"}, true}, {{"n"}, false},
+      {{""}, false}, {{" y"}, false},        {{}, false},
+  };
+  for (const QuestionCase& c : cases) {
+    Recorded out;
+    Typed source(c.typed);
+    TerminalScreen screen(80, out);
+    PlayerInput input(source, screen, out);
+    TerminalQuestions questions(input, screen, out);
+    screen.AddText("You are here.", true);
+    EXPECT_EQ(questions.AskYesNo("END", "Game Over\r\nDo you want to play again?"), c.yes);
+    Lines expected = {"You are here.", "Game Over", "Do you want to play again?"};
+    if (!c.typed.empty()) expected.push_back("> " + c.typed.front());
+    EXPECT_EQ(out.lines, expected);
+  }
+}
+
+TEST(TerminalQuestionsTest, TheKeyBoxShowsItsTextAndTakesOneLine) {
+  Recorded out;
+  Typed source({"anything", "NORTH"});
+  TerminalScreen screen(80, out);
+  PlayerInput input(source, screen, out);
+  TerminalQuestions questions(input, screen, out);
+  screen.AddText("Half a row ", false);
+  questions.ShowKeyBox("FBW", "Press a key...");
+  ASSERT_NE(input.Next(), nullptr);
+  EXPECT_EQ(out.lines, (Lines{"Half a row ", "Press a key...", "> anything", "> NORTH"}));
+}
+
+TEST(FieldTextTest, CapitalsAsTheFieldMakesThemAndRefusesWhatTheFilesCannotHold) {
+  std::string refusal;
+  EXPECT_EQ(FieldText("get the lamp, n", refusal), "GET THE LAMP, N");
+  EXPECT_EQ(FieldText("caf\xC3\xA9 \xC5\x93uvre \xC3\xBF \xC3\x9F", refusal),
+            "CAF\xC9 \x8CUVRE \x9F \xDF");  // e acute, oe, y diaeresis up; sharp s has no capital
+  EXPECT_EQ(FieldText("", refusal), "");
+  EXPECT_FALSE(FieldText("snow \xE2\x98\x83", refusal));  // U+2603 has no Windows-1252 byte
+  EXPECT_NE(refusal.find("U+2603"), std::string::npos);
+  EXPECT_FALSE(FieldText("bad \xFF byte", refusal));
+  EXPECT_FALSE(FieldText("end\x1Aof text", refusal));
+}
+
+}  // namespace
+}  // namespace fw::play
