@@ -17,6 +17,8 @@ struct TNewEntryDlg : Form {
   static constexpr std::string_view kNounTitle = "Noun";
   TextField verb_box = TextField::UpperCase();  // VerbBox
   TextField noun_box = TextField::UpperCase();  // NounBox
+  // Where the focus goes: the verb box when shown, the box that failed its check after OK.
+  enum class Box { kVerb, kNoun } focus = Box::kVerb;
 };
 
 // The entry's condacts, as the author types them.

@@ -1,0 +1,305 @@
+#include "editors/action_editor.h"
+
+#include "core/str.h"
+#include "database/entry_compiler.h"
+#include "database/entry_tokens.h"
+#include "editors/boxes.h"
+#include "editors/entry_rules.h"
+#include "editors/form_text.h"
+
+namespace fw {
+namespace {
+
+const MessageBox kNoTablesYet =
+    InfoBox("There are no tables in this game yet.\n\rCreate a table before you can create entries",
+            "Notice");
+const MessageBox kAllTablesTaken = WarningBox(
+    "This game already contains 65500 Action\r\nTables, which is the maximum allowed.\r\n\nA new "
+    "table cannot be created.",
+    "Error");
+const MessageBox kNoTablesToView = WarningBox("There are no tables in the game!", "View Tables");
+const MessageBox kNoTablesForEntries =
+    InfoBox("There are no tables in the database!", "View Entries");
+const MessageBox kCurrentReset = InfoBox(
+    "The 'Current' Table does not exist, and has\r\nbeen reset to the first table in the "
+    "database.",
+    "Notice");
+const MessageBox kNoEntries = InfoBox("This table has no entries.", "View Entries");
+const MessageBox kHasEntries = InfoBox(
+    "The table specified contains entries.\n\n\rDeletion of this table is not allowed.", "Notice");
+const MessageBox kDeletedTable = InfoBox("The table specified has been deleted", "Table deleted");
+const MessageBox kAdded = InfoBox("Entry added.", "Added");
+const MessageBox kNoMatch =
+    InfoBox("There are no entries in this table with that Verb and Noun", "Notice");
+const MessageBox kTableFull = WarningBox(
+    "The current table already holds 65500 entries, which is the maximum allowed.\r\nThe entry "
+    "cannot be added.",
+    "Error");
+const MessageBox kEmptyEntry =
+    WarningBox("The entry holds no conditions or actions.  Entry not added.", "Error");
+constexpr std::string_view kEntriesEnd = "---------------------------------------";
+
+std::string Bytes(const TextField& field) { return StoredText(field).value_or(""); }
+
+bool IsEmptyEntry(const MGameTableEntry& entry) {
+  return entry.Verb == 0 && entry.Noun == 0 && entry.TableEntry.empty();
+}
+
+}  // namespace
+
+void TActDlg::ShowCurrentTable() {
+  current_table_label = CurrentTableLabel(ctx_.project.tables.CurrentTable);
+  usage_label = UsageLabel(ctx_.project.tables.CurrentTable);
+}
+
+void TActDlg::FormShow() {
+  if (ctx_.project.tables.GetTableCount() == 0) {
+    ctx_.prompter.Show(kNoTablesYet);
+    return;
+  }
+  ShowCurrentTable();
+}
+
+void TActDlg::NewTableClick() {
+  ActionTables& tables = ctx_.project.tables;
+  const Id number = tables.GetFreeTableNumber();
+  if (number == kNotFound) {
+    ctx_.prompter.Show(kAllTablesTaken);
+    return;
+  }
+  tables.AddTable(MGameTable{{}, number});
+  tables.CurrentTable = number;
+  ctx_.prompter.Show(
+      InfoBox("Table Created\r\nThe new table is now the CURRENT table.", Str("Table : ", number)));
+  ShowCurrentTable();
+}
+
+std::size_t TActDlg::AskTable(std::string_view prompt, bool& answered) {
+  TEnterNumberDlg& dialog = ctx_.shared.number;
+  dialog.Prepare("Enter Table Number", prompt);
+  answered = ctx_.host.Show(dialog) == Answer::kOk;
+  if (!answered) return kNotFound;
+  const auto id = AsId(dialog.number.Value());
+  return id ? ctx_.project.tables.FindTable(*id) : kNotFound;
+}
+
+void TActDlg::SelTableClick() {
+  bool answered = false;
+  const std::size_t index =
+      AskTable("Enter the table number you wish to be the CURRENT table.", answered);
+  if (!answered) return;
+  if (index == kNotFound) {
+    ctx_.prompter.Show(WarningBox("The table specified does not exist.", "Error"));
+    return;
+  }
+  ActionTables& tables = ctx_.project.tables;
+  tables.CurrentTable = tables.GetTableAt(index).TableNumber;
+  ShowCurrentTable();
+  ctx_.prompter.Show(
+      InfoBox(Str("The current table is now table : ", tables.CurrentTable), "Table Selected"));
+}
+
+// The current table and its labels stay as they are, even when they named the deleted table.
+void TActDlg::DelTableClick() {
+  bool answered = false;
+  const std::size_t index = AskTable("Enter the number of the table you wish to delete:", answered);
+  if (!answered) return;
+  ActionTables& tables = ctx_.project.tables;
+  if (index == kNotFound) {
+    ctx_.prompter.Show(WarningBox("The table specified does not exist", "Error"));
+  } else if (tables.GetTableAt(index).EntryCount() != 0) {
+    ctx_.prompter.Show(kHasEntries);
+  } else {
+    tables.Tables.erase(tables.Tables.begin() + static_cast<std::ptrdiff_t>(index));
+    ctx_.prompter.Show(kDeletedTable);
+  }
+}
+
+void TActDlg::ViewTableClick() {
+  const ActionTables& tables = ctx_.project.tables;
+  if (tables.GetTableCount() == 0) {
+    ctx_.prompter.Show(kNoTablesToView);
+    return;
+  }
+  for (const MGameTable& table : tables.Tables) {
+    view_info_.lines.push_back(Str(table.TableNumber, "\t\t\t", table.EntryCount()));
+  }
+  ctx_.host.Show(view_info_);
+  view_info_.lines.clear();
+}
+
+// The OK handler of the verb-and-noun dialog: the noun is checked only once the verb passes.
+bool TActDlg::VerbAndNounOk() {
+  const Vocabulary& vocabulary = ctx_.project.vocabulary;
+  if (const auto refusal = CheckVerbBox(vocabulary, Bytes(new_entry_.verb_box))) {
+    ctx_.prompter.Show(*refusal);
+    new_entry_.focus = TNewEntryDlg::Box::kVerb;
+    return false;
+  }
+  if (const auto refusal = CheckNounBox(vocabulary, Bytes(new_entry_.noun_box))) {
+    ctx_.prompter.Show(*refusal);
+    new_entry_.focus = TNewEntryDlg::Box::kNoun;
+    return false;
+  }
+  new_entry_.focus = TNewEntryDlg::Box::kVerb;
+  return true;
+}
+
+// Checked before the author types anything: an entry needs a current table with room.
+bool TActDlg::CurrentTableTakesAnEntry() {
+  ActionTables& tables = ctx_.project.tables;
+  if (tables.GetTableCount() == 0) {
+    ctx_.prompter.Show(kNoTablesYet);
+    return false;
+  }
+  const MGameTable* table = tables.TableByNumber(tables.CurrentTable);
+  if (table == nullptr) {
+    ctx_.prompter.Show(kCurrentReset);
+    tables.CurrentTable = tables.GetTableAt(0).TableNumber;
+    ShowCurrentTable();
+    return false;
+  }
+  if (table->Table.size() >= kMaxRecords) {
+    ctx_.prompter.Show(kTableFull);
+    return false;
+  }
+  return true;
+}
+
+void TActDlg::AddEntryClick() {
+  if (!CurrentTableTakesAnEntry()) return;
+  new_entry_.on_ok = [this] { return VerbAndNounOk(); };
+  const Answer answer = ctx_.host.Show(new_entry_);
+  new_entry_.on_ok = nullptr;
+  if (answer == Answer::kOk) AddEntry();
+}
+
+void TActDlg::AddEntry() {
+  ActionTables& tables = ctx_.project.tables;
+  TraceSink& trace = ctx_.trace;
+  const std::string verb_text = Bytes(new_entry_.verb_box);
+  const std::string noun_text = Bytes(new_entry_.noun_box);
+  trace.AddText(Str("  Verb is ", verb_text));
+  trace.AddText(Str("  Noun is ", noun_text));
+  const Id verb = EntryWordValue(ctx_.project.vocabulary, verb_text);
+  const Id noun = EntryWordValue(ctx_.project.vocabulary, noun_text);
+  trace.AddText(Str("  Verb value is ", verb));
+  trace.AddText(Str("  Noun value is ", noun));
+  enter_entry_.second_line =
+      FormText(Str('"', verb_text, ' ', noun_text, '"', " in table ", tables.CurrentTable));
+  enter_entry_.on_ok = [this] { return CheckStorable(ctx_.prompter, "", enter_entry_.entry); };
+  const Answer answer = ctx_.host.Show(enter_entry_);
+  enter_entry_.on_ok = nullptr;
+  if (answer != Answer::kOk) return;
+  const auto text = StoredText(enter_entry_.entry);
+  if (!text) {
+    ctx_.prompter.Show(CannotStoreBox("", text.error()));
+    return;
+  }
+  // An entry without items does nothing, and one for "*" "*" could never be offered for
+  // deletion, since it looks like no entry at all.
+  if (SplitTokens(*text).empty()) {
+    ctx_.prompter.Show(kEmptyEntry);
+    return;
+  }
+  int error_position = 0;
+  auto entry = CompileEntry(ctx_.project, trace, *text, verb, noun, error_position);
+  if (!entry) {
+    ctx_.host.Beep();
+    return;
+  }
+  const std::size_t index = tables.FindTable(tables.CurrentTable);
+  if (index == kNotFound || !AppendEntry(tables.GetTableAt(index), std::move(*entry))) {
+    ctx_.prompter.Show(kTableFull);
+    return;
+  }
+  ctx_.prompter.Show(kAdded);
+  enter_entry_.entry.text.clear();
+  new_entry_.verb_box.text.clear();
+  new_entry_.noun_box.text.clear();
+  tables.SortTables();
+}
+
+void TActDlg::DelEntryClick() {
+  new_entry_.caption = "Delete an Action Table Entry";
+  new_entry_.line = "Enter the verb and noun for the entry to be deleted";
+  new_entry_.on_ok = [this] { return VerbAndNounOk(); };
+  const Answer answer = ctx_.host.Show(new_entry_);
+  new_entry_.on_ok = nullptr;
+  if (answer == Answer::kOk) DeleteEntries();
+  new_entry_.caption = "NewActionTableEntry";
+  new_entry_.line = "Enter the verb and noun for the new entry";
+  new_entry_.verb_box.text.clear();
+  new_entry_.noun_box.text.clear();
+}
+
+// Every matching entry is offered once, in table order; after a Yes the entry that moved into
+// the deleted one's place is the next offered.
+void TActDlg::DeleteEntries() {
+  ActionTables& tables = ctx_.project.tables;
+  const Id verb = EntryWordValue(ctx_.project.vocabulary, Bytes(new_entry_.verb_box));
+  const Id noun = EntryWordValue(ctx_.project.vocabulary, Bytes(new_entry_.noun_box));
+  std::size_t count = tables.CountEntriesFromVerbAndNoun(verb, noun);
+  if (count == 0) {
+    ctx_.prompter.Show(kNoMatch);
+    return;
+  }
+  std::size_t k = 0;
+  do {
+    ++k;
+    const MGameTableEntry entry = tables.GetEntryFromVerbAndNoun(verb, noun, k);
+    if (IsEmptyEntry(entry)) {
+      ctx_.trace.AddText("DelEntry potentially failed after GetEntryFromVerbAndNoun");
+      continue;
+    }
+    match_.lines.clear();
+    for (const std::string& line : EntryListingLines(entry, ctx_.project.vocabulary)) {
+      match_.lines.push_back(FormText(line));
+    }
+    match_.verb = new_entry_.verb_box.text;
+    match_.noun = new_entry_.noun_box.text;
+    const Answer answer = ctx_.host.Show(match_);
+    match_.lines.clear();
+    if (answer == Answer::kYes) {
+      tables.DeleteEntryFromVerbAndNoun(verb, noun, k);
+      --k;
+      --count;
+    }
+  } while (k != count);
+}
+
+void TActDlg::ViewEntriesClick() {
+  ActionTables& tables = ctx_.project.tables;
+  if (tables.GetTableCount() == 0) {
+    ctx_.prompter.Show(kNoTablesForEntries);
+    return;
+  }
+  const MGameTable* table = tables.TableByNumber(tables.CurrentTable);
+  if (table == nullptr) {
+    // The labels follow at the window's next showing.
+    ctx_.prompter.Show(kCurrentReset);
+    tables.CurrentTable = tables.GetTableAt(0).TableNumber;
+    return;
+  }
+  if (table->Table.empty()) {
+    ctx_.prompter.Show(kNoEntries);
+    return;
+  }
+  for (const MGameTableEntry& entry : table->Table) {
+    for (const std::string& line : EntryListingLines(entry, ctx_.project.vocabulary)) {
+      view_info_.lines.push_back(FormText(line));
+    }
+    view_info_.lines.push_back(" ");
+  }
+  view_info_.lines.emplace_back(kEntriesEnd);
+  view_info_.caption = "View Table Entries";
+  view_info_.first_heading.clear();
+  view_info_.second_heading.clear();
+  ctx_.host.Show(view_info_);
+  view_info_.lines.clear();
+  view_info_.caption = kViewInfoCaption;
+  view_info_.first_heading = "Table Number:";
+  view_info_.second_heading = "Number of Entries:";
+}
+
+}  // namespace fw
