@@ -2,8 +2,6 @@
 
 namespace fw::play {
 
-TerminalScreen::TerminalScreen(int width, SessionOutput& out)
-    : wrap_(width > 0 ? CharacterWrap(width) : WrapFunction()), out_(out) {}
 
 void TerminalScreen::WriteLastRow() {
   if (has_last_ && !last_written_) out_.Line(last_);
@@ -21,11 +19,11 @@ void TerminalScreen::PushRow(std::string_view row) {
 }
 
 void TerminalScreen::AddWrapped(std::string_view line) {
-  if (!wrap_) {
+  if (width_ == 0) {
     PushRow(line);
     return;
   }
-  for (const std::string& row : wrap_(line)) PushRow(row);
+  ForEachWrappedRow(line, width_, [this](std::string_view row) { PushRow(row); });
 }
 
 // The same steps as the play window's row model, see ScreenRows::AddText.

@@ -16,7 +16,8 @@ namespace fw::play {
 class TerminalScreen final : public GameScreen {
  public:
   // width 0 never wraps.
-  TerminalScreen(int width, SessionOutput& out);
+  TerminalScreen(int width, SessionOutput& out)
+      : width_(width > 0 ? static_cast<std::size_t>(width) : 0), out_(out) {}
 
   void AddText(std::string_view text, bool ends_line) override;
   void Cls() override;
@@ -36,7 +37,7 @@ class TerminalScreen final : public GameScreen {
   void WriteLastRow();
   void AddWrapped(std::string_view line);
 
-  WrapFunction wrap_;  // empty: never wraps
+  std::size_t width_;  // 0 never wraps
   SessionOutput& out_;
   bool line_complete_ = true;
   bool has_last_ = false;      // the screen holds at least one row

@@ -3,24 +3,9 @@
 namespace fw {
 namespace {
 
-// Rows are cut at the last blank that fits; the blanks at a cut belong to neither row.
 std::vector<std::string> WrapAtWidth(std::string_view line, std::size_t width) {
   std::vector<std::string> rows;
-  std::size_t pos = 0;
-  while (line.size() - pos > width) {
-    std::size_t cut = line.rfind(' ', pos + width);
-    if (cut == std::string_view::npos || cut <= pos) {
-      rows.emplace_back(line.substr(pos, width));  // a word wider than the screen
-      pos += width;
-      continue;
-    }
-    std::size_t end = cut;
-    while (end > pos + 1 && line[end - 1] == ' ') --end;
-    rows.emplace_back(line.substr(pos, end - pos));
-    pos = cut;
-    while (pos < line.size() && line[pos] == ' ') ++pos;
-  }
-  if (pos < line.size() || rows.empty()) rows.emplace_back(line.substr(pos));
+  ForEachWrappedRow(line, width, [&rows](std::string_view row) { rows.emplace_back(row); });
   return rows;
 }
 

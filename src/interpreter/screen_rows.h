@@ -17,6 +17,31 @@ using RowCapacity = std::function<int()>;
 // Word wrap where every character is one column wide: the terminal player and the tests.
 WrapFunction CharacterWrap(int width);
 
+// The same wrap, handing each row to `row` as a view into `line`: for a front end that wants no
+// list of rows per line. Rows are cut at the last blank that fits; the blanks at a cut belong to
+// neither row; a word wider than the screen is broken inside.
+template <typename RowSink>
+void ForEachWrappedRow(std::string_view line, std::size_t width, RowSink&& row) {
+  if (width < 1) width = 1;
+  std::size_t pos = 0;
+  bool any = false;
+  while (line.size() - pos > width) {
+    any = true;
+    const std::size_t cut = line.rfind(' ', pos + width);
+    if (cut == std::string_view::npos || cut <= pos) {
+      row(line.substr(pos, width));
+      pos += width;
+      continue;
+    }
+    std::size_t end = cut;
+    while (end > pos + 1 && line[end - 1] == ' ') --end;
+    row(line.substr(pos, end - pos));
+    pos = cut;
+    while (pos < line.size() && line[pos] == ' ') ++pos;
+  }
+  if (pos < line.size() || !any) row(line.substr(pos));
+}
+
 // The rows of the game screen as displayed, newest last. It never holds more than R - 1 rows:
 // older rows scroll off the top and are gone, and output never waits for a key.
 class ScreenRows {
