@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/prompter.h"
+#include "database/project.h"
+#include "shell/misc_options.h"
+#include "shell/shell_host.h"
+#include "shell/trace_log.h"
+
+namespace fw {
+
+// The main window: its buttons open the editors, the options, the About box and the play
+// window, each modally, most after a trace line.
+class TMainMenu {
+ public:
+  static constexpr std::string_view kCaption = "Fablewright";
+  static constexpr std::string_view kApplicationTitle = "Project 1995/6 - Fablewright";
+
+  TMainMenu(Project& project, Prompter& prompter, TraceLog& trace, ShellHost& host)
+      : project_(project),
+        prompter_(prompter),
+        trace_(trace),
+        host_(host),
+        misc_(project, prompter, host) {}
+
+  void FormShow();
+  void VocabClick() { Open("Entering Vocab", ShellWindow::kVocabulary); }
+  void LocationsClick() { Open("Entering Locations", ShellWindow::kLocations); }
+  void ObjectsClick() { Open("Entering Objects", ShellWindow::kObjects); }
+  void ConnexionsClick() { Open("Entering Connections", ShellWindow::kConnections); }
+  void MiscBtnClick() { misc_.Run(); }
+  void MessagesClick() { Open("Entering Messages", ShellWindow::kMessages); }
+  void InternalClick() { Open("Entering Internal Messages", ShellWindow::kInternalMessages); }
+  void ActionsClick() { host_.RunModal(ShellWindow::kActions); }
+  void TestButtonClick();
+  void ShowAbout();
+  // The "Debug Window" box: tracing and the debug window go off or on together.
+  void CheckBox1Click();
+
+  // CheckBox1, ticked at start.
+  bool debug_window = true;
+
+ private:
+  void Open(std::string_view trace_line, ShellWindow window);
+
+  Project& project_;
+  Prompter& prompter_;
+  TraceLog& trace_;
+  ShellHost& host_;
+  TMiscOpt misc_;
+  TAboutBox about_;
+};
+
+}  // namespace fw

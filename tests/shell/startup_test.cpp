@@ -1,0 +1,90 @@
+// The start-up loads and the shutdown saves, in their orders, each failure reported and the
+// sequence going on.
+#include "shell/startup.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/scratch_dir.h"
+#include "shell/shell_script.h"
+
+namespace fw {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+class StartupTest : public ::testing::Test {
+ protected:
+  void TearDown() override { script.ExpectDone(); }
+
+  testing::ScratchDir dir;
+  Project project{dir.path()};
+  testing::ShellScript script;
+  TraceLog trace{[] { return 1000; }};
+};
+
+TEST_F(StartupTest, NoFilesGiveAnEmptyGameWithTheDefaultInternalMessagesAndTracingOn) {
+  EXPECT_FALSE(trace.TraceEnabled());
+  LoadProject(project, script, trace);
+  EXPECT_TRUE(trace.TraceEnabled());
+  EXPECT_EQ(project.int_messages.Count(), 53u);
+  EXPECT_EQ(project.settings.StartLocation, 0);
+  EXPECT_EQ(project.locations.Count(), 0u);
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"Project.Int"});
+}
+
+TEST_F(StartupTest, EachDamagedFileIsReportedInLoadOrderAndTheRestStillLoad) {
+  dir.Write("PROJECT.MSC", std::string("\x05\x00\x03", 3));
+  dir.Write("Project.Vocabulary.FBW", "GET 5 Verb\r\nLAMP x Noun\r\nNORTH 1 Noun\r\n");
+  dir.Write("Project.Loc", std::string("\x01\x00", 2));
+  dir.Write("Project.Msg", std::string("\x01\x00Hello\x1A", 8));
+  script.ErrorReport();
+  script.ErrorReport();
+  script.ErrorReport();
+  LoadProject(project, script, trace);
+  ASSERT_EQ(script.reported.size(), 3u);
+  EXPECT_THAT(script.reported[0], HasSubstr("PROJECT.MSC"));
+  EXPECT_THAT(script.reported[1], HasSubstr("Project.Vocabulary.FBW"));
+  EXPECT_THAT(script.reported[2], HasSubstr("Project.Loc"));
+  EXPECT_EQ(project.settings.StartLocation, 5);  // what was read before the failure stays
+  EXPECT_EQ(project.settings.MaxObjects, 0);
+  EXPECT_EQ(project.vocabulary.Serialize(), "GET 5 Verb\r\n");
+  EXPECT_EQ(project.messages.Count(), 1u);
+  EXPECT_EQ(project.int_messages.Count(), 53u);
+}
+
+TEST_F(StartupTest, ShutdownWritesTheSixFilesButNotTheVocabulary) {
+  dir.Write("PROJECT.MSC", std::string("\x05\x00\x03\x00\x64\x00", 6));
+  LoadProject(project, script, trace);
+  EXPECT_EQ(project.settings.StartLocation, 5);
+  EXPECT_EQ(project.settings.MaxObjects, 3);
+  EXPECT_EQ(project.settings.MaxWeight, 100);
+  project.vocabulary.Append(MGameVocab{"GET", kVerb, 5});
+  SaveProject(project, script);
+  EXPECT_EQ(dir.Read("PROJECT.MSC"), std::string("\x05\x00\x03\x00\x64\x00", 6));
+  EXPECT_THAT(dir.Names(), ElementsAre("PROJECT.MSC", "Project.Int", "Project.Loc", "Project.Msg",
+                                       "Project.Obj", "Project.Tab"));
+}
+
+TEST_F(StartupTest, AFileThatCannotBeWrittenIsReportedAndTheOthersAreStillWritten) {
+  LoadProject(project, script, trace);
+  project.settings.StartLocation = 9;
+  std::filesystem::create_directories(dir / "Project.Obj" / "in the way");
+  std::filesystem::create_directories(dir / "Project.Loc" / "in the way");
+  script.ErrorReport();
+  script.ErrorReport();
+  SaveProject(project, script);
+  ASSERT_EQ(script.reported.size(), 2u);
+  EXPECT_THAT(script.reported[0], HasSubstr("Project.Obj"));  // saved before the locations
+  EXPECT_THAT(script.reported[1], HasSubstr("Project.Loc"));
+  EXPECT_TRUE(dir.Has("Project.Tab"));
+  EXPECT_TRUE(dir.Has("Project.Msg"));
+  EXPECT_EQ(dir.Read("PROJECT.MSC"), std::string("\x09\x00\x00\x00\x00\x00", 6));
+}
+
+}  // namespace
+}  // namespace fw
