@@ -10,7 +10,9 @@ namespace {
 constexpr std::string_view kClearScreen = "\x1b[H\x1b[2J\x1b[3J";
 constexpr std::string_view kInputMark = "> ";
 
-void Put(std::FILE* file, std::string_view text) { std::fwrite(text.data(), 1, text.size(), file); }
+void Put(std::FILE* file, std::string_view text) {
+  if (!text.empty()) std::fwrite(text.data(), 1, text.size(), file);
+}
 
 }  // namespace
 

@@ -17,7 +17,7 @@ void TraceFile::AddText(std::string_view line) {
 }
 
 void TraceFile::Flush() {
-  std::fwrite(pending_.data(), 1, pending_.size(), file_);
+  if (!pending_.empty()) std::fwrite(pending_.data(), 1, pending_.size(), file_);
   std::fflush(file_);
   pending_.clear();
 }
