@@ -16,7 +16,8 @@ std::int64_t NumberField::Value() const {
     if (ec == std::errc()) value = parsed;
     // Too many digits for any number: as far as the field goes in that direction.
     if (ec == std::errc::result_out_of_range) {
-      value = *first == '-' ? minimum : maximum.value_or(std::numeric_limits<std::int64_t>::max());
+      const std::int64_t top = maximum ? *maximum : std::numeric_limits<std::int64_t>::max();
+      value = *first == '-' ? minimum : top;
     }
   }
   if (value < minimum) value = minimum;
