@@ -443,6 +443,7 @@ const std::vector<EntryRow> kEntries = {
     {"normal", "REMOVE", "#", "AUTOR DONE"},
 
     // The tin, the only container.
+    {"normal", "PUT", "CAN", "PREPOSITION 1 NOUN2 26 LET {verb} {fill}"},  // PUT OIL IN LENS
     {"normal", "PUT", "MATCHES", "PREPOSITION 1 NOUN2 27 ABSENT {tin} INTMESS 44 DONE"},
     {"normal", "PUT", "MATCHES", "PREPOSITION 1 NOUN2 27 AUTOP {in_tin} DONE"},
     {"normal", "PUT", "TIN", "PREPOSITION 1 NOUN2 27 MESSAGE {tin_in_tin} DONE"},
@@ -540,6 +541,7 @@ class SampleGame {
       }
     }
     Name("examine", project_.vocabulary.WordValueOf("EXAMINE"));
+    Name("fill", project_.vocabulary.WordValueOf("FILL"));
   }
 
   void Places() {
