@@ -45,7 +45,8 @@ void AddWords(Project& p) {
   const std::pair<const char*, Id> verbs[] = {
       {"TAKE", kTake}, {"DROP", kDrop}, {"INVENTORY", kInventory}, {"LOOK", kLook}};
   for (const auto& [text, value] : verbs) p.vocabulary.Append({text, kVerb, value});
-  for (int k = 1; k <= kObjects; ++k) p.vocabulary.Append({NounOf(k), kNoun, static_cast<Id>(20 + k)});
+  for (int k = 1; k <= kObjects; ++k)
+    p.vocabulary.Append({NounOf(k), kNoun, static_cast<Id>(20 + k)});
 }
 
 void AddRooms(Project& p) {
@@ -81,8 +82,9 @@ bool AddTables(Project& p) {
     Id verb;
     const char* text;
   } entries[] = {
-      {1, 0, "LISTOBJ"},         {3, kTake, "AUTOG DONE"}, {3, kDrop, "AUTOD DONE"},
-      {3, kInventory, "INVEN DONE"}, {3, kLook, "DESC"},
+      {1, 0, "LISTOBJ"},        {3, kTake, "AUTOG DONE"},
+      {3, kDrop, "AUTOD DONE"}, {3, kInventory, "INVEN DONE"},
+      {3, kLook, "DESC"},
   };
   for (Id number : {Id{1}, Id{3}}) p.tables.AddTable(MGameTable{{}, number});
   NullTrace trace;
@@ -179,9 +181,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   // No Project.Int: the player takes the 53 defaults, as it does for any project without one.
-  for (fw::ProjectFile file : {fw::ProjectFile::kSettings, fw::ProjectFile::kVocabulary,
-                               fw::ProjectFile::kLocations, fw::ProjectFile::kObjects,
-                               fw::ProjectFile::kTables}) {
+  for (fw::ProjectFile file :
+       {fw::ProjectFile::kSettings, fw::ProjectFile::kVocabulary, fw::ProjectFile::kLocations,
+        fw::ProjectFile::kObjects, fw::ProjectFile::kTables}) {
     if (!project.Save(file)) return 1;
   }
   std::ofstream walk(argv[2], std::ios::binary | std::ios::trunc);

@@ -35,12 +35,12 @@ struct Named {
 // Location 8 is the inside of the tobacco tin: a container's number is also the number of a
 // location, so it gets one that no exit reaches. Location 9 is the title page.
 constexpr Named kLocations[] = {
-    {"beach", 1},   {"keepers_room", 2}, {"boathouse", 3}, {"stair", 4}, {"cellar", 5},
-    {"lamp_room", 6}, {"gallery", 7},    {"in_tin", 8},    {"title", 9},
+    {"beach", 1},     {"keepers_room", 2}, {"boathouse", 3}, {"stair", 4}, {"cellar", 5},
+    {"lamp_room", 6}, {"gallery", 7},      {"in_tin", 8},    {"title", 9},
 };
 
 constexpr Named kObjectNumbers[] = {
-    {"lantern", 1}, {"matches", 2}, {"coat", 3}, {"can", 4},     {"barrel", 5},
+    {"lantern", 1}, {"matches", 2}, {"coat", 3}, {"can", 4},      {"barrel", 5},
     {"logbook", 6}, {"lens", 7},    {"tin", 8},  {"shutters", 9},
 };
 
@@ -157,7 +157,8 @@ const std::vector<LocationRow> kPlaces = {
      "you see nothing but fog. The stair goes on up to the lamp room and down to the keeper's "
      "room.",
      {{5, "lamp_room"}, {6, "keepers_room"}}},
-    {"cellar", "You are at the foot of the ladder, in the oil cellar beneath the tower.",
+    {"cellar",
+     "You are at the foot of the ladder, in the oil cellar beneath the tower.",
      {{5, "keepers_room"}}},
     {"lamp_room",
      "You are in the lamp room at the top of the tower. The great lens stands in its brass cage, "
@@ -246,7 +247,8 @@ const std::vector<MessageRow> kMessages = {
      "reef."},
     {"stay", "Good. The ship still needs you."},
     {"matches_in_tin", "The matches are in the tobacco tin. Try TAKE MATCHES FROM TIN."},
-    {"coat_on", "It is three sizes too big and smells of the sea, but no wind will get through it."},
+    {"coat_on",
+     "It is three sizes too big and smells of the sea, but no wind will get through it."},
     {"in_tin", "Inside the tin: "},
     {"open_tin", "The lid comes off with a pop. Inside the tin: "},
     {"tin_in_tin", "That would take better magic than yours."},
@@ -256,8 +258,9 @@ const std::vector<MessageRow> kMessages = {
     {"found_tin",
      "You crouch and peer under the upturned boat. Tucked on a ledge, out of the damp, is a "
      "tobacco tin!"},
-    {"boat", "A clinker-built rowing boat, upside down on its trestles. There is nothing else "
-             "under it."},
+    {"boat",
+     "A clinker-built rowing boat, upside down on its trestles. There is nothing else "
+     "under it."},
     {"ship",
      "For a moment the fog thins and you see her: a schooner under bare poles, her lamps "
      "swinging, running straight for the reef."},
@@ -297,26 +300,31 @@ const std::vector<MessageRow> kMessages = {
      "reef in about "},
     {"minutes", " minutes."},
     {"bell_voices", "The bell again, and now there are voices with it. You have perhaps "},
-    {"bell_close", "The bell is very close now. Someone out there is shouting orders into the "
-                   "wind."},
+    {"bell_close",
+     "The bell is very close now. Someone out there is shouting orders into the "
+     "wind."},
     {"wreck",
      "Too late. Out in the dark there is a long grinding crash, then shouting, then only the "
      "wind. The ship has struck the reef."},
     {"gull", "A gull, blown off course, tumbles past above the breakers, complaining bitterly."},
-    {"lightning", "Lightning splits the sky, and for an instant the whole sea stands still and "
-                  "white."},
+    {"lightning",
+     "Lightning splits the sky, and for an instant the whole sea stands still and "
+     "white."},
     {"hint_logbook",
      "The keeper writes everything down. His logbook is in the keeper's room, north of the "
      "beach."},
     {"hint_lantern",
      "The cellar is dark. You will want the brass lantern, and something to light it with."},
-    {"hint_cellar", "The great lamp needs oil, and oil is kept in the cellar below the keeper's "
-                    "room."},
+    {"hint_cellar",
+     "The great lamp needs oil, and oil is kept in the cellar below the keeper's "
+     "room."},
     {"hint_fill", "Take the oil up to the lamp room and FILL the LENS."},
-    {"hint_coat", "The wind on the gallery would blow you away as you are. The keeper's coat "
-                  "might help."},
-    {"hint_shutters", "Out on the gallery, OPEN the SHUTTERS, or the light will never reach the "
-                      "sea."},
+    {"hint_coat",
+     "The wind on the gallery would blow you away as you are. The keeper's coat "
+     "might help."},
+    {"hint_shutters",
+     "Out on the gallery, OPEN the SHUTTERS, or the light will never reach the "
+     "sea."},
     {"hint_light", "Everything is ready. LIGHT the LENS, and quickly!"},
 };
 
@@ -366,8 +374,7 @@ struct EntryRow {
 
 const std::vector<EntryRow> kEntries = {
     // Before the player looks: the title page, the cellar's darkness, what lies about.
-    {"before_input", "*", "*",
-     "AT {title} BG 0 FG 1 ANYKEY CLS GOTO {beach} DESC"},
+    {"before_input", "*", "*", "AT {title} BG 0 FG 1 ANYKEY CLS GOTO {beach} DESC"},
     {"before_input", "*", "*", "TABLE {darkness}"},
     {"before_input", "*", "*", "ON {dark} MESSAGE {dark} DONE"},
     {"before_input", "*", "*", "LISTOBJ"},
@@ -397,8 +404,7 @@ const std::vector<EntryRow> kEntries = {
     {"darkness", "*", "*", "AT {cellar} OFF {lantern_lit} TURNON {dark}"},
 
     // Hints, for the first thing still to do.
-    {"hints", "*", "*",
-     "OFF {lantern_lit} ISAT {tin} {not_created} MESSAGE {hint_logbook} DONE"},
+    {"hints", "*", "*", "OFF {lantern_lit} ISAT {tin} {not_created} MESSAGE {hint_logbook} DONE"},
     {"hints", "*", "*", "OFF {lantern_lit} MESSAGE {hint_lantern} DONE"},
     {"hints", "*", "*", "OFF {lens_filled} NOTCARRYING {can} MESSAGE {hint_cellar} DONE"},
     {"hints", "*", "*", "OFF {lens_filled} MESSAGE {hint_fill} DONE"},
@@ -428,17 +434,22 @@ const std::vector<EntryRow> kEntries = {
     // Taking and dropping.
     {"normal", "GET", "*", "ON {dark} MESSAGE {grope} DONE"},
     {"normal", "GET", "COAT", "PREPOSITION 5 AUTOR DONE"},
-    {"normal", "GET", "CAN", "OFF {oil_found} WEIGHT {weight} AUTOG TURNON {oil_found} PLUS {score} 15 DONE"},
-    {"normal", "GET", "MATCHES", "ISAT {matches} {in_tin} ZERO {noun2} PRESENT {tin} MESSAGE {matches_in_tin} DONE"},
+    {"normal", "GET", "CAN",
+     "OFF {oil_found} WEIGHT {weight} AUTOG TURNON {oil_found} PLUS {score} 15 DONE"},
+    {"normal", "GET", "MATCHES",
+     "ISAT {matches} {in_tin} ZERO {noun2} PRESENT {tin} MESSAGE {matches_in_tin} DONE"},
     {"normal", "GET", "#", "PREPOSITION 2 NOUN2 27 ABSENT {tin} INTMESS 44 DONE"},
     {"normal", "GET", "#", "PREPOSITION 2 NOUN2 27 AUTOT {in_tin} DONE"},
     {"normal", "GET", "#", "WEIGHT {weight} AUTOG DONE"},
     {"normal", "DROP", "#", "AUTOD DONE"},
 
     // Clothes.
-    {"normal", "WEAR", "COAT", "OFF {coat_worn} AUTOW TURNON {coat_worn} PLUS {score} 10 MESSAGE {coat_on} DONE"},
+    {"normal", "WEAR", "COAT",
+     "OFF {coat_worn} AUTOW TURNON {coat_worn} PLUS {score} 10 MESSAGE {coat_on} DONE"},
     {"normal", "WEAR", "#", "AUTOW DONE"},
-    {"normal", "PUT", "COAT", "PREPOSITION 3 OFF {coat_worn} AUTOW TURNON {coat_worn} PLUS {score} 10 MESSAGE {coat_on} DONE"},
+    {"normal", "PUT", "COAT",
+     "PREPOSITION 3 OFF {coat_worn} AUTOW TURNON {coat_worn} PLUS {score} 10 MESSAGE {coat_on} "
+     "DONE"},
     {"normal", "PUT", "COAT", "PREPOSITION 3 AUTOW DONE"},
     {"normal", "REMOVE", "#", "AUTOR DONE"},
 
@@ -458,8 +469,10 @@ const std::vector<EntryRow> kEntries = {
     {"normal", "EXAMINE", "LENS", "AT {lamp_room} OFF {lens_filled} AUTOE MESSAGE {lens_dry} DONE"},
     {"normal", "EXAMINE", "LENS", "AT {lamp_room} AUTOE MESSAGE {lens_full} DONE"},
     {"normal", "EXAMINE", "TIN", "PRESENT {tin} AUTOE MES {in_tin} LISTAT {in_tin} DONE"},
-    {"normal", "EXAMINE", "SHUTTERS", "AT {gallery} ON {shutters_open} MESSAGE {shutters_open} DONE"},
-    {"normal", "EXAMINE", "BOAT", "AT {boathouse} ISAT {tin} {not_created} CREATE {tin} MESSAGE {found_tin} DONE"},
+    {"normal", "EXAMINE", "SHUTTERS",
+     "AT {gallery} ON {shutters_open} MESSAGE {shutters_open} DONE"},
+    {"normal", "EXAMINE", "BOAT",
+     "AT {boathouse} ISAT {tin} {not_created} CREATE {tin} MESSAGE {found_tin} DONE"},
     {"normal", "EXAMINE", "BOAT", "AT {boathouse} MESSAGE {boat} DONE"},
     {"normal", "EXAMINE", "SHIP", "AT {gallery} MESSAGE {ship} DONE"},
     {"normal", "EXAMINE", "SHIP", "MESSAGE {no_ship} DONE"},
@@ -471,7 +484,8 @@ const std::vector<EntryRow> kEntries = {
     {"normal", "LIGHT", "LANTERN", "ABSENT {lantern} INTMESS 44 DONE"},
     {"normal", "LIGHT", "LANTERN", "NOTCARRYING {matches} MESSAGE {no_match} DONE"},
     {"normal", "LIGHT", "LANTERN",
-     "TURNON {lantern_lit} PLUS {score} 15 MESSAGE {lantern_lit} TABLE {darkness} NOTAT {cellar} DONE"},
+     "TURNON {lantern_lit} PLUS {score} 15 MESSAGE {lantern_lit} TABLE {darkness} NOTAT {cellar} "
+     "DONE"},
     {"normal", "LIGHT", "LANTERN", "AT {cellar} DESC"},
     {"normal", "LIGHT", "MATCHES", "NOTCARRYING {matches} INTMESS 41 DONE"},
     {"normal", "LIGHT", "MATCHES", "MESSAGE {match_flares} DONE"},
@@ -511,9 +525,10 @@ class SampleGame {
   }
 
   bool Save() {
-    for (ProjectFile file : {ProjectFile::kSettings, ProjectFile::kMessages,
-                             ProjectFile::kIntMessages, ProjectFile::kVocabulary,
-                             ProjectFile::kLocations, ProjectFile::kObjects, ProjectFile::kTables}) {
+    for (ProjectFile file :
+         {ProjectFile::kSettings, ProjectFile::kMessages, ProjectFile::kIntMessages,
+          ProjectFile::kVocabulary, ProjectFile::kLocations, ProjectFile::kObjects,
+          ProjectFile::kTables}) {
       if (const Status saved = project_.Save(file); !saved) {
         std::fprintf(stderr, "cannot write %s: %s\n", std::string(FileName(file)).c_str(),
                      saved.error().text.c_str());

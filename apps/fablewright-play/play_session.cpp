@@ -7,8 +7,8 @@
 
 namespace fw::play {
 
-void RunSession(Project& project, const SessionSetup& setup, LineSource& source,
-                SessionOutput& out, RandomSource& random, Tracer trace) {
+void RunSession(Project& project, const SessionSetup& setup, LineSource& source, SessionOutput& out,
+                RandomSource& random, Tracer trace) {
   TerminalScreen screen(setup.width, out);
   PlayerInput input(source, screen, out);
   TerminalQuestions questions(input, screen, out);

@@ -11,13 +11,13 @@
 namespace fw::play {
 
 struct SessionSetup {
-  int width = 80;                // 0 never wraps
-  std::FILE* errors = nullptr;   // where refused input lines are reported
+  int width = 80;               // 0 never wraps
+  std::FILE* errors = nullptr;  // where refused input lines are reported
 };
 
 // One game from the opening of the play window until the input ends or the player declines to
 // play again: each line read is one Enter in the input field.
-void RunSession(Project& project, const SessionSetup& setup, LineSource& source,
-                SessionOutput& out, RandomSource& random, Tracer trace);
+void RunSession(Project& project, const SessionSetup& setup, LineSource& source, SessionOutput& out,
+                RandomSource& random, Tracer trace);
 
 }  // namespace fw::play

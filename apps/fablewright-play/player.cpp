@@ -38,8 +38,8 @@ File OpenForWriting(const std::string& path, std::FILE* errors) {
 std::optional<Transcript> ReadCheckFile(const std::string& path, std::FILE* errors) {
   const auto bytes = ReadWholeFile(path);
   if (!bytes || !bytes->has_value()) {
-    std::fprintf(errors, "fablewright-play: cannot read %s%s%s\n", path.c_str(),
-                 bytes ? "" : ": ", bytes ? "" : bytes.error().text.c_str());
+    std::fprintf(errors, "fablewright-play: cannot read %s%s%s\n", path.c_str(), bytes ? "" : ": ",
+                 bytes ? "" : bytes.error().text.c_str());
     return std::nullopt;
   }
   return ParseTranscript(**bytes);

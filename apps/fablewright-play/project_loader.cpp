@@ -8,8 +8,8 @@ namespace fw::play {
 namespace {
 
 constexpr std::array kStartUpOrder = {
-    ProjectFile::kSettings,    ProjectFile::kVocabulary, ProjectFile::kLocations,
-    ProjectFile::kMessages,    ProjectFile::kObjects,    ProjectFile::kIntMessages,
+    ProjectFile::kSettings, ProjectFile::kVocabulary, ProjectFile::kLocations,
+    ProjectFile::kMessages, ProjectFile::kObjects,    ProjectFile::kIntMessages,
     ProjectFile::kTables,
 };
 

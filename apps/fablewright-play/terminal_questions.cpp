@@ -18,7 +18,8 @@ void TerminalQuestions::WriteText(std::string_view text) {
 bool TerminalQuestions::AskYesNo(std::string_view /*title*/, std::string_view text) {
   WriteText(text);
   const std::string* answer = input_.Next();
-  return answer != nullptr && !answer->empty() && (answer->front() == 'Y' || answer->front() == 'y');
+  return answer != nullptr && !answer->empty() &&
+         (answer->front() == 'Y' || answer->front() == 'y');
 }
 
 void TerminalQuestions::ShowKeyBox(std::string_view /*title*/, std::string_view text) {

@@ -2,7 +2,6 @@
 
 namespace fw::play {
 
-
 void TerminalScreen::WriteLastRow() {
   if (has_last_ && !last_written_) out_.Line(last_);
   last_written_ = true;

@@ -20,7 +20,8 @@ TEST(EndAfterPhraseTest, AnEndInTableTwoStopsTheRestOfTheLine) {
   play.questions.AnswerNext(false);
   EXPECT_EQ(play.Type("GET LAMP. DROP LAMP"), TurnEnd::kClose);
   const Lines& rows = play.Rows();
-  EXPECT_EQ(Lines(rows.end() - 5, rows.end()), (Lines{"GET LAMP. DROP LAMP", "Tick.", "Crash.", " ", "What next?"}));
+  EXPECT_EQ(Lines(rows.end() - 5, rows.end()),
+            (Lines{"GET LAMP. DROP LAMP", "Tick.", "Crash.", " ", "What next?"}));
 }
 
 }  // namespace

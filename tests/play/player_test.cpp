@@ -50,7 +50,8 @@ TEST(TranscriptTest, TypedLinesAreThoseMarkedAndTheDiffIsUnified) {
   char buffer[256] = {};
   const std::size_t got = std::fread(buffer, 1, sizeof buffer - 1, out);
   std::fclose(out);
-  EXPECT_EQ(std::string(buffer, got), "--- walk.txt\n+++ actual\n@@ -1,3 +1,3 @@\n a\n-b\n+B\n c\n");
+  EXPECT_EQ(std::string(buffer, got),
+            "--- walk.txt\n+++ actual\n@@ -1,3 +1,3 @@\n a\n-b\n+B\n c\n");
 }
 
 // A small game saved to a scratch folder; Project.Int is left out, so the defaults are used.
@@ -84,7 +85,8 @@ std::string Slurp(std::FILE* file) {
   std::rewind(file);
   std::string text;
   char buffer[4096];
-  while (const std::size_t got = std::fread(buffer, 1, sizeof buffer, file)) text.append(buffer, got);
+  while (const std::size_t got = std::fread(buffer, 1, sizeof buffer, file))
+    text.append(buffer, got);
   std::fclose(file);
   return text;
 }

@@ -84,8 +84,8 @@ TEST(TerminalScreenTest, AnOpenRowShownForInputGoesOutAgainWholeWhenContinued) {
 // The stream must hold exactly the rows the play window's row model holds, whatever is printed.
 TEST(TerminalScreenTest, StreamsTheRowsOfTheRowModel) {
   std::mt19937 rng(7);
-  const std::vector<std::string> pieces = {"a", "bb", " ", "  ", "ccc dd", "eeeeeeeeeeee", "\r\n",
-                                           "\n", "\r", "ff gg hh ii", ""};
+  const std::vector<std::string> pieces = {
+      "a", "bb", " ", "  ", "ccc dd", "eeeeeeeeeeee", "\r\n", "\n", "\r", "ff gg hh ii", ""};
   for (int width : {0, 1, 4, 9, 20}) {
     for (int round = 0; round < 200; ++round) {
       Recorded out;
