@@ -8,7 +8,7 @@ void TerminalQuestions::WriteText(std::string_view text) {
   screen_.ShowLastRow();
   std::size_t start = 0;
   while (true) {
-    const std::size_t brk = text.find_first_of("\r\n", start);
+    const std::size_t brk = FindLineBreak(text, start);
     out_.Line(text.substr(start, brk == std::string_view::npos ? brk : brk - start));
     if (brk == std::string_view::npos) return;
     start = brk + (text.compare(brk, 2, "\r\n") == 0 ? 2 : 1);

@@ -2,6 +2,13 @@
 
 namespace fw::play {
 
+std::size_t FindLineBreak(std::string_view text, std::size_t from) {
+  for (std::size_t i = from; i < text.size(); ++i) {
+    if (text[i] == '\r' || text[i] == '\n') return i;
+  }
+  return std::string_view::npos;
+}
+
 void TerminalScreen::WriteLastRow() {
   if (has_last_ && !last_written_) out_.Line(last_);
   last_written_ = true;
@@ -42,7 +49,7 @@ void TerminalScreen::AddText(std::string_view text, bool ends_line) {
   // CR LF, a lone LF and a lone CR each end a line.
   std::size_t start = 0;
   while (true) {
-    const std::size_t brk = s.find_first_of("\r\n", start);
+    const std::size_t brk = FindLineBreak(s, start);
     AddWrapped(s.substr(start, brk == std::string_view::npos ? brk : brk - start));
     if (brk == std::string_view::npos) return;
     start = brk + (s.compare(brk, 2, "\r\n") == 0 ? 2 : 1);
