@@ -1,5 +1,8 @@
 #include "editors/action_editor.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/str.h"
 #include "database/entry_compiler.h"
 #include "database/entry_tokens.h"
@@ -233,39 +236,49 @@ void TActDlg::DelEntryClick() {
   new_entry_.noun_box.text.clear();
 }
 
-// Every matching entry is offered once, in table order; after a Yes the entry that moved into
-// the deleted one's place is the next offered.
+// Every matching entry is offered once, in table order, and each Yes deletes the one shown.
+// The table is walked once and the entries agreed to are removed together at the end, as
+// deleting each at once and looking for the next match from the start would be quadratic.
+// As a deletion by verb and noun does, deleting any moves the table to the end of the list.
 void TActDlg::DeleteEntries() {
   ActionTables& tables = ctx_.project.tables;
   const Id verb = EntryWordValue(ctx_.project.vocabulary, Bytes(new_entry_.verb_box));
   const Id noun = EntryWordValue(ctx_.project.vocabulary, Bytes(new_entry_.noun_box));
-  std::size_t count = tables.CountEntriesFromVerbAndNoun(verb, noun);
-  if (count == 0) {
+  if (tables.CountEntriesFromVerbAndNoun(verb, noun) == 0) {
     ctx_.prompter.Show(kNoMatch);
     return;
   }
-  std::size_t k = 0;
-  do {
-    ++k;
-    const MGameTableEntry entry = tables.GetEntryFromVerbAndNoun(verb, noun, k);
+  const std::size_t index = tables.FindTable(tables.CurrentTable);
+  std::vector<MGameTableEntry>& entries = tables.GetTableAt(index).Table;
+  const WordTexts words(ctx_.project.vocabulary);
+  std::vector<bool> agreed(entries.size(), false);
+  bool any = false;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const MGameTableEntry& entry = entries[i];
+    if (entry.Verb != verb || entry.Noun != noun) continue;
+    // An entry without items for "*" "*" cannot be told from the answer "no such entry".
     if (IsEmptyEntry(entry)) {
       ctx_.trace.AddText("DelEntry potentially failed after GetEntryFromVerbAndNoun");
       continue;
     }
     match_.lines.clear();
-    for (const std::string& line : EntryListingLines(entry, ctx_.project.vocabulary)) {
+    for (const std::string& line : EntryListingLines(entry, words)) {
       match_.lines.push_back(FormText(line));
     }
     match_.verb = new_entry_.verb_box.text;
     match_.noun = new_entry_.noun_box.text;
-    const Answer answer = ctx_.host.Show(match_);
+    agreed[i] = ctx_.host.Show(match_) == Answer::kYes;
+    any = any || agreed[i];
     match_.lines.clear();
-    if (answer == Answer::kYes) {
-      tables.DeleteEntryFromVerbAndNoun(verb, noun, k);
-      --k;
-      --count;
-    }
-  } while (k != count);
+  }
+  if (!any) return;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (!agreed[i]) entries[kept++] = std::move(entries[i]);
+  }
+  entries.resize(kept);
+  const auto at = tables.Tables.begin() + static_cast<std::ptrdiff_t>(index);
+  std::rotate(at, at + 1, tables.Tables.end());
 }
 
 void TActDlg::ViewEntriesClick() {
@@ -285,8 +298,9 @@ void TActDlg::ViewEntriesClick() {
     ctx_.prompter.Show(kNoEntries);
     return;
   }
+  const WordTexts words(ctx_.project.vocabulary);
   for (const MGameTableEntry& entry : table->Table) {
-    for (const std::string& line : EntryListingLines(entry, ctx_.project.vocabulary)) {
+    for (const std::string& line : EntryListingLines(entry, words)) {
       view_info_.lines.push_back(FormText(line));
     }
     view_info_.lines.push_back(" ");

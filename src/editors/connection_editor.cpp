@@ -102,12 +102,12 @@ void TConnectMenu::ViewCnctClick() {
     ctx_.trace.AddText("    Show locations");
     rows_.LockRows(true);
     rows_.caption = "View Connections";
+    const RowLabels labels = ConnectionRowLabels(ctx_.project.vocabulary);
     for (const MGameLocation& location : locations.All()) {
       rows_.ResetRows();
       for (std::size_t k = 0; k < kExitCount; ++k) {
         if (location.Exits[k] == 0) continue;
-        rows_.rows[k].label =
-            FormText(ctx_.project.vocabulary.WordTextOf(static_cast<Id>(k + 1), kNoun));
+        rows_.rows[k].label = FormText(labels[k].value_or(""));
         rows_.rows[k].destination.SetValue(location.Exits[k]);
       }
       rows_.location_number = Str(location.number);

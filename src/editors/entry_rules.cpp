@@ -32,10 +32,10 @@ std::string Padded(std::string text, std::size_t width) {
   return text;
 }
 
-std::string WordColumn(Id value, WordType type, const Vocabulary& vocabulary) {
+std::string WordColumn(Id value, WordType type, const WordTexts& words) {
   if (value == kAnyWord) return Padded("*", kColumn);
   if (value == kAnyWordHash) return Padded("#", kColumn);
-  return Padded(vocabulary.WordTextOf(value, type), kColumn);
+  return Padded(std::string(words.TextOf(value, type)), kColumn);
 }
 
 std::string ItemText(const MGameCondAct& item) {
@@ -65,16 +65,14 @@ std::optional<MessageBox> CheckNounBox(const Vocabulary& vocabulary, std::string
   return CheckBox(vocabulary, text, kNounTexts);
 }
 
-std::vector<std::string> EntryListingLines(const MGameTableEntry& entry,
-                                           const Vocabulary& vocabulary) {
+std::vector<std::string> EntryListingLines(const MGameTableEntry& entry, const WordTexts& words) {
   std::vector<std::string> lines;
   lines.reserve(entry.TableEntry.size());
   const std::string blank(kColumn, ' ');
   for (const MGameCondAct& item : entry.TableEntry) {
     const bool first = lines.empty();
-    lines.push_back(Str(first ? WordColumn(entry.Verb, kVerb, vocabulary) : blank, ' ',
-                        first ? WordColumn(entry.Noun, kNoun, vocabulary) : blank, ' ',
-                        ItemText(item)));
+    lines.push_back(Str(first ? WordColumn(entry.Verb, kVerb, words) : blank, ' ',
+                        first ? WordColumn(entry.Noun, kNoun, words) : blank, ' ', ItemText(item)));
   }
   return lines;
 }

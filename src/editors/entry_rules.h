@@ -8,6 +8,7 @@
 #include "core/prompter.h"
 #include "database/action_tables.h"
 #include "database/vocabulary.h"
+#include "editors/word_texts.h"
 
 namespace fw {
 
@@ -22,8 +23,7 @@ std::optional<MessageBox> CheckNounBox(const Vocabulary& vocabulary, std::string
 
 // An entry as the editor lists it, one line per item: the verb and noun columns (filled on the
 // first line only), the condact's name and its data, each column 10 wide and one blank apart.
-std::vector<std::string> EntryListingLines(const MGameTableEntry& entry,
-                                           const Vocabulary& vocabulary);
+std::vector<std::string> EntryListingLines(const MGameTableEntry& entry, const WordTexts& words);
 
 // The two labels of the actions window for a table number.
 std::string CurrentTableLabel(Id table);

@@ -69,7 +69,7 @@ void TObjectDlg::ModifyObject() {
   if (object == nullptr) return;
   const Id number = object->Number;
   dialog_.caption = "View Objects";
-  FillObjectForm(dialog_, *object, ctx_.project.vocabulary);
+  FillObjectForm(dialog_, *object, WordTexts(ctx_.project.vocabulary));
   dialog_.on_ok = [this] { return ObjectTextsStorable(dialog_, ctx_.prompter); };
   if (ctx_.host.Show(dialog_) != Answer::kOk) return;
   auto changed = ReadObjectFields(dialog_, number, ctx_.project, ctx_.prompter, ctx_.host, true);
@@ -99,10 +99,11 @@ void TObjectDlg::ViewObjsClick() {
     ctx_.prompter.Show(kNothingToView);
     return;
   }
+  const WordTexts words(ctx_.project.vocabulary);
   for (const GameObject& object : objects.All()) {
     LockObjectForm(dialog_);
     dialog_.caption = "View Objects";
-    FillObjectForm(dialog_, object, ctx_.project.vocabulary);
+    FillObjectForm(dialog_, object, words);
     if (ctx_.host.Show(dialog_) != Answer::kOk) break;
   }
   ResetObjectForm(dialog_);

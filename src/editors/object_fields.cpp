@@ -28,8 +28,8 @@ constexpr WordBoxTexts kAdjectiveTexts{
     kAdjective, "Adjective not found - it has been set to (none)",
     "Word entered in adjective box is not an adjective!\r\nIt has been set to (none)"};
 
-std::string WordFieldText(Id value, WordType type, const Vocabulary& vocabulary) {
-  return value == 0 ? std::string(kNone) : FormText(vocabulary.WordTextOf(value, type));
+std::string WordFieldText(Id value, WordType type, const WordTexts& words) {
+  return value == 0 ? std::string(kNone) : FormText(words.TextOf(value, type));
 }
 
 void SetEditable(TNewObjDlg& form, bool editable) {
@@ -62,14 +62,14 @@ void ResetObjectForm(TNewObjDlg& form) {
   form.on_ok = nullptr;
 }
 
-void FillObjectForm(TNewObjDlg& form, const GameObject& object, const Vocabulary& vocabulary) {
+void FillObjectForm(TNewObjDlg& form, const GameObject& object, const WordTexts& words) {
   form.object_number = Str(object.Number);
   form.short_name.text = FormText(object.ShortName);
   form.start_location.SetValue(object.StartLoc);
   form.present.text = FormText(object.Present);
   form.description.text = FormText(object.Description);
-  form.noun.text = WordFieldText(object.Noun, kNoun, vocabulary);
-  form.adjective.text = WordFieldText(object.Adjective, kAdjective, vocabulary);
+  form.noun.text = WordFieldText(object.Noun, kNoun, words);
+  form.adjective.text = WordFieldText(object.Adjective, kAdjective, words);
   form.container.checked = object.Container;
   form.wearable.checked = object.Wearable;
   form.invisible.checked = object.Invisible;

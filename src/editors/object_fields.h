@@ -7,13 +7,14 @@
 #include "database/project.h"
 #include "editors/dialog_host.h"
 #include "editors/object_forms.h"
+#include "editors/word_texts.h"
 
 namespace fw {
 
 // Caption "New Object", every text empty, every number 0, every box clear, everything editable.
 void ResetObjectForm(TNewObjDlg& form);
 // The object's fields; its noun and adjective as the words of those values, "(NONE)" for 0.
-void FillObjectForm(TNewObjDlg& form, const GameObject& object, const Vocabulary& vocabulary);
+void FillObjectForm(TNewObjDlg& form, const GameObject& object, const WordTexts& words);
 // For viewing: the fields read-only, the words and the boxes disabled.
 void LockObjectForm(TNewObjDlg& form);
 
