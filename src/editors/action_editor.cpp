@@ -274,7 +274,10 @@ void TActDlg::DeleteEntries() {
   if (!any) return;
   std::size_t kept = 0;
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    if (!agreed[i]) entries[kept++] = std::move(entries[i]);
+    if (agreed[i]) continue;
+    // A vector moved onto itself comes out empty.
+    if (kept != i) entries[kept] = std::move(entries[i]);
+    ++kept;
   }
   entries.resize(kept);
   const auto at = tables.Tables.begin() + static_cast<std::ptrdiff_t>(index);

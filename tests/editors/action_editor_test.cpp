@@ -346,6 +346,22 @@ TEST_F(DeleteEntryTest, NoToEveryOfferDeletesNothingAndOffersEachMatchOnce) {
   EXPECT_THAT(TableNumbers(), ElementsAre(3, 1));
 }
 
+TEST_F(DeleteEntryTest, TheEntriesKeptBeforeTheFirstDeletedOneKeepTheirItems) {
+  TypeVerbAndNoun("*", "LAMP");
+  Offer("*          LAMP       DONE       ", Answer::kNo);
+  Offer("*          LAMP       MESSAGE    1", Answer::kYes);
+  Offer("*          LAMP       MESSAGE    2", Answer::kNo);
+  editor.DelEntryClick();
+  std::vector<std::vector<int>> codes;
+  for (const MGameTableEntry& e : project.tables.TableByNumber(3)->Table) {
+    codes.emplace_back();
+    for (const MGameCondAct& item : e.TableEntry) codes.back().push_back(item.Code);
+  }
+  EXPECT_THAT(codes,
+              ElementsAre(ElementsAre(FindCondAct("DONE")), ElementsAre(FindCondAct("AUTOG")),
+                          ElementsAre(FindCondAct("AUTOD")), ElementsAre(FindCondAct("MESSAGE"))));
+}
+
 TEST_F(DeleteEntryTest, EachYesDeletesTheEntryShownAndTheNextMatchIsOfferedInItsPlace) {
   TypeVerbAndNoun("*", "LAMP");
   Offer("*          LAMP       DONE       ", Answer::kYes);
