@@ -19,7 +19,9 @@ WrapFunction CharacterWrap(int width);
 
 // The same wrap, handing each row to `row` as a view into `line`: for a front end that wants no
 // list of rows per line. Rows are cut at the last blank that fits; the blanks at a cut belong to
-// neither row; a word wider than the screen is broken inside.
+// neither row, except blanks that end the line, which hang on its last row past the width (an
+// open row is continued from its text, so they must part it from the next text); a word wider
+// than the screen is broken inside.
 template <typename RowSink>
 void ForEachWrappedRow(std::string_view line, std::size_t width, RowSink&& row) {
   if (width < 1) width = 1;
@@ -27,17 +29,24 @@ void ForEachWrappedRow(std::string_view line, std::size_t width, RowSink&& row) 
   bool any = false;
   while (line.size() - pos > width) {
     any = true;
-    const std::size_t cut = line.rfind(' ', pos + width);
-    if (cut == std::string_view::npos || cut <= pos) {
+    // Only this row's own characters are searched, so a long word costs one pass, not one per row.
+    const std::size_t blank = line.substr(pos, width + 1).rfind(' ');
+    if (blank == std::string_view::npos || blank == 0) {
       row(line.substr(pos, width));
       pos += width;
       continue;
     }
+    const std::size_t cut = pos + blank;
+    std::size_t next = cut;
+    while (next < line.size() && line[next] == ' ') ++next;
+    if (next == line.size()) {
+      row(line.substr(pos));
+      return;
+    }
     std::size_t end = cut;
     while (end > pos + 1 && line[end - 1] == ' ') --end;
     row(line.substr(pos, end - pos));
-    pos = cut;
-    while (pos < line.size() && line[pos] == ' ') ++pos;
+    pos = next;
   }
   if (pos < line.size() || !any) row(line.substr(pos));
 }

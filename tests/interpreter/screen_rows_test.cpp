@@ -33,6 +33,11 @@ TEST(CharacterWrapTest, BreaksAtBlanksAndInsideOverlongWords) {
       {"a  b", 2, {"a", "b"}},  // the blanks at a cut go
       {" leading blank kept", 9, {" leading", "blank", "kept"}},
       {"ab verylongword", 5, {"ab", "veryl", "ongwo", "rd"}},
+      // Blanks that end the line stay on its last row, even past the width: an open row is
+      // continued from its text, and they part its last word from the next text.
+      {"aaaaa bbbb ", 10, {"aaaaa bbbb "}},
+      {"aaaaa bbbb   ", 10, {"aaaaa bbbb   "}},
+      {"aaaaa bbbbbb ", 10, {"aaaaa", "bbbbbb "}},
   };
   for (const WrapCase& c : cases) EXPECT_EQ(CharacterWrap(c.width)(c.line), c.rows) << c.line;
 }
@@ -60,6 +65,13 @@ TEST(ScreenRowsTest, AnOpenRowIsContinuedAndRewrapped) {
   EXPECT_TRUE(s.model.LineComplete());
   s.model.AddText("next", true);
   EXPECT_EQ(s.Rows(), (Lines{"Score: 75%", "and more", "next"}));
+}
+
+TEST(ScreenRowsTest, AContinuationKeepsTheBlankThatEndedAFullOpenRow) {
+  Screen s(10, 10);
+  s.model.AddText("aaaaa bbbb ", false);
+  s.model.AddText("cc", true);
+  EXPECT_EQ(s.Rows(), (Lines{"aaaaa bbbb", "cc"}));
 }
 
 TEST(ScreenRowsTest, ContinuationAfterTheNewlineMarkerStartsWithABlank) {
