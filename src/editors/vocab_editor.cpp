@@ -73,7 +73,8 @@ bool TVocabDlg::AddWordOk() {
     ctx_.prompter.Show(CannotStoreBox("Word", stored.error()));
     return false;
   }
-  if (const auto problem = WordTextProblem(*stored)) {
+  // Only the first ten characters are kept, so only they must suit the file.
+  if (const auto problem = WordTextProblem(CutTo(*stored, kMaxWordLength))) {
     ctx_.prompter.Show(CannotStoreBox("Word", *problem));
     return false;
   }

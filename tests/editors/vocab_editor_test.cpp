@@ -135,6 +135,11 @@ TEST_F(VocabEditorTest, RefusesWordsTheVocabularyFileCouldNotHoldAndKeepsTheDial
   TypeWord("CAF\xC3\x89", "Noun", "5");  // É is a Windows-1252 letter
   editor.NewWordBtnClick();
   EXPECT_EQ(Words(), "CAF\xC9 5 Noun\r\n");
+
+  // A blank past the tenth letter is cut off with the rest, so the stored word holds none.
+  TypeWord("LAMPLIGHTER ON", "Noun", "6");
+  editor.NewWordBtnClick();
+  EXPECT_EQ(Words(), "CAF\xC9 5 Noun\r\nLAMPLIGHTE 6 Noun\r\n");
 }
 
 TEST_F(VocabEditorTest, CancelAddsNothing) {
