@@ -1,5 +1,8 @@
 #include "editors/vocab_editor.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "core/str.h"
 #include "editors/boxes.h"
 #include "editors/form_text.h"
@@ -88,7 +91,12 @@ void TVocabDlg::AddWord() {
     ctx_.prompter.Show(kNoLetters);
     return;
   }
-  auto word = MakeWord(*text, StoredOrEmpty(add_word_.type), TypedNumber(add_word_.value));
+  const auto typed = ConvertNumber(add_word_.value);
+  if (!typed) return ReportError(ctx_.prompter, typed.error().text);
+  // Within the field's range, as its spin control keeps it: cut to 16 bits, a number outside
+  // it would become another word's value, or the 0 and 65535 that entries read as "any".
+  const std::int32_t value = std::clamp(*typed, kMinWordValue, kMaxWordValue);
+  auto word = MakeWord(*text, StoredOrEmpty(add_word_.type), Str(value));
   if (!word) return ReportError(ctx_.prompter, word.error().text);
   ctx_.project.vocabulary.Append(std::move(*word));
 }

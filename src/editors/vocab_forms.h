@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,10 @@ namespace fw {
 inline constexpr std::array<std::string_view, 7> kWordTypeChoices = {
     "Verb", "Noun", "Adverb", "Adjective", "Preposition", "Conjunction", "Other"};
 
+// The values the add dialog admits.
+inline constexpr std::int32_t kMinWordValue = 1;
+inline constexpr std::int32_t kMaxWordValue = 65500;
+
 struct TAddWordDlg : Form {
   TAddWordDlg() { caption = "Add a new word"; }
 
@@ -19,7 +24,7 @@ struct TAddWordDlg : Form {
   TextField word = TextField::UpperCase();
   // An editable drop-down list offering kWordTypeChoices.
   TextField type;
-  NumberField value = NumberField::Spin(1, 1, 65500);
+  NumberField value = NumberField::Spin(1, kMinWordValue, kMaxWordValue);
 };
 
 struct TDelWordDlg : Form {

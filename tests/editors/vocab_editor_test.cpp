@@ -142,6 +142,22 @@ TEST_F(VocabEditorTest, RefusesWordsTheVocabularyFileCouldNotHoldAndKeepsTheDial
   EXPECT_EQ(Words(), "CAF\xC9 5 Noun\r\nLAMPLIGHTE 6 Noun\r\n");
 }
 
+TEST_F(VocabEditorTest, ANewWordsValueStaysWithinTheFieldsRange) {
+  // Cut to 16 bits, 65535 and 0 would read as "any" in the entries, and 70000 as 4464.
+  const struct {
+    const char* typed;
+    Id value;
+  } kCases[] = {{"1", 1},         {"65500", 65500}, {"65501", 65500}, {"70000", 65500},
+                {"65535", 65500}, {"0", 1},         {"-1", 1}};
+  for (const auto& c : kCases) {
+    project.vocabulary.Clear();
+    TypeWord("LAMP", "Noun", c.typed);
+    editor.NewWordBtnClick();
+    ASSERT_EQ(project.vocabulary.Count(), 1u) << c.typed;
+    EXPECT_EQ(project.vocabulary.At(0).value, c.value) << c.typed;
+  }
+}
+
 TEST_F(VocabEditorTest, CancelAddsNothing) {
   script.Dialog<TAddWordDlg>([](TAddWordDlg& f) {
     f.word.text = "LAMP";
