@@ -25,6 +25,11 @@ struct TAddWordDlg : Form {
   // An editable drop-down list offering kWordTypeChoices.
   TextField type;
   NumberField value = NumberField::Spin(1, kMinWordValue, kMaxWordValue);
+
+  // The fields' labels, in the order of the fields above.
+  static constexpr std::string_view kWordLabel = "Word";
+  static constexpr std::string_view kTypeLabel = "Type";
+  static constexpr std::string_view kValueLabel = "Value";
 };
 
 struct TDelWordDlg : Form {
