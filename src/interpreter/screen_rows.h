@@ -9,7 +9,8 @@
 namespace fw {
 
 // Breaks one line (no line breaks in it) into rows at the screen's width; an empty line is one
-// empty row. A word longer than the width is broken inside.
+// empty row. A word longer than the width is broken inside. Blanks that end the line must stay on
+// its last row: an open row is continued from its text.
 using WrapFunction = std::function<std::vector<std::string>(std::string_view line)>;
 // R: how many whole rows fit on the screen now; asked at every print, so a resize counts.
 using RowCapacity = std::function<int()>;
