@@ -154,20 +154,6 @@ bool DoRemove(PlayContext& ctx, Id number, Id = 0) {
   return Confirm(ctx, kMsgTookOff);
 }
 
-// True when the container is the object itself or lies, at any depth, inside it. Putting the
-// object there would take both out of the world: neither held nor lying anywhere the player can
-// reach. The walk is bounded because PLACE and COPYFO can already have made a loop.
-bool WouldEnclose(const MGameObject& objects, Id number, Id container) {
-  Id at = container;
-  for (std::size_t steps = 0; steps <= objects.ObjectCount(); ++steps) {
-    if (at == number) return true;
-    const GameObject* holder = objects.ObjectByNumber(at);
-    if (holder == nullptr) return false;
-    at = holder->Location;
-  }
-  return false;
-}
-
 // Where the container itself lies does not matter.
 bool DoPutIn(PlayContext& ctx, Id number, Id container) {
   const GameObject* c = Object(ctx, container);
@@ -177,7 +163,9 @@ bool DoPutIn(PlayContext& ctx, Id number, Id container) {
   if (o->Location == LocWorn) return Refuse(ctx, kMsgPutInWorn);
   if (o->Location == ctx.Here()) return Refuse(ctx, kMsgNotHeld);
   if (o->Location != LocCarried) return Refuse(ctx, kMsgNoneHeld);
-  if (WouldEnclose(ctx.project.objects, number, container)) return Refuse(ctx, kMsgCantDoThat);
+  // Nothing goes into itself. Deeper loops are not refused: a container's Location may be a
+  // room that shares its number with an object, so no chain of Locations proves one.
+  if (number == container) return Refuse(ctx, kMsgCantDoThat);
   o->Location = container;
   Count(ctx, kFlagCarried, -1);
   return Confirm(ctx, kMsgPutIn);
