@@ -1,0 +1,30 @@
+// Project.Loc: any bytes load without a crash; what loads is exactly the complete records at the
+// start of the file (all of it when the load succeeds); saving and loading again gives the same
+// locations.
+#include "database/locations.h"
+#include "fuzz_check.h"
+
+namespace {
+
+bool Same(const fw::MGameLocation& a, const fw::MGameLocation& b) {
+  return a.number == b.number && a.text == b.text && a.Exits == b.Exits;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes = fw::fuzz::AsText(data, size);
+  fw::Locations loaded;
+  const fw::Status status = loaded.Parse(bytes);
+  const std::string saved = loaded.Serialize();
+  FW_FUZZ_CHECK(bytes.substr(0, saved.size()) == saved);
+  FW_FUZZ_CHECK(status.has_value() == (saved.size() == bytes.size()));
+
+  fw::Locations again;
+  FW_FUZZ_CHECK(again.Parse(saved));
+  FW_FUZZ_CHECK(fw::fuzz::SameRecords(loaded.All(), again.All(), Same));
+  for (std::size_t i = 0; i < loaded.Count(); ++i) {
+    FW_FUZZ_CHECK(loaded.FindLocation(loaded.At(i).number) >= i);
+  }
+  return 0;
+}
