@@ -2,13 +2,6 @@
 
 namespace fw::play {
 
-std::size_t FindLineBreak(std::string_view text, std::size_t from) {
-  for (std::size_t i = from; i < text.size(); ++i) {
-    if (text[i] == '\r' || text[i] == '\n') return i;
-  }
-  return std::string_view::npos;
-}
-
 void TerminalScreen::WriteLastRow() {
   if (has_last_ && !last_written_) out_.Line(last_);
   last_written_ = true;

@@ -46,8 +46,4 @@ class TerminalScreen final : public GameScreen {
   std::string joined_;  // reused for an open row and the text that continues it
 };
 
-// Where the next CR or LF is, from `from` on; npos when there is none. (find_first_of calls
-// memchr once per character, which shows in a turn's profile.)
-std::size_t FindLineBreak(std::string_view text, std::size_t from);
-
 }  // namespace fw::play

@@ -38,7 +38,7 @@ void ScreenRows::AddText(std::string_view text, bool ends_line) {
 void ScreenRows::AppendWrapped(std::string_view text, int limit) {
   std::size_t start = 0;
   while (true) {
-    const std::size_t brk = text.find_first_of("\r\n", start);
+    const std::size_t brk = FindLineBreak(text, start);
     const std::string_view line =
         text.substr(start, brk == std::string_view::npos ? brk : brk - start);
     for (std::string& row : wrap_(line)) Append(std::move(row), limit);

@@ -8,6 +8,15 @@
 
 namespace fw {
 
+// Where the next CR or LF is, from `from` on; npos when there is none. A plain loop: find_first_of
+// calls memchr once per character, which shows in a turn's profile.
+inline std::size_t FindLineBreak(std::string_view text, std::size_t from) {
+  for (std::size_t i = from; i < text.size(); ++i) {
+    if (text[i] == '\r' || text[i] == '\n') return i;
+  }
+  return std::string_view::npos;
+}
+
 // Breaks one line (no line breaks in it) into rows at the screen's width; an empty line is one
 // empty row. A word longer than the width is broken inside. Blanks that end the line must stay on
 // its last row: an open row is continued from its text.
