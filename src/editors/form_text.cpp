@@ -3,6 +3,7 @@
 #include "core/cp1252.h"
 #include "core/str.h"
 #include "core/whole_number.h"
+#include "editors/boxes.h"
 
 namespace fw {
 
@@ -22,8 +23,7 @@ std::expected<std::string, Error> ReadBack(const TextField& field) {
 }
 
 MessageBox CannotStoreBox(std::string_view field_name, const Error& why) {
-  std::string text = field_name.empty() ? why.text : Str(field_name, ": ", why.text);
-  return MessageBox{std::move(text), "Error", Icon::kWarning, Buttons::kOk};
+  return WarningBox(field_name.empty() ? why.text : Str(field_name, ": ", why.text), "Error");
 }
 
 bool CheckStorable(Prompter& prompter, std::string_view field_name, const TextField& field) {
