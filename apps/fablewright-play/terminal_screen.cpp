@@ -39,14 +39,7 @@ void TerminalScreen::AddText(std::string_view text, bool ends_line) {
     has_last_ = false;  // the open row is taken off the screen to be wrapped again
   }
   line_complete_ = ends_line;
-  // CR LF, a lone LF and a lone CR each end a line.
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t brk = FindLineBreak(s, start);
-    AddWrapped(s.substr(start, brk == std::string_view::npos ? brk : brk - start));
-    if (brk == std::string_view::npos) return;
-    start = brk + (s.compare(brk, 2, "\r\n") == 0 ? 2 : 1);
-  }
+  ForEachLine(s, [this](std::string_view line) { AddWrapped(line); });
 }
 
 void TerminalScreen::Cls() {

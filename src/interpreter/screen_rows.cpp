@@ -34,17 +34,10 @@ void ScreenRows::AddText(std::string_view text, bool ends_line) {
   AppendWrapped(s, limit);
 }
 
-// CR LF, a lone LF and a lone CR each end a line.
 void ScreenRows::AppendWrapped(std::string_view text, int limit) {
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t brk = FindLineBreak(text, start);
-    const std::string_view line =
-        text.substr(start, brk == std::string_view::npos ? brk : brk - start);
+  ForEachLine(text, [&](std::string_view line) {
     for (std::string& row : wrap_(line)) Append(std::move(row), limit);
-    if (brk == std::string_view::npos) return;
-    start = brk + (text.compare(brk, 2, "\r\n") == 0 ? 2 : 1);
-  }
+  });
 }
 
 // A while, not a single removal: after the screen shrank, the next row brings it back within R - 1.

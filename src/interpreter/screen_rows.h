@@ -17,6 +17,19 @@ inline std::size_t FindLineBreak(std::string_view text, std::size_t from) {
   return std::string_view::npos;
 }
 
+// Hands `line` each line of the text, without its break: CR LF, a lone LF and a lone CR each end
+// one. The text after the last break is a line too, even when it is empty.
+template <typename LineSink>
+void ForEachLine(std::string_view text, LineSink&& line) {
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t brk = FindLineBreak(text, start);
+    line(text.substr(start, brk == std::string_view::npos ? brk : brk - start));
+    if (brk == std::string_view::npos) return;
+    start = brk + (text.compare(brk, 2, "\r\n") == 0 ? 2 : 1);
+  }
+}
+
 // Breaks one line (no line breaks in it) into rows at the screen's width; an empty line is one
 // empty row. A word longer than the width is broken inside. Blanks that end the line must stay on
 // its last row: an open row is continued from its text.
