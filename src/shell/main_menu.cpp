@@ -3,6 +3,7 @@
 #include <string>
 
 #include "database/play_readiness.h"
+#include "editors/boxes.h"
 
 namespace fw {
 
@@ -20,8 +21,7 @@ void TMainMenu::Open(std::string_view trace_line, ShellWindow window) {
 // Objects and messages are not needed to play, and the starting location is not looked up.
 void TMainMenu::TestButtonClick() {
   if (!CanPlay(project_)) {
-    prompter_.Show(
-        MessageBox{std::string(kCannotPlayText), "Error", Icon::kInformation, Buttons::kOk});
+    prompter_.Show(InfoBox(std::string(kCannotPlayText), "Error"));
     return;
   }
   Open("Entering TEST", ShellWindow::kPlay);

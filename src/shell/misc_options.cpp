@@ -1,10 +1,12 @@
 #include "shell/misc_options.h"
 
+#include "editors/boxes.h"
+
 namespace fw {
 namespace {
 
-const MessageBox kInvalidLocation{"The location specified as the starting location does not exist",
-                                  "Invalid Location", Icon::kWarning, Buttons::kOk};
+const MessageBox kInvalidLocation = WarningBox(
+    "The location specified as the starting location does not exist", "Invalid Location");
 
 }  // namespace
 
