@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "core/cp1252.h"
+#include "transcript.h"
 
 namespace fw::play {
 namespace {
 
 constexpr std::string_view kClearScreen = "\x1b[H\x1b[2J\x1b[3J";
-constexpr std::string_view kInputMark = "> ";
 
 void Put(std::FILE* file, std::string_view text) {
   if (!text.empty()) std::fwrite(text.data(), 1, text.size(), file);
@@ -40,7 +40,7 @@ void SessionLog::Write(std::string_view prefix, std::string_view text, bool to_t
 void SessionLog::Line(std::string_view text) { Write({}, AsUtf8(text, utf8_), true); }
 
 // The player's own line is already on the terminal, and the game echoes it anyway.
-void SessionLog::Input(std::string_view line) { Write(kInputMark, line, false); }
+void SessionLog::Input(std::string_view line) { Write(kInputPrefix, line, false); }
 
 void SessionLog::ClearScreen() {
   if (t_.terminal != nullptr && t_.terminal_is_tty) Put(t_.terminal, kClearScreen);
