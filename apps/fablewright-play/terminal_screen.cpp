@@ -2,16 +2,14 @@
 
 namespace fw::play {
 
-void TerminalScreen::WriteLastRow() {
+void TerminalScreen::ShowLastRow() {
   if (has_last_ && !last_written_) out_.Line(last_);
   last_written_ = true;
 }
 
-void TerminalScreen::ShowLastRow() { WriteLastRow(); }
-
 // The row before the new one can no longer change: it goes out now.
 void TerminalScreen::PushRow(std::string_view row) {
-  WriteLastRow();
+  ShowLastRow();
   last_.assign(row);
   has_last_ = true;
   last_written_ = false;
@@ -43,7 +41,7 @@ void TerminalScreen::AddText(std::string_view text, bool ends_line) {
 }
 
 void TerminalScreen::Cls() {
-  WriteLastRow();
+  ShowLastRow();
   has_last_ = false;
   out_.ClearScreen();
 }

@@ -34,7 +34,6 @@ class TerminalScreen final : public GameScreen {
 
  private:
   void PushRow(std::string_view row);
-  void WriteLastRow();
   void AddWrapped(std::string_view line);
 
   std::size_t width_;  // 0 never wraps
