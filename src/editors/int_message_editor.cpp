@@ -18,14 +18,6 @@ const Error kLineBreak{
 
 }  // namespace
 
-// The OK handler of the text dialog: the text must fit one line of the file.
-bool TIntMsgDlg::TextStorable() {
-  if (!CheckStorable(ctx_.prompter, "", dialog_.text)) return false;
-  if (dialog_.text.text.find_first_of("\r\n") == std::string::npos) return true;
-  ctx_.prompter.Show(CannotStoreBox("", kLineBreak));
-  return false;
-}
-
 std::optional<std::string> TIntMsgDlg::ReadText() {
   auto text = StoredText(dialog_.text);
   if (text && text->find_first_of("\r\n") != std::string::npos) text = std::unexpected(kLineBreak);
@@ -46,7 +38,7 @@ void TIntMsgDlg::NewMsgClick() {
   dialog_.caption = "Add a new Message";
   dialog_.message_number = Str(number);
   dialog_.text.text.clear();
-  dialog_.on_ok = [this] { return TextStorable(); };
+  dialog_.on_ok = [this] { return ReadText().has_value(); };
   if (ctx_.host.Show(dialog_) == Answer::kOk) {
     // An empty text is a message like any other.
     if (const auto text = ReadText()) messages.AddMessage(number, *text);
@@ -70,7 +62,7 @@ void TIntMsgDlg::ChngMsgClick() {
   const Id shown = message->number;
   dialog_.message_number = Str(shown);
   dialog_.text.text = FormText(message->text);
-  dialog_.on_ok = [this] { return TextStorable(); };
+  dialog_.on_ok = [this] { return ReadText().has_value(); };
   if (ctx_.host.Show(dialog_) == Answer::kOk) {
     if (const auto text = ReadText()) messages.ChangeMessage(shown, *text);
   }

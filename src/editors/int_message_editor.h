@@ -22,8 +22,8 @@ class TIntMsgDlg {
   void ViewMsgsClick();
 
  private:
-  bool TextStorable();
-  // The text as stored, or no value after the refusal.
+  // The text as stored, or no value after the refusal. The text dialog's OK handler too: the
+  // text must fit one line of the file.
   std::optional<std::string> ReadText();
 
   EditorContext ctx_;
