@@ -110,8 +110,7 @@ void TLocationDlg::DelLocClick() {
   const MessageBox confirm =
       QuestionBox("Are you sure you want to delete this location?",
                   Str("Location ", TypedNumber(ctx_.shared.number.number)), Buttons::kOkCancel);
-  if (ctx_.prompter.Show(confirm) == Answer::kOk)
-    locations.RemoveAt(locations.FindLocation(number));
+  if (ctx_.prompter.Show(confirm) == Answer::kOk) locations.RemoveAt(pos);
 }
 
 bool TLocationDlg::ClearStartingLocations(Id number) {

@@ -121,7 +121,7 @@ void TVocabDlg::DeleteWord() {
   }
   const MGameVocab word = vocabulary.At(pos);
   if (ObjectsStage(word) && ConnectionsStage(word) && EntriesStage(word)) {
-    vocabulary.RemoveAt(vocabulary.IndexOfWord(word.text));
+    vocabulary.RemoveAt(pos);
     ctx_.prompter.Show(kDeleted);
   } else {
     ctx_.prompter.Show(kNotDeleted);
