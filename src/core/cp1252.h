@@ -8,6 +8,9 @@
 
 namespace fw {
 
+// The byte that ends every text in the binary project files, so no text may hold it.
+inline constexpr char kEndOfText = 26;
+
 // Texts are held as Windows-1252 bytes, as the project files store them. These convert at the
 // edges: the windows and the terminal speak UTF-8.
 std::string Cp1252ToUtf8(std::string_view bytes);

@@ -3,13 +3,11 @@
 #include <algorithm>
 
 #include "core/byte_reader.h"
+#include "core/cp1252.h"
 #include "database/file_errors.h"
 #include "database/record_order.h"
 
 namespace fw {
-namespace {
-constexpr char kEndOfText = 26;
-}
 
 std::size_t GameMessages::FindMessage(Id number) const {
   for (std::size_t i = items_.size(); i-- > 0;) {

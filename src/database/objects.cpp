@@ -6,13 +6,13 @@
 #include "core/str.h"
 
 #include "core/byte_reader.h"
+#include "core/cp1252.h"
 #include "database/file_errors.h"
 #include "database/record_order.h"
 
 namespace fw {
 namespace {
 
-constexpr char kEndOfText = 26;
 constexpr std::size_t kSmallestRecord = 21;
 const auto kByNumber = [](const GameObject& o) { return o.Number; };
 
