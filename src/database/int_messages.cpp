@@ -84,6 +84,10 @@ std::string DefaultIntMessagesFile() {
   return out;
 }
 
+std::string MessageNotFoundText(Id number) {
+  return Str("Error.  Message ", number, " not found.");
+}
+
 std::size_t MGameIntMessage::IndexOf(Id number) const {
   const auto it = std::lower_bound(items_.begin(), items_.end(), number,
                                    [](const IntMessage& m, Id n) { return m.number < n; });
@@ -101,7 +105,7 @@ bool MGameIntMessage::AddMessage(Id number, std::string text) {
 
 std::string MGameIntMessage::GetMessageText(Id number) const {
   const std::size_t pos = IndexOf(number);
-  if (pos == kNotFound) return Str("Error.  Message ", number, " not found.");
+  if (pos == kNotFound) return MessageNotFoundText(number);
   return items_[pos].text;
 }
 

@@ -21,6 +21,9 @@ std::string_view DefaultIntMessage(int number);
 // The 53 defaults as Project.Int holds them.
 std::string DefaultIntMessagesFile();
 
+// What a game prints for a message number that no message has: "Error.  Message N not found.".
+std::string MessageNotFoundText(Id number);
+
 // What the load found: how many lines repeated a number (each skipped with a warning), and the
 // failure that ended it, if any.
 struct IntMessageLoad {
@@ -32,7 +35,7 @@ struct IntMessageLoad {
 class MGameIntMessage {
  public:
   bool AddMessage(Id number, std::string text);
-  // The text, or "Error.  Message N not found.".
+  // The text, or MessageNotFoundText.
   std::string GetMessageText(Id number) const;
   // 0 when a message was replaced, -1 when it was added.
   int ChangeMessage(Id number, std::string text);

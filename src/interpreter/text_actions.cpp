@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/str.h"
+#include "database/int_messages.h"
 #include "database/objects.h"
 #include "interpreter/condact_groups.h"
 #include "interpreter/play_context.h"
@@ -74,7 +75,7 @@ std::string IntText(const PlayContext& ctx, Id n) {
 std::string MessageText(const PlayContext& ctx, Id n) {
   const GameMessages& messages = ctx.project.messages;
   const std::size_t pos = messages.FindMessage(n);
-  if (pos == kNotFound) return Str("Error.  Message ", n, " not found.");
+  if (pos == kNotFound) return MessageNotFoundText(n);
   return messages.At(pos).text;
 }
 
