@@ -22,8 +22,9 @@ constexpr BoxTexts kNounTexts{kNoun, "The word specified in the 'Noun' box was n
 std::optional<MessageBox> CheckBox(const Vocabulary& vocabulary, std::string_view text,
                                    const BoxTexts& texts) {
   if (text == "*" || text == "#") return std::nullopt;
-  if (!vocabulary.WordExists(text)) return WarningBox(texts.not_found, "Word not found");
-  if (vocabulary.WordTypeOf(text) != texts.type) return WarningBox(texts.wrong_type, "Error");
+  const std::size_t pos = vocabulary.IndexOfWord(text);
+  if (pos == kNotFound) return WarningBox(texts.not_found, "Word not found");
+  if (vocabulary.At(pos).type != texts.type) return WarningBox(texts.wrong_type, "Error");
   return std::nullopt;
 }
 

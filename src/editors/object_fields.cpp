@@ -93,10 +93,11 @@ WordBoxReading ReadWordBox(const Vocabulary& vocabulary, const TextField& field,
   const WordBoxTexts& texts = type == kNoun ? kNounTexts : kAdjectiveTexts;
   if (field.text.empty() || (modifying && field.text == kNone)) return {};
   const auto text = StoredText(field);
-  if (!text || vocabulary.WordTypeOf(*text) != texts.type) {
+  const std::size_t pos = text ? vocabulary.IndexOfWord(*text) : kNotFound;
+  if (pos == kNotFound || vocabulary.At(pos).type != texts.type) {
     return {0, InfoBox(texts.wrong_type, "Notice")};
   }
-  const Id value = vocabulary.WordValueOf(*text);
+  const Id value = vocabulary.At(pos).value;
   if (value == kNotFound) return {0, WarningBox(texts.not_found, "Error")};
   return {value, std::nullopt};
 }
