@@ -70,6 +70,13 @@ constexpr std::array<std::string_view, kDefaultIntMessageCount> kDefaults = {
 
 const auto kByNumber = [](const IntMessage& m) { return m.number; };
 
+// The first message whose number is not below `number`: where it is, or where it would go.
+std::vector<IntMessage>::const_iterator FirstNotBelow(const std::vector<IntMessage>& items,
+                                                      Id number) {
+  return std::lower_bound(items.begin(), items.end(), number,
+                          [](const IntMessage& m, Id n) { return m.number < n; });
+}
+
 }  // namespace
 
 std::string_view DefaultIntMessage(int number) {
@@ -89,15 +96,13 @@ std::string MessageNotFoundText(Id number) {
 }
 
 std::size_t MGameIntMessage::IndexOf(Id number) const {
-  const auto it = std::lower_bound(items_.begin(), items_.end(), number,
-                                   [](const IntMessage& m, Id n) { return m.number < n; });
+  const auto it = FirstNotBelow(items_, number);
   if (it == items_.end() || it->number != number) return kNotFound;
   return static_cast<std::size_t>(it - items_.begin());
 }
 
 bool MGameIntMessage::AddMessage(Id number, std::string text) {
-  const auto it = std::lower_bound(items_.begin(), items_.end(), number,
-                                   [](const IntMessage& m, Id n) { return m.number < n; });
+  const auto it = FirstNotBelow(items_, number);
   if (it != items_.end() && it->number == number) return false;
   items_.insert(it, IntMessage{number, std::move(text)});
   return true;
