@@ -15,17 +15,16 @@ const MessageBox kNoSuchStart = InfoBox(
     "Notice");
 const MessageBox kCopyFailed = PlainBox("String copy failed!", "Error");
 
-// The two word fields differ only in their type and texts.
+// The notices of the two word fields, which differ only in these texts.
 struct WordBoxTexts {
-  WordType type;
   const char* not_found;
   const char* wrong_type;
 };
-constexpr WordBoxTexts kNounTexts{kNoun, "Noun not found - it has been set to (none)",
-                                  "Word entered in noun box is not a noun!\r\nIt has been set to "
-                                  "(none)"};
+constexpr WordBoxTexts kNounTexts{
+    "Noun not found - it has been set to (none)",
+    "Word entered in noun box is not a noun!\r\nIt has been set to (none)"};
 constexpr WordBoxTexts kAdjectiveTexts{
-    kAdjective, "Adjective not found - it has been set to (none)",
+    "Adjective not found - it has been set to (none)",
     "Word entered in adjective box is not an adjective!\r\nIt has been set to (none)"};
 
 std::string WordFieldText(Id value, WordType type, const WordTexts& words) {
@@ -94,7 +93,7 @@ WordBoxReading ReadWordBox(const Vocabulary& vocabulary, const TextField& field,
   if (field.text.empty() || (modifying && field.text == kNone)) return {};
   const auto text = StoredText(field);
   const std::size_t pos = text ? vocabulary.IndexOfWord(*text) : kNotFound;
-  if (pos == kNotFound || vocabulary.At(pos).type != texts.type) {
+  if (pos == kNotFound || vocabulary.At(pos).type != type) {
     return {0, InfoBox(texts.wrong_type, "Notice")};
   }
   const Id value = vocabulary.At(pos).value;
