@@ -1,6 +1,7 @@
 #include "database/game_settings.h"
 
 #include "core/byte_reader.h"
+#include "core/str.h"
 
 namespace fw {
 
@@ -9,9 +10,8 @@ Status ParseSettings(std::string_view bytes, GameSettings& into) {
   for (Id* field : {&into.StartLocation, &into.MaxObjects, &into.MaxWeight}) {
     const auto v = in.U16();
     if (!v) {
-      return Fail("PROJECT.MSC: read beyond end of file (the file holds " +
-                  std::to_string(bytes.size()) +
-                  " bytes of the 6 it should); the settings after the last whole one stay 0.");
+      return Fail(Str("PROJECT.MSC: read beyond end of file (the file holds ", bytes.size(),
+                      " bytes of the 6 it should); the settings after the last whole one stay 0."));
     }
     *field = *v;
   }
