@@ -32,6 +32,9 @@ inline constexpr std::int64_t kStoreSize = kBlockSlots * kBlockCount;
 // A number outside 0 to 65499 names no slot: it reads 0 (or off) and a write to it is ignored.
 // Only a damaged table file can hold one, and nothing else in the store may change because of it.
 inline bool InStore(std::int64_t n) { return n >= 0 && n < kStoreSize; }
+// Where number n (in the store) lives: its block and its slot in that block.
+inline std::size_t StoreBlock(std::int64_t n) { return static_cast<std::size_t>(n) / kBlockSlots; }
+inline std::size_t StoreSlot(std::int64_t n) { return static_cast<std::size_t>(n) % kBlockSlots; }
 
 struct FlagArray {
   std::array<std::uint16_t, kBlockSlots> slots{};
@@ -43,18 +46,15 @@ class MGameFlags {
 
   std::uint16_t Get(std::int64_t n) const {
     if (!InStore(n)) return 0;
-    return blocks_[Block(n)].slots[Slot(n)];
+    return blocks_[StoreBlock(n)].slots[StoreSlot(n)];
   }
   // Keeps the low 16 bits: a counter taken below 0 wraps to 65535.
   void Set(std::int64_t n, std::int64_t value) {
     if (!InStore(n)) return;
-    blocks_[Block(n)].slots[Slot(n)] = static_cast<std::uint16_t>(value & 0xFFFF);
+    blocks_[StoreBlock(n)].slots[StoreSlot(n)] = static_cast<std::uint16_t>(value & 0xFFFF);
   }
 
  private:
-  static std::size_t Block(std::int64_t n) { return static_cast<std::size_t>(n) / kBlockSlots; }
-  static std::size_t Slot(std::int64_t n) { return static_cast<std::size_t>(n) % kBlockSlots; }
-
   std::vector<FlagArray> blocks_;
 };
 
@@ -68,17 +68,15 @@ class MGameBulbs {
 
   bool Get(std::int64_t n) const {
     if (!InStore(n)) return false;
-    return blocks_[Block(n)].slots[Slot(n)] != 0;
+    return blocks_[StoreBlock(n)].slots[StoreSlot(n)] != 0;
   }
   void TurnOn(std::int64_t n) { Put(n, 1); }
   void TurnOff(std::int64_t n) { Put(n, 0); }
 
  private:
   void Put(std::int64_t n, std::uint8_t value) {
-    if (InStore(n)) blocks_[Block(n)].slots[Slot(n)] = value;
+    if (InStore(n)) blocks_[StoreBlock(n)].slots[StoreSlot(n)] = value;
   }
-  static std::size_t Block(std::int64_t n) { return static_cast<std::size_t>(n) / kBlockSlots; }
-  static std::size_t Slot(std::int64_t n) { return static_cast<std::size_t>(n) % kBlockSlots; }
 
   std::vector<BulbArray> blocks_;
 };
