@@ -42,8 +42,6 @@ const MessageBox kEmptyEntry =
     WarningBox("The entry holds no conditions or actions.  Entry not added.", "Error");
 constexpr std::string_view kEntriesEnd = "---------------------------------------";
 
-std::string Bytes(const TextField& field) { return StoredText(field).value_or(""); }
-
 bool IsEmptyEntry(const MGameTableEntry& entry) {
   return entry.Verb == 0 && entry.Noun == 0 && entry.TableEntry.empty();
 }
@@ -134,12 +132,12 @@ void TActDlg::ViewTableClick() {
 // The OK handler of the verb-and-noun dialog: the noun is checked only once the verb passes.
 bool TActDlg::VerbAndNounOk() {
   const Vocabulary& vocabulary = ctx_.project.vocabulary;
-  if (const auto refusal = CheckVerbBox(vocabulary, Bytes(new_entry_.verb_box))) {
+  if (const auto refusal = CheckVerbBox(vocabulary, StoredOrEmpty(new_entry_.verb_box))) {
     ctx_.prompter.Show(*refusal);
     new_entry_.focus = TNewEntryDlg::Box::kVerb;
     return false;
   }
-  if (const auto refusal = CheckNounBox(vocabulary, Bytes(new_entry_.noun_box))) {
+  if (const auto refusal = CheckNounBox(vocabulary, StoredOrEmpty(new_entry_.noun_box))) {
     ctx_.prompter.Show(*refusal);
     new_entry_.focus = TNewEntryDlg::Box::kNoun;
     return false;
@@ -180,8 +178,8 @@ void TActDlg::AddEntryClick() {
 void TActDlg::AddEntry() {
   ActionTables& tables = ctx_.project.tables;
   TraceSink& trace = ctx_.trace;
-  const std::string verb_text = Bytes(new_entry_.verb_box);
-  const std::string noun_text = Bytes(new_entry_.noun_box);
+  const std::string verb_text = StoredOrEmpty(new_entry_.verb_box);
+  const std::string noun_text = StoredOrEmpty(new_entry_.noun_box);
   trace.AddText(Str("  Verb is ", verb_text));
   trace.AddText(Str("  Noun is ", noun_text));
   const Id verb = EntryWordValue(ctx_.project.vocabulary, verb_text);
@@ -242,8 +240,8 @@ void TActDlg::DelEntryClick() {
 // As a deletion by verb and noun does, deleting any moves the table to the end of the list.
 void TActDlg::DeleteEntries() {
   ActionTables& tables = ctx_.project.tables;
-  const Id verb = EntryWordValue(ctx_.project.vocabulary, Bytes(new_entry_.verb_box));
-  const Id noun = EntryWordValue(ctx_.project.vocabulary, Bytes(new_entry_.noun_box));
+  const Id verb = EntryWordValue(ctx_.project.vocabulary, StoredOrEmpty(new_entry_.verb_box));
+  const Id noun = EntryWordValue(ctx_.project.vocabulary, StoredOrEmpty(new_entry_.noun_box));
   if (tables.CountEntriesFromVerbAndNoun(verb, noun) == 0) {
     ctx_.prompter.Show(kNoMatch);
     return;

@@ -13,6 +13,8 @@ std::expected<std::string, Error> StoredText(const TextField& field) {
   return Utf8ToCp1252(field.text);
 }
 
+std::string StoredOrEmpty(const TextField& field) { return StoredText(field).value_or(""); }
+
 std::expected<std::string, Error> ReadBack(const TextField& field) {
   auto text = StoredText(field);
   if (text && field.multi_line && field.max_length != 0 && text->size() > field.max_length) {

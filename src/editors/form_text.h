@@ -21,6 +21,10 @@ std::string FormText(std::string_view cp1252);
 // The field's text as the files will hold it, or why they cannot hold it.
 std::expected<std::string, Error> StoredText(const TextField& field);
 
+// As StoredText, and empty when the files cannot hold it: for the checks and traces that go on
+// with what they have.
+std::string StoredOrEmpty(const TextField& field);
+
 // As StoredText, and a multi-line field's text must also fit the field: a text that does not is
 // one that cannot be read back in full.
 std::expected<std::string, Error> ReadBack(const TextField& field);

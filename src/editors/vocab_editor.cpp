@@ -52,8 +52,6 @@ class NoticeThroughHost final : public EmergencyNotifier {
   TSaveToEmergencyFileDlg& form_;
 };
 
-std::string StoredOrEmpty(const TextField& field) { return StoredText(field).value_or(""); }
-
 }  // namespace
 
 void TVocabDlg::NewWordBtnClick() {
