@@ -45,14 +45,11 @@ int ProcessActionTables(PlayContext& ctx, Id table, bool matching) {
   if (t != nullptr) {
     for (const MGameTableEntry& entry : t->Table) {
       // Read afresh: an earlier entry may have changed the verb or the noun.
-      if (!matching || (Fits(entry.Verb, ctx.Verb()) && Fits(entry.Noun, ctx.Noun1()))) {
-        ran = true;
-        const int r = ExecuteEntry(ctx, entry, matching);
-        if (r == kEntryEndGame) state.EndGame = true;
-        if (r == kEntryNewText) state.NewText = true;
-        if (state.NewText || state.EndGame || state.Done) break;
-      }
-      if (state.EndGame) break;
+      if (matching && !(Fits(entry.Verb, ctx.Verb()) && Fits(entry.Noun, ctx.Noun1()))) continue;
+      ran = true;
+      // The entry leaves its outcome in the switches.
+      ExecuteEntry(ctx, entry, matching);
+      if (state.NewText || state.EndGame || state.Done) break;
     }
   }
   if (!ran && matching) DoIntMess(ctx, FallbackMessage(ctx.Verb(), ctx.Noun1()));
