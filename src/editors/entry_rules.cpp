@@ -3,6 +3,7 @@
 #include "core/str.h"
 #include "database/condacts.h"
 #include "editors/boxes.h"
+#include "editors/form_text.h"
 
 namespace fw {
 namespace {
@@ -26,11 +27,6 @@ std::optional<MessageBox> CheckBox(const Vocabulary& vocabulary, std::string_vie
   if (pos == kNotFound) return WarningBox(texts.not_found, "Word not found");
   if (vocabulary.At(pos).type != texts.type) return WarningBox(texts.wrong_type, "Error");
   return std::nullopt;
-}
-
-std::string Padded(std::string text, std::size_t width) {
-  if (text.size() < width) text.append(width - text.size(), ' ');
-  return text;
 }
 
 std::string WordColumn(Id value, WordType type, const WordTexts& words) {

@@ -40,6 +40,11 @@ std::string CutTo(std::string text, std::size_t length) {
   return text;
 }
 
+std::string Padded(std::string text, std::size_t width) {
+  if (text.size() < width) text.append(width - text.size(), ' ');
+  return text;
+}
+
 std::optional<Id> AsId(std::int64_t number) {
   if (number < 0 || number > 65535) return std::nullopt;
   return static_cast<Id>(number);

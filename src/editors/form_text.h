@@ -38,6 +38,8 @@ bool CheckStorable(Prompter& prompter, std::string_view field_name, const TextFi
 
 // A text cut to at most `length` characters (bytes, in Windows-1252).
 std::string CutTo(std::string text, std::size_t length);
+// A text filled out with blanks to at least `width` characters, for the fixed-pitch listings.
+std::string Padded(std::string text, std::size_t width);
 
 // The field's text converted as a whole number, for the uses that convert rather than take the
 // spin field's value; the error names the text.

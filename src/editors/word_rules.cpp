@@ -4,15 +4,9 @@
 
 #include "core/str.h"
 #include "editors/boxes.h"
+#include "editors/form_text.h"
 
 namespace fw {
-namespace {
-
-void PadTo(std::string& text, std::size_t width) {
-  if (text.size() < width) text.append(width - text.size(), ' ');
-}
-
-}  // namespace
 
 std::vector<MessageBox> ValidateNewWord(const Vocabulary& vocabulary, std::string_view text,
                                         std::string_view type_name) {
@@ -32,10 +26,7 @@ std::optional<Error> WordTextProblem(std::string_view text) {
 }
 
 std::string VocabListingLine(const MGameVocab& word) {
-  std::string line = Str(word.value);
-  PadTo(line, 8);
-  line += word.text;
-  PadTo(line, 23);
+  std::string line = Padded(Padded(Str(word.value), 8) + word.text, 23);
   line += WTypeToString(word.type);
   return line;
 }
