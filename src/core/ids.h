@@ -13,6 +13,6 @@ inline constexpr Id kNotFound = 65535;
 
 // Collections hold at most this many records; numbers run from 1 to it.
 inline constexpr Id kMaxRecords = 65500;
-inline constexpr std::size_t kMaxNumber = 65500;
+inline constexpr std::size_t kMaxNumber = kMaxRecords;
 
 }  // namespace fw
