@@ -259,7 +259,6 @@ void TActDlg::DeleteEntries() {
       ctx_.trace.AddText("DelEntry potentially failed after GetEntryFromVerbAndNoun");
       continue;
     }
-    match_.lines.clear();
     for (const std::string& line : EntryListingLines(entry, words)) {
       match_.lines.push_back(FormText(line));
     }
