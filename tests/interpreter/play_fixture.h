@@ -42,6 +42,16 @@ namespace fw::testing {
 
 using Lines = std::vector<std::string>;
 
+inline GameObject MakeObject(Id number, std::string name, Id start, Id noun = 0, Id adjective = 0) {
+  GameObject object;
+  object.Number = number;
+  object.ShortName = std::move(name);
+  object.StartLoc = start;
+  object.Noun = noun;
+  object.Adjective = adjective;
+  return object;
+}
+
 // Entry items from condact text, as the author would type them: "AT 5 MESSAGE 7 DONE". Names
 // and data counts come from the catalogue; nothing is checked against the project.
 inline std::vector<MGameCondAct> Items(std::string_view text) {
@@ -100,13 +110,7 @@ class ProjectBuilder {
     return *this;
   }
   ProjectBuilder& Object(Id number, std::string name, Id start, Id noun = 0, Id adjective = 0) {
-    GameObject object;
-    object.Number = number;
-    object.ShortName = std::move(name);
-    object.StartLoc = start;
-    object.Noun = noun;
-    object.Adjective = adjective;
-    return Object(std::move(object));
+    return Object(MakeObject(number, std::move(name), start, noun, adjective));
   }
   ProjectBuilder& Object(GameObject object) {
     if (p_.objects.AddObject(std::move(object)) != 0) ADD_FAILURE() << "object not added";

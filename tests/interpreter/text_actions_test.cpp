@@ -21,18 +21,8 @@ using testing::ProjectBuilder;
 
 constexpr Id kFlagsChecked = 257;  // every flag an entry can name
 
-GameObject Thing(Id number, std::string name, Id start, Id noun = 0, Id adjective = 0) {
-  GameObject object;
-  object.Number = number;
-  object.ShortName = std::move(name);
-  object.StartLoc = start;
-  object.Noun = noun;
-  object.Adjective = adjective;
-  return object;
-}
-
 GameObject Hidden(Id number, std::string name, Id start) {
-  GameObject object = Thing(number, std::move(name), start);
+  GameObject object = testing::MakeObject(number, std::move(name), start);
   object.Invisible = true;
   return object;
 }
@@ -187,9 +177,9 @@ TEST(TextActionsTest, ClearingAndEmptyRows) {
 
 TEST(TextActionsTest, ObjectLists) {
   const auto here_and_there = [](ProjectBuilder& b) {
-    b.Object(Thing(1, "a brass lamp", 1)).Object(Hidden(2, "a ghost", 1));
-    b.Object(Thing(3, "Some water", 2)).Object(Thing(4, "a box", 1));
-    b.Object(Thing(5, "a coin", LocCarried));
+    b.Object(1, "a brass lamp", 1).Object(Hidden(2, "a ghost", 1));
+    b.Object(3, "Some water", 2).Object(4, "a box", 1);
+    b.Object(5, "a coin", LocCarried);
   };
   const auto only_hidden = [](ProjectBuilder& b) { b.Object(Hidden(1, "a ghost", 1)); };
   const Lines listobj = {"ListObj executed"};
@@ -213,11 +203,11 @@ TEST(TextActionsTest, ObjectLists) {
 
 TEST(TextActionsTest, InventoryFollowsTheCounters) {
   const auto held = [](ProjectBuilder& b) {
-    b.Object(Thing(1, "a coin", LocCarried)).Object(Hidden(2, "a secret", LocCarried));
-    b.Object(Thing(3, "a hat", LocWorn)).Object(Thing(4, "a box", 1));
-    b.Object(Thing(5, "a ring", LocWorn));
+    b.Object(1, "a coin", LocCarried).Object(Hidden(2, "a secret", LocCarried));
+    b.Object(3, "a hat", LocWorn).Object(4, "a box", 1);
+    b.Object(5, "a ring", LocWorn);
   };
-  const auto coin = [](ProjectBuilder& b) { b.Object(Thing(1, "a coin", LocCarried)); };
+  const auto coin = [](ProjectBuilder& b) { b.Object(1, "a coin", LocCarried); };
   const Lines inven = {"Inven executed"};
   RunCases({
       // The game start counted them; invisible objects are listed too.
@@ -237,14 +227,14 @@ TEST(TextActionsTest, InventoryFollowsTheCounters) {
 TEST(TextActionsTest, InternalMessagesNameTheObjectsOfThePhrase) {
   constexpr Id kLamp = 20, kBox = 21, kRed = 2, kBrass = 3;
   const auto objects = [](ProjectBuilder& b) {
-    b.Object(Thing(3, "a red lamp", 2, kLamp, kRed));
-    b.Object(Thing(7, "A brass lamp", 1, kLamp, kBrass));
-    b.Object(Thing(8, "box", 1, kBox)).Object(Thing(9, "an old box", 1, kBox, kRed));
-    b.Object(Thing(10, "salt & pepper_mix", 1, 30)).Object(Thing(11, "the jar", 1, 31));
+    b.Object(3, "a red lamp", 2, kLamp, kRed);
+    b.Object(7, "A brass lamp", 1, kLamp, kBrass);
+    b.Object(8, "box", 1, kBox).Object(9, "an old box", 1, kBox, kRed);
+    b.Object(10, "salt & pepper_mix", 1, 30).Object(11, "the jar", 1, 31);
     b.IntMessage(60, "_ and _, & and &").IntMessage(61, "__&&").IntMessage(62, "_ is here");
   };
   const auto no_nouns = [](ProjectBuilder& b) {
-    b.Object(Thing(4, "a draught", 1)).Object(Thing(5, "a breeze", 1));
+    b.Object(4, "a draught", 1).Object(5, "a breeze", 1);
   };
   RunCases({
       // The lowest number wins wherever it lies; the action's own data plays no part.
@@ -307,9 +297,7 @@ TEST(TextActionsTest, TheArticleComesOffTheName) {
 
 TEST(TextActionsTest, ThePhraseNamesTheObject) {
   PlayFixture play;
-  AddHouse(play.build)
-      .Object(Thing(1, "a brass lamp", 1, 20, 3))
-      .Entry(3, "GET", "LAMP", "INTMESS 26");
+  AddHouse(play.build).Object(1, "a brass lamp", 1, 20, 3).Entry(3, "GET", "LAMP", "INTMESS 26");
   StartGame(play.ctx());
   play.Type("TAKE BRASS LAMP");
   EXPECT_EQ(play.Rows(),
