@@ -1,5 +1,8 @@
 #include "editors/object_fields.h"
 
+#include <string_view>
+#include <tuple>
+
 #include "core/str.h"
 #include "editors/boxes.h"
 #include "editors/form_text.h"

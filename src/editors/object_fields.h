@@ -1,7 +1,7 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
-#include <tuple>
 
 #include "core/prompter.h"
 #include "database/project.h"
