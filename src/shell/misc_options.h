@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "core/prompter.h"
 #include "database/project.h"
 #include "shell/shell_host.h"
