@@ -22,15 +22,16 @@ void ScreenRows::AddText(std::string_view text, bool ends_line) {
     Append(" ", limit);
     return;
   }
-  std::string s;
-  if (line_complete_ || rows_.empty()) {
-    s = text;
-  } else {
-    s = std::move(rows_.back());
-    rows_.pop_back();
-    s += text;
-  }
+  const bool continues_open_row = !line_complete_ && !rows_.empty();
   line_complete_ = ends_line;
+  if (!continues_open_row) {
+    AppendWrapped(text, limit);
+    return;
+  }
+  // The open row comes off the screen and is wrapped again together with its continuation.
+  std::string s = std::move(rows_.back());
+  rows_.pop_back();
+  s += text;
   AppendWrapped(s, limit);
 }
 
