@@ -9,14 +9,10 @@ bool ObjectsStartAt(const MGameObject& objects, Id location) {
                      [&](const GameObject& o) { return o.StartLoc == location; });
 }
 
-std::size_t ResetObjectsStartingAt(MGameObject& objects, Id location) {
-  std::size_t count = 0;
+void ResetObjectsStartingAt(MGameObject& objects, Id location) {
   for (std::size_t pos = 0; pos < objects.ObjectCount(); ++pos) {
-    if (objects.ObjectAt(pos)->StartLoc != location) continue;
-    objects.ClearStartLoc(pos);
-    ++count;
+    if (objects.ObjectAt(pos)->StartLoc == location) objects.ClearStartLoc(pos);
   }
-  return count;
 }
 
 bool OtherLocationsLeadTo(const Locations& locations, Id location) {
@@ -26,16 +22,11 @@ bool OtherLocationsLeadTo(const Locations& locations, Id location) {
   });
 }
 
-std::size_t BreakLinksToLocation(Locations& locations, Id location) {
-  std::size_t count = 0;
+void BreakLinksToLocation(Locations& locations, Id location) {
   for (std::size_t pos = 0; pos < locations.Count(); ++pos) {
-    for (Id& exit : locations.At(pos).Exits) {
-      if (exit != location) continue;
-      exit = 0;
-      ++count;
-    }
+    auto& exits = locations.At(pos).Exits;
+    std::replace(exits.begin(), exits.end(), location, Id{0});
   }
-  return count;
 }
 
 }  // namespace fw

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstddef>
-
 #include "core/ids.h"
 #include "database/locations.h"
 #include "database/objects.h"
@@ -11,13 +9,13 @@ namespace fw {
 // What deleting a location would leave pointing at nothing, and how to clear it.
 
 bool ObjectsStartAt(const MGameObject& objects, Id location);
-// Every object starting there starts nowhere instead; answers how many.
-std::size_t ResetObjectsStartingAt(MGameObject& objects, Id location);
+// Every object starting there starts nowhere instead.
+void ResetObjectsStartingAt(MGameObject& objects, Id location);
 
 // True when a location with another number has an exit to this one. An exit of the location to
 // itself goes with it and needs no question.
 bool OtherLocationsLeadTo(const Locations& locations, Id location);
-// Clears every exit to the location, in every location; answers how many went.
-std::size_t BreakLinksToLocation(Locations& locations, Id location);
+// Clears every exit to the location, in every location.
+void BreakLinksToLocation(Locations& locations, Id location);
 
 }  // namespace fw

@@ -39,10 +39,9 @@ const GameObject* ObjectUsingWord(const MGameObject& objects, const Vocabulary& 
   return last == all.rend() ? nullptr : &*last;
 }
 
-std::size_t ResetObjectsUsingWord(MGameObject& objects, const MGameVocab& word) {
+void ResetObjectsUsingWord(MGameObject& objects, const MGameVocab& word) {
   const auto field = ObjectFieldFor(word.type);
-  if (field == nullptr) return 0;
-  std::size_t count = 0;
+  if (field == nullptr) return;
   for (std::size_t pos = 0; pos < objects.ObjectCount(); ++pos) {
     if (objects.ObjectAt(pos)->*field != word.value) continue;
     if (word.type == kNoun) {
@@ -50,9 +49,7 @@ std::size_t ResetObjectsUsingWord(MGameObject& objects, const MGameVocab& word) 
     } else {
       objects.ClearAdjective(pos);
     }
-    ++count;
   }
-  return count;
 }
 
 bool ConnectionsUseWord(const Locations& locations, const Vocabulary& vocabulary,
@@ -65,16 +62,10 @@ bool ConnectionsUseWord(const Locations& locations, const Vocabulary& vocabulary
                      [&](const MGameLocation& l) { return l.Exits[slot] != 0; });
 }
 
-std::size_t ResetConnectionsUsingWord(Locations& locations, const MGameVocab& word) {
-  if (!IsMovementNoun(word)) return 0;
+void ResetConnectionsUsingWord(Locations& locations, const MGameVocab& word) {
+  if (!IsMovementNoun(word)) return;
   const std::size_t slot = word.value - 1u;
-  std::size_t count = 0;
-  for (std::size_t pos = 0; pos < locations.Count(); ++pos) {
-    Id& exit = locations.At(pos).Exits[slot];
-    if (exit != 0) ++count;
-    exit = 0;
-  }
-  return count;
+  for (std::size_t pos = 0; pos < locations.Count(); ++pos) locations.At(pos).Exits[slot] = 0;
 }
 
 bool EntryUsesWordValue(const MGameTableEntry& entry, Id value) {
@@ -91,17 +82,11 @@ bool EntriesUseWordValue(const ActionTables& tables, Id value) {
   });
 }
 
-std::size_t DeleteEntriesUsingWord(ActionTables& tables, Id value) {
-  std::size_t count = 0;
+void DeleteEntriesUsingWord(ActionTables& tables, Id value) {
   for (MGameTable& t : tables.Tables) {
     // One pass per table: removing the entries one by one would move the rest each time.
-    const auto kept = std::remove_if(t.Table.begin(), t.Table.end(), [&](const MGameTableEntry& e) {
-      return EntryUsesWordValue(e, value);
-    });
-    count += static_cast<std::size_t>(t.Table.end() - kept);
-    t.Table.erase(kept, t.Table.end());
+    std::erase_if(t.Table, [&](const MGameTableEntry& e) { return EntryUsesWordValue(e, value); });
   }
-  return count;
 }
 
 }  // namespace fw
