@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include "core/str.h"
 
 #include "core/error.h"
+#include "core/str.h"
 
 namespace fw {
 

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "core/str.h"
-
 #include "core/whole_number.h"
 #include "database/record_order.h"
 #include "database/text_lines.h"

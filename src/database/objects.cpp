@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/str.h"
-
 #include "core/byte_reader.h"
 #include "core/cp1252.h"
+#include "core/str.h"
 #include "database/file_errors.h"
 #include "database/record_order.h"
 

@@ -2,9 +2,8 @@
 
 #include <array>
 
-#include "core/str.h"
-
 #include "core/file_io.h"
+#include "core/str.h"
 
 namespace fw {
 namespace {

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "core/str.h"
-
 #include "core/whole_number.h"
 #include "database/text_lines.h"
 
