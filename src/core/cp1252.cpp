@@ -98,4 +98,12 @@ bool IsStorableText(std::string_view bytes) {
   return bytes.find(kEndOfText) == std::string_view::npos;
 }
 
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (AsciiUpper(a[i]) != AsciiUpper(b[i])) return false;
+  }
+  return true;
+}
+
 }  // namespace fw

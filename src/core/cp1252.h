@@ -22,4 +22,11 @@ std::expected<std::string, Error> Utf8ToCp1252(std::string_view utf8);
 // True when every byte can be stored in a project file text (no byte 26).
 bool IsStorableText(std::string_view bytes);
 
+// Letter case of a to z only; every other byte stays as it is.
+inline char AsciiUpper(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+// Equal texts when a to z and A to Z count as the same letters.
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
+
 }  // namespace fw

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/cp1252.h"
 #include "core/str.h"
 #include "core/whole_number.h"
 #include "database/text_lines.h"
@@ -13,23 +14,13 @@ namespace {
 constexpr std::array<std::string_view, 8> kTypeNames = {
     "ERROR", "Verb", "Noun", "Adverb", "Adjective", "Preposition", "Conjunction", "Other"};
 
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-// True when the text, brought to the form of the names (first letter upper case, the rest lower
-// case), is this name. The names are written in that form, so letter case plays no part.
-bool IsNameForm(std::string_view text, std::string_view name) {
-  if (text.size() != name.size()) return false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (AsciiLower(text[i]) != AsciiLower(name[i])) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 WordType StringToWordType(std::string_view text) {
+  // A text brought to the form of the names (first letter upper case, the rest lower case) is
+  // compared; the names are written in that form, so letter case plays no part.
   for (std::size_t code = 1; code < kTypeNames.size(); ++code) {
-    if (IsNameForm(text, kTypeNames[code])) return static_cast<WordType>(code);
+    if (EqualsIgnoringAsciiCase(text, kTypeNames[code])) return static_cast<WordType>(code);
   }
   return kNoType;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/cp1252.h"
 #include "interpreter/game_start.h"
 #include "interpreter/movement.h"
 #include "interpreter/table_runner.h"
@@ -13,7 +14,6 @@ constexpr std::string_view kThen = "THEN";
 
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool IsSeparator(char c) { return c == ',' || c == '.' || c == ':' || c == ';'; }
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // Calls on_word for every run of letters that a non-letter ends (two non-letters in a row end an
 // empty run) and answers the run left at the end of the text.
@@ -93,7 +93,7 @@ std::string NormaliseLine(const WordIndex& words, std::string_view line) {
   };
   for (const char c : line) {
     if (IsLetter(c)) {
-      current += Upper(c);
+      current += AsciiUpper(c);
     } else if (IsSeparator(c)) {
       result += current;
       result += " THEN ";

@@ -3,23 +3,14 @@
 #include <array>
 #include <optional>
 
+#include "core/cp1252.h"
 #include "database/objects.h"
 
 namespace fw {
 namespace {
 
+// Only ASCII letters spell an article, so folding their case needs no code page table.
 constexpr std::array<std::string_view, 3> kArticles = {"A", "AN", "SOME"};
-
-// Only ASCII letters can spell an article, so no code page table is needed.
-bool EqualsUpper(std::string_view word, std::string_view upper) {
-  if (word.size() != upper.size()) return false;
-  for (std::size_t i = 0; i < word.size(); ++i) {
-    const char c = word[i];
-    const char u = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-    if (u != upper[i]) return false;
-  }
-  return true;
-}
 
 // The name a placeholder stands for, or nothing when no object has these words. Looked up once
 // per message: nothing can move or rename an object while one message is built.
@@ -53,7 +44,7 @@ std::string_view NameWithoutArticle(std::string_view short_name) {
   if (blank == std::string_view::npos) return short_name;
   const std::string_view first = short_name.substr(0, blank);
   for (std::string_view article : kArticles) {
-    if (EqualsUpper(first, article)) return short_name.substr(blank + 1);
+    if (EqualsIgnoringAsciiCase(first, article)) return short_name.substr(blank + 1);
   }
   return short_name;
 }

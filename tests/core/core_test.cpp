@@ -60,6 +60,15 @@ TEST(Cp1252, RefusesWhatTheFilesCannotHold) {
   EXPECT_TRUE(IsStorableText("caf\xE9"));
 }
 
+TEST(Cp1252, FoldsTheCaseOfAsciiLettersOnly) {
+  EXPECT_EQ(AsciiUpper('q'), 'Q');
+  EXPECT_EQ(AsciiUpper('\xE9'), '\xE9');  // e acute keeps its case
+  EXPECT_TRUE(EqualsIgnoringAsciiCase("nOuN", "Noun"));
+  EXPECT_FALSE(EqualsIgnoringAsciiCase("caf\xE9", "CAF\xC9"));
+  EXPECT_FALSE(EqualsIgnoringAsciiCase("An", "A"));
+  EXPECT_FALSE(EqualsIgnoringAsciiCase("[", "{"));  // not the same letter in two cases
+}
+
 TEST(ByteReader, NeverReadsPastTheEnd) {
   ByteReader in(std::string_view("\x01\x02\x03", 3));
   EXPECT_EQ(in.U16(), 0x0201);
