@@ -14,6 +14,7 @@ namespace {
 
 constexpr std::size_t kSmallestRecord = 21;
 const auto kByNumber = [](const GameObject& o) { return o.Number; };
+const auto kNumberBelow = [](const GameObject& o, Id n) { return o.Number < n; };
 
 // Reads one record; no value when the data ends inside it or its description is too long.
 std::expected<GameObject, Error> ReadObject(ByteReader& in, std::size_t loaded) {
@@ -64,8 +65,7 @@ GameObject* MGameObject::ObjectAt(std::size_t pos) {
 }
 
 const GameObject* MGameObject::ObjectByNumber(Id number) const {
-  const auto it = std::lower_bound(items_.begin(), items_.end(), number,
-                                   [](const GameObject& o, Id n) { return o.Number < n; });
+  const auto it = std::lower_bound(items_.begin(), items_.end(), number, kNumberBelow);
   return it != items_.end() && it->Number == number ? &*it : nullptr;
 }
 
@@ -77,12 +77,11 @@ Id MGameObject::NextFreeObjectNumber() const { return LowestFreeNumber(items_, k
 
 int MGameObject::AddObject(GameObject object) {
   if (items_.size() >= kMaxRecords) return -1;
-  if (ObjectExists(object.Number)) return -2;
+  const auto place = std::lower_bound(items_.begin(), items_.end(), object.Number, kNumberBelow);
+  if (place != items_.end() && place->Number == object.Number) return -2;
   if (object.ShortName.size() > kMaxShortName) object.ShortName.resize(kMaxShortName);
   if (object.Present.size() > kMaxPresent) object.Present.resize(kMaxPresent);
   object.Location = object.StartLoc;
-  const auto place = std::upper_bound(items_.begin(), items_.end(), object.Number,
-                                      [](Id n, const GameObject& o) { return n < o.Number; });
   items_.insert(place, std::move(object));
   return 0;
 }
