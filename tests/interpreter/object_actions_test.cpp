@@ -48,12 +48,7 @@ constexpr int kMarkerCode = 106;
 constexpr const char* kMarkerLine = "(next item ran)";
 
 GameObject Thing(Id number, std::string name, Id noun, Id adjective, Id weight) {
-  GameObject o;
-  o.Number = number;
-  o.ShortName = std::move(name);
-  o.StartLoc = kElsewhere;
-  o.Noun = noun;
-  o.Adjective = adjective;
+  GameObject o = testing::MakeObject(number, std::move(name), kElsewhere, noun, adjective);
   o.Weight = weight;
   o.Description = "Nothing special.";
   return o;
