@@ -15,7 +15,6 @@
 //     EXPECT_EQ(play.TraceLines(), Lines({...}));
 //
 // The game is made at the first use of game() (or Open, Type, ctx), so build the project first.
-// Condacts whose group has no handler yet get a small stand-in (see InstallStandIns).
 
 #include <gtest/gtest.h>
 
@@ -251,46 +250,11 @@ class ScriptedRandom final : public RandomSource {
   std::deque<std::uint32_t> values_;
 };
 
-// Stand-ins for condacts the core's tests lean on, registered only where the real handler is
-// missing; each behaves as the real one does in the cases these tests use.
-inline void InstallStandIns(Dispatcher& d) {
-  if (!d.Has(2)) {
-    d.AddCondition(2, "CheckAt",
-                   [](PlayContext& ctx, Id location, Id) { return ctx.Here() == location; });
-  }
-  if (!d.Has(139)) {
-    d.AddAction(139, [](PlayContext& ctx, Id n, Id) {
-      const std::size_t pos = ctx.project.messages.FindMessage(n);
-      if (pos != kNotFound) ctx.screen.AddText(ctx.project.messages.At(pos).text, false);
-      ctx.trace("DoMes(", n, ") executed");
-      return true;
-    });
-  }
-  if (!d.Has(140)) {
-    d.AddAction(140, [](PlayContext& ctx, Id n, Id) {
-      const std::size_t pos = ctx.project.messages.FindMessage(n);
-      if (pos != kNotFound) ctx.screen.AddText(ctx.project.messages.At(pos).text, true);
-      ctx.trace("DoMessage(", n, ") executed");
-      return true;
-    });
-  }
-  if (!d.Has(164)) {
-    d.AddAction(164, [](PlayContext& ctx, Id flag, Id value) {
-      ctx.SetFlag(flag, value);
-      ctx.trace("DoLet(", flag, ",", value, ") executed");
-      return true;
-    });
-  }
-}
-
 struct PlayFixture {
   explicit PlayFixture(int width = 40, int rows_fit = 20) : width(width), rows_fit(rows_fit) {}
 
   Game& game() {
-    if (!game_) {
-      game_ = std::make_unique<Game>(project, screen, questions, random, Tracer(trace));
-      InstallStandIns(game_->GetDispatcher());
-    }
+    if (!game_) game_ = std::make_unique<Game>(project, screen, questions, random, Tracer(trace));
     return *game_;
   }
   PlayContext& ctx() { return game().Context(); }
