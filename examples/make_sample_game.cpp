@@ -677,12 +677,6 @@ class SampleGame {
     return true;
   }
 
-  class CapturedTrace final : public TraceSink {
-   public:
-    void AddText(std::string_view line) override { lines.emplace_back(line); }
-    std::vector<std::string> lines;
-  };
-
   Project project_;
   std::map<std::string, Id> names_;
   std::map<std::string, Id> messages_;

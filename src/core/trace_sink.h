@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace fw {
 
@@ -15,6 +17,13 @@ class TraceSink {
 class NullTrace final : public TraceSink {
  public:
   void AddText(std::string_view) override {}
+};
+
+// Keeps every line: for tests, and for tools that show the trace only when something fails.
+class CapturedTrace final : public TraceSink {
+ public:
+  void AddText(std::string_view line) override { lines.emplace_back(line); }
+  std::vector<std::string> lines;
 };
 
 }  // namespace fw

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/trace_sink.h"
 #include "database/condacts.h"
 
 namespace fw {
@@ -17,12 +18,6 @@ using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using Lines = std::vector<std::string>;
 using Item = std::tuple<int, int, int>;  // code, Data1, Data2
-
-class LineTrace final : public TraceSink {
- public:
-  void AddText(std::string_view line) override { lines.emplace_back(line); }
-  Lines lines;
-};
 
 std::vector<Item> ItemsOf(const MGameTableEntry& entry) {
   std::vector<Item> items;
@@ -62,7 +57,7 @@ class EntryCompilerTest : public ::testing::Test {
   }
 
   Project project_;
-  LineTrace trace_;
+  CapturedTrace trace_;
   int error_position_ = -1;
 };
 

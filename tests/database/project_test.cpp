@@ -8,6 +8,7 @@
 
 #include "core/file_size_limit.h"
 #include "core/scratch_dir.h"
+#include "core/trace_sink.h"
 #include "database/bytes.h"
 #include "database/project.h"
 
@@ -23,12 +24,6 @@ class RecordingPrompter : public Prompter {
     return Answer::kOk;
   }
   std::vector<MessageBox> shown;
-};
-
-class RecordingTrace : public TraceSink {
- public:
-  void AddText(std::string_view line) override { lines.emplace_back(line); }
-  std::vector<std::string> lines;
 };
 
 class RecordingNotifier : public EmergencyNotifier {
@@ -48,7 +43,7 @@ class ProjectTest : public ::testing::Test {
 
   testing::ScratchDir dir_;
   RecordingPrompter prompter_;
-  RecordingTrace trace_;
+  CapturedTrace trace_;
   RecordingNotifier notifier_;
 };
 

@@ -192,12 +192,6 @@ inline ProjectBuilder& AddHouse(ProjectBuilder& b) {
   return b.Start(1);
 }
 
-class CapturedTrace final : public TraceSink {
- public:
-  void AddText(std::string_view line) override { lines.emplace_back(line); }
-  Lines lines;
-};
-
 // Answers yes/no questions from a queue; a question the test did not expect fails it.
 class ScriptedQuestions final : public PlayerQuestions {
  public:
