@@ -71,12 +71,16 @@ std::string IntText(const PlayContext& ctx, Id n) {
 }
 
 // A message deleted after the entry was compiled prints the same not-found text as a missing
-// internal message, so the author sees which number the entry still names.
-std::string MessageText(const PlayContext& ctx, Id n) {
+// internal message, so the author sees which number the entry still names. A message that
+// exists is printed from where it is stored.
+void PrintMessage(PlayContext& ctx, Id n, bool ends_line) {
   const GameMessages& messages = ctx.project.messages;
   const std::size_t pos = messages.FindMessage(n);
-  if (pos == kNotFound) return MessageNotFoundText(n);
-  return messages.At(pos).text;
+  if (pos == kNotFound) {
+    ctx.screen.AddText(MessageNotFoundText(n), ends_line);
+  } else {
+    ctx.screen.AddText(messages.At(pos).text, ends_line);
+  }
 }
 
 // Prints the ShortName of every object at `location` (the invisible ones only when asked), one
@@ -160,13 +164,13 @@ bool DoPrint(PlayContext& ctx, Id flag, Id) {
 }
 
 bool DoMes(PlayContext& ctx, Id n, Id) {
-  ctx.screen.AddText(MessageText(ctx, n), false);
+  PrintMessage(ctx, n, false);
   ctx.trace("DoMes(", n, ") executed");
   return true;
 }
 
 bool DoMessage(PlayContext& ctx, Id n, Id) {
-  ctx.screen.AddText(MessageText(ctx, n), true);
+  PrintMessage(ctx, n, true);
   ctx.trace("DoMessage(", n, ") executed");
   return true;
 }
