@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/cp1252.h"
+#include "database/int_messages.h"
 #include "database/objects.h"
 
 namespace fw {
@@ -68,9 +69,13 @@ std::string SubstituteObjectNames(const PlayContext& ctx, std::string_view text)
   return out;
 }
 
+// The stored text is read in place; the not-found text holds no placeholder.
 void DoIntMess(PlayContext& ctx, Id number) {
-  const std::string text = ctx.project.int_messages.GetMessageText(number);
-  ctx.screen.AddText(SubstituteObjectNames(ctx, text), true);
+  const MGameIntMessage& messages = ctx.project.int_messages;
+  const std::size_t pos = messages.IndexOf(number);
+  ctx.screen.AddText(pos == kNotFound ? MessageNotFoundText(number)
+                                      : SubstituteObjectNames(ctx, messages.MessageAt(pos)->text),
+                     true);
 }
 
 }  // namespace fw
