@@ -10,7 +10,6 @@
 #include "core/trace_sink.h"
 #include "database/int_messages.h"
 #include "database/project.h"
-#include "interpreter/dispatcher.h"
 #include "interpreter/game.h"
 #include "interpreter/row_screen.h"
 
@@ -65,13 +64,6 @@ class NoQuestions final : public PlayerQuestions {
   void ShowKeyBox(std::string_view, std::string_view) override {}
 };
 
-bool PrintMessage(PlayContext& ctx, Id number, Id) {
-  const std::size_t pos = ctx.project.messages.FindMessage(number);
-  if (pos != kNotFound) ctx.screen.AddText(ctx.project.messages.At(pos).text, true);
-  ctx.trace("DoMessage(", number, ") executed");
-  return true;
-}
-
 void BM_Turn(benchmark::State& state) {
   const bool tracing = state.range(0) != 0;
   const std::unique_ptr<Project> project = TurnProject();
@@ -80,8 +72,6 @@ void BM_Turn(benchmark::State& state) {
   SeededRandom random(1);
   LastLine sink;
   Game game(*project, screen, questions, random, Tracer(sink, [tracing] { return tracing; }));
-  if (!game.GetDispatcher().Has(kMessageCode))
-    game.GetDispatcher().AddAction(kMessageCode, PrintMessage);
   game.Open();
   std::string input;
   for (auto _ : state) {
