@@ -68,12 +68,6 @@ std::string LongEntry() {
   return text;
 }
 
-class StoredTrace final : public TraceSink {
- public:
-  void AddText(std::string_view line) override { lines.emplace_back(line); }
-  std::vector<std::string> lines;
-};
-
 template <typename Sink>
 void CompileLongEntry(benchmark::State& state) {
   const Project& project = Maximal();
@@ -87,11 +81,11 @@ void CompileLongEntry(benchmark::State& state) {
       break;
     }
     benchmark::DoNotOptimize(entry);
-    if constexpr (std::is_same_v<Sink, StoredTrace>) trace.lines.clear();
+    if constexpr (std::is_same_v<Sink, CapturedTrace>) trace.lines.clear();
   }
 }
 
-void BM_CompileEntryTracing(benchmark::State& state) { CompileLongEntry<StoredTrace>(state); }
+void BM_CompileEntryTracing(benchmark::State& state) { CompileLongEntry<CapturedTrace>(state); }
 void BM_CompileEntryNoTrace(benchmark::State& state) { CompileLongEntry<NullTrace>(state); }
 
 // One plain pass over the locations, the yardstick for a single lookup.

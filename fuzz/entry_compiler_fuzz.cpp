@@ -5,17 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "core/trace_sink.h"
 #include "database/condacts.h"
 #include "database/entry_compiler.h"
 #include "fuzz_check.h"
 
 namespace {
-
-class LineTrace final : public fw::TraceSink {
- public:
-  void AddText(std::string_view line) override { lines.emplace_back(line); }
-  std::vector<std::string> lines;
-};
 
 // A record numbered 1, 2 and 5 of every kind, a word of every type, and the default internal
 // messages.
@@ -70,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FW_FUZZ_CHECK(token.Token.find(' ') == std::string::npos);
   }
 
-  LineTrace trace;
+  fw::CapturedTrace trace;
   int error_position = -1;
   const auto entry = fw::CompileEntry(project, trace, text, 5, 20, error_position);
   FW_FUZZ_CHECK(entry.has_value() == (error_position == 0));
@@ -98,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::string again_text = AsText(*entry);
   if (again_text.size() <= fw::kMaxEntryText) {
-    LineTrace again_trace;
+    fw::CapturedTrace again_trace;
     int again_position = -1;
     const auto again = fw::CompileEntry(project, again_trace, again_text, 5, 20, again_position);
     FW_FUZZ_CHECK(again && again_position == 0);

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace fw {
@@ -23,6 +24,8 @@ class NullTrace final : public TraceSink {
 class CapturedTrace final : public TraceSink {
  public:
   void AddText(std::string_view line) override { lines.emplace_back(line); }
+  // The lines written since the last call.
+  std::vector<std::string> Take() { return std::exchange(lines, {}); }
   std::vector<std::string> lines;
 };
 

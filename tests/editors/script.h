@@ -46,13 +46,7 @@ inline void PrintTo(const MessageBox& box, std::ostream* os) {
 
 namespace testing {
 
-class TraceLines final : public TraceSink {
- public:
-  void AddText(std::string_view line) override { lines.emplace_back(line); }
-  // The lines written since the last call.
-  std::vector<std::string> Take() { return std::exchange(lines, {}); }
-  std::vector<std::string> lines;
-};
+using TraceLines = CapturedTrace;
 
 class Script : public Prompter, public DialogHost {
  public:
