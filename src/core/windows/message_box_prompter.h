@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QPoint>
+#include <QWidget>
+#include <optional>
+
+#include "core/prompter.h"
+
+namespace fw {
+
+// The system message box for the logic's questions and notices. Enter presses the first button
+// (OK or Yes), Esc answers Cancel, No, or OK when OK is the only button.
+class QtPrompter final : public Prompter {
+ public:
+  explicit QtPrompter(QWidget* parent = nullptr) : parent_(parent) {}
+
+  // The window the boxes stand over; the active window when none is set.
+  void SetParent(QWidget* parent) { parent_ = parent; }
+
+  Answer Show(const MessageBox& box) override;
+  // The same box with its top left corner at a given point of the screen.
+  Answer ShowAt(const MessageBox& box, std::optional<QPoint> top_left);
+
+ private:
+  QWidget* parent_;
+};
+
+}  // namespace fw
