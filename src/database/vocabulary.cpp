@@ -77,7 +77,7 @@ bool Vocabulary::HasSynonym(const MGameVocab& word) const {
   return false;
 }
 
-Status Vocabulary::Parse(std::string_view bytes) {
+Status Vocabulary::Parse(std::string_view bytes, std::string_view file_name) {
   std::size_t line_number = 0;
   const std::vector<std::string_view> lines = SplitLines(bytes);
   items_.reserve(items_.size() + lines.size());
@@ -93,7 +93,7 @@ Status Vocabulary::Parse(std::string_view bytes) {
     const std::string_view type = second == std::string_view::npos ? "" : line.substr(second + 1);
     auto word = MakeWord(text, type, value);
     if (!word) {
-      return Fail(Str("Project.Vocabulary.FBW, line ", line_number, ": ", word.error().text));
+      return Fail(Str(file_name, ", line ", line_number, ": ", word.error().text));
     }
     items_.push_back(std::move(*word));
   }
