@@ -53,6 +53,7 @@ Answer StderrPrompter::Show(const MessageBox& box) {
 
 std::unique_ptr<Project> LoadForPlay(const std::filesystem::path& dir, Prompter& prompter) {
   auto project = std::make_unique<Project>(dir, Access::kReadOnly);
+  project->RemoveLeftoverTempFiles();
   for (ProjectFile file : kStartUpOrder) {
     if (const Status loaded = project->Load(file, prompter); !loaded) {
       ReportError(prompter, loaded.error().text);

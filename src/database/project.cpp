@@ -21,13 +21,20 @@ constexpr std::size_t kDuplicateBoxes = 3;
 
 constexpr std::string_view kDoSaveTrace = "***Vcbstuff.SaveVocabularyToDisk.DoSave***";
 
+// "1 record was", "3 records were".
+std::string CountedWere(std::size_t n, std::string_view one, std::string_view many) {
+  return Str(n, " ", n == 1 ? one : many, n == 1 ? " was" : " were");
+}
+
 void ShowDuplicateBoxes(Prompter& prompter, std::size_t duplicates) {
   for (std::size_t i = 0; i < std::min(duplicates, kDuplicateBoxes); ++i) {
     prompter.Show(kDuplicateIntMessage);
   }
   if (duplicates <= kDuplicateBoxes) return;
-  prompter.Show({Str(duplicates - kDuplicateBoxes,
-                     " more lines with a duplicate message number were skipped."),
+  prompter.Show({Str(CountedWere(duplicates - kDuplicateBoxes,
+                                 "more line with a duplicate message number",
+                                 "more lines with a duplicate message number"),
+                     " skipped."),
                  kDuplicateIntMessage.caption, Icon::kWarning, Buttons::kOk});
 }
 
@@ -67,16 +74,16 @@ Status Project::ParseInto(ProjectFile file, std::string_view bytes, std::string&
     case ProjectFile::kObjects:
       status = objects.Parse(bytes, dropped);
       if (dropped > 0) {
-        left_out = Str("Project.Obj: ", dropped,
-                       " records were left out: their numbers were already loaded, or the ",
-                       kMaxRecords, " objects allowed were reached.");
+        left_out = Str("Project.Obj: ", CountedWere(dropped, "record", "records"),
+                       " left out: their numbers were already loaded, or the ", kMaxRecords,
+                       " objects allowed were reached.");
       }
       return status;
     case ProjectFile::kTables:
       status = tables.Parse(bytes, dropped);
       if (dropped > 0) {
-        left_out = Str("Project.Tab: ", dropped, " entries or items were left out, beyond the ",
-                       kMaxRecords, " that a table or an entry can hold.");
+        left_out = Str("Project.Tab: ", CountedWere(dropped, "entry or item", "entries or items"),
+                       " left out, beyond the ", kMaxRecords, " that a table or an entry can hold.");
       }
       return status;
   }

@@ -18,7 +18,7 @@ inline constexpr std::array<ProjectFile, 6> kShutdownSaveOrder = {
     ProjectFile::kTables,   ProjectFile::kIntMessages, ProjectFile::kObjects,
     ProjectFile::kMessages, ProjectFile::kLocations,   ProjectFile::kSettings};
 
-// Loads every collection; a failure is shown through the general error report and the next one
+// Clears away what killed saves left behind, then loads every collection; a failure is shown through the general error report and the next one
 // is loaded all the same. Tracing comes on where the debug window is created, after the
 // internal messages and before the action tables.
 void LoadProject(Project& project, Prompter& prompter, TraceLog& trace);
