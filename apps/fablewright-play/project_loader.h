@@ -13,11 +13,12 @@ namespace fw::play {
 // The boxes of a load, on standard error: "caption: text", its line breaks as line feeds.
 class StderrPrompter final : public Prompter {
  public:
-  explicit StderrPrompter(std::FILE* err) : err_(err) {}
+  explicit StderrPrompter(std::FILE* err);
   Answer Show(const MessageBox& box) override;
 
  private:
   std::FILE* err_;
+  bool is_tty_;
 };
 
 // The project in `dir`, read as the desktop program's start-up reads it: PROJECT.MSC, the
