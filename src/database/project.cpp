@@ -120,6 +120,7 @@ Status Project::Failed(ProjectFile file, const Error& error) {
 
 Status Project::Load(ProjectFile file, Prompter& prompter) {
   load_failed_[Index(file)] = false;
+  if (file == ProjectFile::kVocabulary) backup_damaged_ = false;
   switch (file) {
     case ProjectFile::kSettings:
       settings = {};
@@ -164,7 +165,13 @@ Status Project::LoadVocabularyBackup() {
                          VocabBackupFileName, ", which is kept as it is.");
   if (!bytes) return Fail(JoinLines(text, bytes.error().text));
   const Status parsed = vocabulary.Parse(**bytes, VocabBackupFileName);
-  return Fail(JoinLines(text, parsed ? "" : parsed.error().text));
+  if (parsed) return Fail(text);
+  // Its unread lines must outlive the save that replaces the backup.
+  backup_damaged_ = access_ == Access::kReadWrite;
+  if (!backup_damaged_) return Fail(JoinLines(text, parsed.error().text));
+  return Fail(Str(text, "\n", parsed.error().text, "\nThe damaged backup will be kept as ",
+                  FreeDamagedName(PathOf(VocabBackupFileName)).filename().string(),
+                  " before it is replaced."));
 }
 
 Status Project::LoadIntMessages(Prompter& prompter) {
@@ -222,6 +229,10 @@ Status Project::Save(ProjectFile file) {
 bool Project::MakeVocabularyBackup() {
   const std::filesystem::path file = PathOf(VocabFileName);
   const std::filesystem::path backup = PathOf(VocabBackupFileName);
+  if (backup_damaged_ && FileExists(backup)) {
+    if (!KeepDamagedCopy(*files_, backup)) return false;
+  }
+  backup_damaged_ = false;
   if (FileExists(backup) && files_->Remove(backup) != 0) return false;
   const int linked = files_->Link(file, backup);
   if (linked == 0) return true;

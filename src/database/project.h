@@ -108,6 +108,7 @@ class Project {
   bool flush_ = true;
   FileLayer* files_ = &SystemFileLayer();
   std::array<bool, kProjectFileCount> load_failed_{};
+  bool backup_damaged_ = false;  // the vocabulary came from a backup whose load failed
 };
 
 }  // namespace fw

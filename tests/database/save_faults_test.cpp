@@ -191,6 +191,29 @@ TEST(SaveFaults, AStartWithOnlyTheBackupLoadsItKeepsItAndSaysSo) {
   EXPECT_EQ(read_only.vocabulary.Count(), 2u);
 }
 
+TEST(SaveFaults, ADamagedBackupThatWasLoadedIsKeptBeforeASaveReplacesIt) {
+  testing::ScratchDir dir;
+  const std::string damaged = "GET 5 Verb\r\nLAMP x Noun\r\nNORTH 1 Noun\r\n";
+  dir.Write(kBackup, damaged);
+  Project p(dir.path());
+  NullPrompter prompter;
+  const Status loaded = p.Load(ProjectFile::kVocabulary, prompter);
+  ASSERT_FALSE(loaded);
+  EXPECT_NE(loaded.error().text.find("Project.Vocabulary.Backup.FBW, line 2: 'x'"),
+            std::string::npos)
+      << loaded.error().text;
+  EXPECT_NE(loaded.error().text.find("kept as Project.Vocabulary.Backup.FBW.damaged"),
+            std::string::npos)
+      << loaded.error().text;
+  CapturedTrace trace;
+  CountingNotifier notifier;
+  ASSERT_TRUE(p.SaveVocabularyToDisk(trace, notifier));
+  ASSERT_TRUE(p.SaveVocabularyToDisk(trace, notifier));
+  EXPECT_EQ(dir.Read(kBackup + ".damaged"), damaged);
+  EXPECT_EQ(dir.Read(kBackup), "GET 5 Verb\r\n");
+  EXPECT_EQ(notifier.notices, 0);
+}
+
 // A damaged file is copied aside before the save overwrites it; a disk that fills part way
 // through the copy refuses the save with the real cause and leaves the original alone.
 TEST(SaveFaults, ADamagedCopyCutShortByAFullDiskRefusesTheSave) {
