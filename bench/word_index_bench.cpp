@@ -26,8 +26,8 @@ const std::string& HugeVocabularyFile() {
     for (std::size_t i = 0; i < kWords; ++i) {
       const std::size_t text = i % 1000 == 999 ? i - 1 : i;
       const std::string digits = std::to_string(text);
-      out += Str("WD", std::string(7 - std::min<std::size_t>(7, digits.size()), '0'), digits,
-                 ' ', (i * 7) % 65500 + 1, ' ', kTypes[i % 5], "\r\n");
+      out += Str("WD", std::string(7 - std::min<std::size_t>(7, digits.size()), '0'), digits, ' ',
+                 (i * 7) % 65500 + 1, ' ', kTypes[i % 5], "\r\n");
     }
     return out;
   }();

@@ -46,8 +46,7 @@ std::string WithLineFeeds(std::string_view text) {
   return out;
 }
 
-StderrPrompter::StderrPrompter(std::FILE* err)
-    : err_(err), is_tty_(::isatty(::fileno(err)) == 1) {}
+StderrPrompter::StderrPrompter(std::FILE* err) : err_(err), is_tty_(::isatty(::fileno(err)) == 1) {}
 
 // Nobody is there to press a button: a question is answered as its window's close box would.
 Answer StderrPrompter::Show(const MessageBox& box) {

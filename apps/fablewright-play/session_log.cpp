@@ -25,8 +25,8 @@ std::string_view AsUtf8(std::string_view cp1252, std::string& buffer) {
   return buffer;
 }
 
-void SessionLog::Write(std::string_view prefix, std::string_view text,
-                       std::string_view on_terminal, bool to_terminal) {
+void SessionLog::Write(std::string_view prefix, std::string_view text, std::string_view on_terminal,
+                       bool to_terminal) {
   const auto put_line = [&](std::FILE* file, std::string_view shown) {
     if (file == nullptr) return;
     Put(file, prefix);

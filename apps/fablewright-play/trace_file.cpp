@@ -16,8 +16,8 @@ constexpr std::size_t kBlock = 1 << 16;
 TraceFile::TraceFile(std::FILE* file) : file_(file), is_tty_(::isatty(::fileno(file)) == 1) {}
 
 void TraceFile::AddText(std::string_view line) {
-  pending_ += is_tty_ && HasTerminalControls(line) ? (utf8_ = ForTerminal(line))
-                                                  : AsUtf8(line, utf8_);
+  pending_ +=
+      is_tty_ && HasTerminalControls(line) ? (utf8_ = ForTerminal(line)) : AsUtf8(line, utf8_);
   pending_ += '\n';
   if (pending_.size() >= kBlock) Flush();
 }

@@ -78,9 +78,9 @@ void SyncFolder(const std::filesystem::path& path) {
 }
 
 bool IsPatternFill(std::string_view text) {
-  return text.size() == kTempPattern.size() &&
-         std::all_of(text.begin(), text.end(),
-                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+  return text.size() == kTempPattern.size() && std::all_of(text.begin(), text.end(), [](char c) {
+           return std::isalnum(static_cast<unsigned char>(c)) != 0;
+         });
 }
 
 }  // namespace
@@ -157,8 +157,8 @@ Status PendingFile::PutInPlace(const std::filesystem::path& target) {
   return {};
 }
 
-Status WriteFileAtomic(FileLayer& files, const std::filesystem::path& path,
-                       std::string_view bytes, bool flush) {
+Status WriteFileAtomic(FileLayer& files, const std::filesystem::path& path, std::string_view bytes,
+                       bool flush) {
   auto pending = PendingFile::Write(files, path, bytes, flush);
   if (!pending) return std::unexpected(pending.error());
   return pending->PutInPlace(path);
@@ -206,7 +206,8 @@ bool IsTempFileOf(std::string_view name, std::string_view target_name) {
   std::string_view rest = name.substr(target_name.size());
   if (rest.starts_with(kDamagedMark)) {
     rest.remove_prefix(kDamagedMark.size());
-    if (rest.starts_with('.') && rest.size() > 1 && std::isdigit(static_cast<unsigned char>(rest[1]))) {
+    if (rest.starts_with('.') && rest.size() > 1 &&
+        std::isdigit(static_cast<unsigned char>(rest[1]))) {
       rest.remove_prefix(1);
       while (!rest.empty() && std::isdigit(static_cast<unsigned char>(rest.front()))) {
         rest.remove_prefix(1);

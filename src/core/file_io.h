@@ -42,8 +42,8 @@ class PendingFile {
 
 // Writes a temporary file beside `path`, flushes it to disk when asked, and renames it over
 // `path`, so a crash leaves either the old file or the new one, never half of one.
-Status WriteFileAtomic(FileLayer& files, const std::filesystem::path& path,
-                       std::string_view bytes, bool flush = true);
+Status WriteFileAtomic(FileLayer& files, const std::filesystem::path& path, std::string_view bytes,
+                       bool flush = true);
 Status WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes,
                        bool flush = true);
 

@@ -31,11 +31,11 @@ void ShowDuplicateBoxes(Prompter& prompter, std::size_t duplicates) {
     prompter.Show(kDuplicateIntMessage);
   }
   if (duplicates <= kDuplicateBoxes) return;
-  prompter.Show({Str(CountedWere(duplicates - kDuplicateBoxes,
-                                 "more line with a duplicate message number",
-                                 "more lines with a duplicate message number"),
-                     " skipped."),
-                 kDuplicateIntMessage.caption, Icon::kWarning, Buttons::kOk});
+  prompter.Show(
+      {Str(CountedWere(duplicates - kDuplicateBoxes, "more line with a duplicate message number",
+                       "more lines with a duplicate message number"),
+           " skipped."),
+       kDuplicateIntMessage.caption, Icon::kWarning, Buttons::kOk});
 }
 
 std::string JoinLines(std::string_view first, std::string_view second) {
@@ -82,8 +82,9 @@ Status Project::ParseInto(ProjectFile file, std::string_view bytes, std::string&
     case ProjectFile::kTables:
       status = tables.Parse(bytes, dropped);
       if (dropped > 0) {
-        left_out = Str("Project.Tab: ", CountedWere(dropped, "entry or item", "entries or items"),
-                       " left out, beyond the ", kMaxRecords, " that a table or an entry can hold.");
+        left_out =
+            Str("Project.Tab: ", CountedWere(dropped, "entry or item", "entries or items"),
+                " left out, beyond the ", kMaxRecords, " that a table or an entry can hold.");
       }
       return status;
   }
@@ -161,8 +162,9 @@ Status Project::Load(ProjectFile file, Prompter& prompter) {
 Status Project::LoadVocabularyBackup() {
   const auto bytes = ReadWholeFile(PathOf(VocabBackupFileName));
   if (bytes && !bytes->has_value()) return {};
-  std::string text = Str(VocabFileName, " was not found, so the vocabulary was loaded from its backup, ",
-                         VocabBackupFileName, ", which is kept as it is.");
+  std::string text =
+      Str(VocabFileName, " was not found, so the vocabulary was loaded from its backup, ",
+          VocabBackupFileName, ", which is kept as it is.");
   if (!bytes) return Fail(JoinLines(text, bytes.error().text));
   const Status parsed = vocabulary.Parse(**bytes, VocabBackupFileName);
   if (parsed) return Fail(text);
@@ -210,8 +212,8 @@ Status Project::KeepDamaged(ProjectFile file) {
   if (FileExists(path)) {
     const auto kept = KeepDamagedCopy(*files_, path);
     if (!kept) {
-      return Fail(Str(kept.error().text, "\n", FileName(file),
-                      " was not saved, so it is left as it was."));
+      return Fail(
+          Str(kept.error().text, "\n", FileName(file), " was not saved, so it is left as it was."));
     }
   }
   load_failed_[Index(file)] = false;

@@ -11,26 +11,15 @@
 #include "core/trace_sink.h"
 #include "database/bytes.h"
 #include "database/project.h"
+#include "database/recorders.h"
 
 namespace fw {
 namespace {
 
 using testing::Le;
 
-class RecordingPrompter : public Prompter {
- public:
-  Answer Show(const MessageBox& box) override {
-    shown.push_back(box);
-    return Answer::kOk;
-  }
-  std::vector<MessageBox> shown;
-};
-
-class RecordingNotifier : public EmergencyNotifier {
- public:
-  void ShowEmergencyNotice(const EmergencyNotice& notice) override { notices.push_back(notice); }
-  std::vector<EmergencyNotice> notices;
-};
+using testing::RecordingNotifier;
+using testing::RecordingPrompter;
 
 constexpr ProjectFile kAllFiles[] = {ProjectFile::kSettings,    ProjectFile::kMessages,
                                      ProjectFile::kIntMessages, ProjectFile::kVocabulary,
@@ -115,8 +104,8 @@ TEST_F(ProjectTest, ManyDuplicateIntMessageNumbersShowAFewWarningsAndACount) {
 // shorter collection is saved over it.
 TEST_F(ProjectTest, RecordsLeftOutAtLoadAreReportedAndTheirFileIsKept) {
   const auto object = [](Id number, const std::string& name) {
-    return Le(number) + name + "\x1A\x1A" + std::string(10, '\0') + std::string(3, '\0') +
-           Le(1) + "d" + std::string(1, '\0');
+    return Le(number) + name + "\x1A\x1A" + std::string(10, '\0') + std::string(3, '\0') + Le(1) +
+           "d" + std::string(1, '\0');
   };
   std::string tab = Le(1) + Le(1) + Le(0) + Le(0) + Le(65501);
   for (int i = 0; i < 65501; ++i) tab += std::string(1, '\x65') + Le(0) + Le(0);
@@ -157,8 +146,8 @@ TEST_F(ProjectTest, AnEndlessBadFieldIsQuotedShort) {
   const Status vocab_load = Load(p, ProjectFile::kVocabulary);
   ASSERT_FALSE(int_load);
   ASSERT_FALSE(vocab_load);
-  EXPECT_TRUE(int_load.error().text.starts_with(
-      "Project.Int, line 2: '" + std::string(40, '9') + "...' is not a valid integer value"))
+  EXPECT_TRUE(int_load.error().text.starts_with("Project.Int, line 2: '" + std::string(40, '9') +
+                                                "...' is not a valid integer value"))
       << int_load.error().text.substr(0, 200);
   EXPECT_TRUE(vocab_load.error().text.starts_with("Project.Vocabulary.FBW, line 1: '" +
                                                   std::string(40, 'z') + "...'"))

@@ -13,12 +13,15 @@
 #include "core/trace_sink.h"
 #include "database/bytes.h"
 #include "database/project.h"
+#include "database/recorders.h"
 
 namespace fw {
 namespace {
 
 using testing::FaultyFileLayer;
 using testing::Le;
+using testing::RecordingNotifier;
+using testing::RecordingPrompter;
 
 const std::string kVocab(VocabFileName);
 const std::string kBackup(VocabBackupFileName);
@@ -26,21 +29,6 @@ const std::string kEmergency(VocabEmergencyFileName);
 const std::string kOlder = "OLDER 2 Noun\r\n";
 const std::string kOld = "OLD 1 Noun\r\n";
 const std::string kNew = "OLD 1 Noun\r\nNEW 3 Verb\r\n";
-
-class NullPrompter : public Prompter {
- public:
-  Answer Show(const MessageBox& box) override {
-    shown.push_back(box);
-    return Answer::kOk;
-  }
-  std::vector<MessageBox> shown;
-};
-
-class CountingNotifier : public EmergencyNotifier {
- public:
-  void ShowEmergencyNotice(const EmergencyNotice&) override { ++notices; }
-  int notices = 0;
-};
 
 bool HasTempFile(const testing::ScratchDir& dir) {
   for (const std::string& name : dir.Names()) {
@@ -64,9 +52,9 @@ struct VocabularySave {
   }
 
   testing::ScratchDir dir;
-  NullPrompter prompter;
+  RecordingPrompter prompter;
   CapturedTrace trace;
-  CountingNotifier notifier;
+  RecordingNotifier notifier;
   Status status;
   std::size_t words_after = 0;
 };
@@ -109,7 +97,7 @@ TEST(SaveFaults, AVocabularySaveStoppedAtAnyCallLeavesAWholeFileForTheNextStart)
 
     Project next(save.dir.path());
     next.RemoveLeftoverTempFiles();
-    NullPrompter prompter;
+    RecordingPrompter prompter;
     EXPECT_TRUE(next.Load(ProjectFile::kVocabulary, prompter));
     EXPECT_EQ(next.vocabulary.Serialize(), on_disk);
     EXPECT_FALSE(HasTempFile(save.dir));
@@ -129,7 +117,7 @@ TEST(SaveFaults, AVocabularySaveThatFailsAtAnyCallKeepsEveryListWhole) {
     const std::string on_disk = save.dir.Read(kVocab);
     EXPECT_EQ(save.words_after, 2u);
     EXPECT_EQ(save.trace.lines.size(), 1u);
-    if (save.notifier.notices > 0) {
+    if (!save.notifier.notices.empty()) {
       // No backup could be made: the list went to the emergency file, the old file stays.
       EXPECT_TRUE(files.calls()[fail - 1] == "remove" || files.calls()[fail - 1] == "link");
       EXPECT_EQ(save.dir.Read(kEmergency), kNew);
@@ -155,7 +143,7 @@ TEST(SaveFaults, AFileSystemWithoutHardLinksGetsACopyAsTheBackup) {
   files.FailAt(static_cast<std::size_t>(link - probe.calls().begin()) + 1, EPERM);
   const VocabularySave save(files);
   ASSERT_TRUE(save.status);
-  EXPECT_EQ(save.notifier.notices, 0);
+  EXPECT_TRUE(save.notifier.notices.empty());
   EXPECT_EQ(save.dir.Read(kBackup), kOld);
   EXPECT_EQ(save.dir.Read(kVocab), kNew);
   EXPECT_FALSE(HasTempFile(save.dir));
@@ -166,7 +154,7 @@ TEST(SaveFaults, AStartWithOnlyTheBackupLoadsItKeepsItAndSaysSo) {
   testing::ScratchDir dir;
   dir.Write(kBackup, kNew);
   Project p(dir.path());
-  NullPrompter prompter;
+  RecordingPrompter prompter;
   const Status loaded = p.Load(ProjectFile::kVocabulary, prompter);
   ASSERT_FALSE(loaded);
   EXPECT_EQ(loaded.error().text,
@@ -177,7 +165,7 @@ TEST(SaveFaults, AStartWithOnlyTheBackupLoadsItKeepsItAndSaysSo) {
 
   // Two saves later the words are still there.
   CapturedTrace trace;
-  CountingNotifier notifier;
+  RecordingNotifier notifier;
   ASSERT_TRUE(p.SaveVocabularyToDisk(trace, notifier));
   EXPECT_EQ(dir.Read(kBackup), kNew);
   ASSERT_TRUE(p.SaveVocabularyToDisk(trace, notifier));
@@ -196,7 +184,7 @@ TEST(SaveFaults, ADamagedBackupThatWasLoadedIsKeptBeforeASaveReplacesIt) {
   const std::string damaged = "GET 5 Verb\r\nLAMP x Noun\r\nNORTH 1 Noun\r\n";
   dir.Write(kBackup, damaged);
   Project p(dir.path());
-  NullPrompter prompter;
+  RecordingPrompter prompter;
   const Status loaded = p.Load(ProjectFile::kVocabulary, prompter);
   ASSERT_FALSE(loaded);
   EXPECT_NE(loaded.error().text.find("Project.Vocabulary.Backup.FBW, line 2: 'x'"),
@@ -206,12 +194,12 @@ TEST(SaveFaults, ADamagedBackupThatWasLoadedIsKeptBeforeASaveReplacesIt) {
             std::string::npos)
       << loaded.error().text;
   CapturedTrace trace;
-  CountingNotifier notifier;
+  RecordingNotifier notifier;
   ASSERT_TRUE(p.SaveVocabularyToDisk(trace, notifier));
   ASSERT_TRUE(p.SaveVocabularyToDisk(trace, notifier));
   EXPECT_EQ(dir.Read(kBackup + ".damaged"), damaged);
   EXPECT_EQ(dir.Read(kBackup), "GET 5 Verb\r\n");
-  EXPECT_EQ(notifier.notices, 0);
+  EXPECT_TRUE(notifier.notices.empty());
 }
 
 // A damaged file is copied aside before the save overwrites it; a disk that fills part way
@@ -221,7 +209,7 @@ TEST(SaveFaults, ADamagedCopyCutShortByAFullDiskRefusesTheSave) {
   const std::string damaged = Le(1) + "lamp\x1A" + std::string(200, 'x');
   dir.Write("Project.Obj", damaged);
   Project p(dir.path());
-  NullPrompter prompter;
+  RecordingPrompter prompter;
   ASSERT_FALSE(p.Load(ProjectFile::kObjects, prompter));
 
   FaultyFileLayer full;
@@ -244,14 +232,20 @@ TEST(SaveFaults, ADamagedCopyCutShortByAFullDiskRefusesTheSave) {
 
 TEST(SaveFaults, StartUpRemovesOnlyTheLeftoversOfTheProjectsOwnSaves) {
   testing::ScratchDir dir;
-  const std::vector<std::string> leftovers = {
-      "Project.Obj.tmp-AbC123", "Project.Vocabulary.FBW.tmp-x1y2z3",
-      "Project.Vocabulary.Backup.FBW.tmp-000000", "Project.Loc.damaged.tmp-QWERTY",
-      "Project.Msg.damaged.12.tmp-a1B2c3", "PROJECT.MSC.tmp-zzzzzz"};
-  const std::vector<std::string> others = {
-      "Project.Obj",          "Project.Obj.tmp-12345",  "Project.Obj.tmp-1234567",
-      "notes.tmp-abcdef",     "Project.Objx.tmp-abcdef", "Project.Obj.tmp-abc-12",
-      "project.obj.tmp-abcdef", "Project.Loc.damaged.x.tmp-abcdef"};
+  const std::vector<std::string> leftovers = {"Project.Obj.tmp-AbC123",
+                                              "Project.Vocabulary.FBW.tmp-x1y2z3",
+                                              "Project.Vocabulary.Backup.FBW.tmp-000000",
+                                              "Project.Loc.damaged.tmp-QWERTY",
+                                              "Project.Msg.damaged.12.tmp-a1B2c3",
+                                              "PROJECT.MSC.tmp-zzzzzz"};
+  const std::vector<std::string> others = {"Project.Obj",
+                                           "Project.Obj.tmp-12345",
+                                           "Project.Obj.tmp-1234567",
+                                           "notes.tmp-abcdef",
+                                           "Project.Objx.tmp-abcdef",
+                                           "Project.Obj.tmp-abc-12",
+                                           "project.obj.tmp-abcdef",
+                                           "Project.Loc.damaged.x.tmp-abcdef"};
   for (const auto& name : leftovers) dir.Write(name, "x");
   for (const auto& name : others) dir.Write(name, "x");
   // A save that is running right now holds its temporary file open.

@@ -51,8 +51,8 @@ TEST(TerminalTextTest, OnlyATerminalGetsTheEscapesTheTranscriptKeepsTheText) {
     std::FILE* record = std::tmpfile();
     std::vector<std::string> capture;
     {
-      SessionLog log({.terminal = terminal, .terminal_is_tty = tty, .record = record,
-                      .capture = &capture});
+      SessionLog log(
+          {.terminal = terminal, .terminal_is_tty = tty, .record = record, .capture = &capture});
       log.Line("A \x1b[2Jcaf\xe9");
       log.Flush();
     }

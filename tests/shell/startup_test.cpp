@@ -66,7 +66,8 @@ TEST_F(StartupTest, StartUpClearsLeftoverTemporariesAndLoadsTheVocabularyBackup)
   ASSERT_EQ(script.reported.size(), 1u);
   EXPECT_THAT(script.reported[0], HasSubstr("loaded from its backup"));
   EXPECT_EQ(project.vocabulary.Serialize(), "GET 5 Verb\r\n");
-  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"Project.Int", "Project.Vocabulary.Backup.FBW"}));
+  EXPECT_EQ(dir.Names(),
+            (std::vector<std::string>{"Project.Int", "Project.Vocabulary.Backup.FBW"}));
 }
 
 TEST_F(StartupTest, ShutdownWritesTheSixFilesButNotTheVocabulary) {
