@@ -78,9 +78,13 @@ void TTestUnit::Run() {
 
 void TTestUnit::Open() {
   if (isVisible()) return;
-  const QScreen* on = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-  if (on) move(on->availableGeometry().center() - rect().center());
+  const QScreen* on_before =
+      parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+  if (on_before) move(on_before->availableGeometry().center() - rect().center());
   show();  // FormShow
+  // Where the desktop's frame is known by now, the whole window is centred.
+  const QScreen* on = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+  if (on) move(pos() + on->availableGeometry().center() - frameGeometry().center());
   raise();
   activateWindow();
   FormActivate();

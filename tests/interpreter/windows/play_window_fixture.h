@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QTest>
 #include <QTextBlock>
@@ -44,6 +46,17 @@ inline Lines ShownRows(TSMemo& memo) {
     rows.push_back(Utf8ToCp1252(b.text().toStdString()).value_or("<not Windows-1252>"));
   }
   return rows;
+}
+
+// Types a text into a widget character by character, as the keyboard delivers it: any character,
+// not only those QTest knows a key for.
+inline void TypeText(QWidget* widget, const QString& text) {
+  for (const QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(widget, &release);
+  }
 }
 
 class PlayWindow {
@@ -86,7 +99,7 @@ class PlayWindow {
 
   // Types into Edit1 and releases Enter there, then plays the same line in the model game.
   void Type(const QString& typed) {
-    QTest::keyClicks(&window_.Edit1(), typed);
+    TypeText(&window_.Edit1(), typed);
     const std::string field = Utf8ToCp1252(window_.Edit1().text().toStdString()).value();
     QTest::keyClick(&window_.Edit1(), Qt::Key_Return);
     if (model_) {
