@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QStringList>
 #include <array>
 #include <string>
 #include <string_view>
@@ -12,6 +13,10 @@
 #include "interpreter/screen_rows.h"
 
 namespace fw::qt {
+
+// The game screen's font: Arial, or where it is not installed its metric twin, so that rows
+// break where the game's author saw them break.
+QFont ScreenFont(int pixels);
 
 // Breaks the game's lines (Windows-1252 bytes) into rows at a width in pixels with a font, by
 // the rules of the character wrap: rows are cut at the last blank that fits, the blanks at a cut
@@ -43,6 +48,7 @@ class FontWrap {
   QFontMetricsF metrics_;
   qreal width_;
   std::array<qreal, 256> advance_{};
+  std::array<qreal, 256> overhang_{};  // how far each glyph reaches past its advance
 };
 
 template <typename RowSink>

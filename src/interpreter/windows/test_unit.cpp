@@ -16,14 +16,6 @@
 namespace fw::qt {
 namespace {
 
-// The screen's font is Arial; where it is not installed, its metric twin takes its place, so
-// that rows break where the game's author saw them break.
-QFont ScreenFont() {
-  QFont font(QStringList{QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-  font.setPixelSize(TTestUnit::kFontPixels);
-  return font;
-}
-
 QColor ToQColor(Rgb colour) { return QColor(colour.red, colour.green, colour.blue); }
 
 }  // namespace
@@ -43,7 +35,7 @@ TTestUnit::TTestUnit(Project& project, TraceSink& trace, QWidget* parent)
   SetNames(edit1_, QStringLiteral("Edit1"));
   setWindowTitle(QStringLiteral("Project"));
   setWindowModality(Qt::ApplicationModal);
-  setFont(ScreenFont());
+  setFont(ScreenFont(kFontPixels));
   QPalette black_text = palette();
   black_text.setColor(QPalette::WindowText, Qt::black);
   black_text.setColor(QPalette::Text, Qt::black);

@@ -47,14 +47,14 @@ TEST(FontWrapTest, AtAFixedPitchItIsTheCharacterWrap) {
   }
 }
 
-// The first word of a row, or its first character when the row is part of a broken word.
-std::string Lead(const std::string& row) {
-  const std::size_t blank = row.find(' ', 1);
-  return blank == std::string::npos ? row : row.substr(0, blank);
+// The word of `line` that starts at `pos`.
+std::string WordAt(const std::string& line, std::size_t pos) {
+  const std::size_t blank = line.find(' ', pos);
+  return line.substr(pos, blank == std::string::npos ? std::string::npos : blank - pos);
 }
 
 TEST(FontWrapTest, EveryRowFitsAndNoRowCouldHaveTakenMore) {
-  const QFont font = FontOf("Liberation Sans");
+  const QFont font = ScreenFont(13);
   const std::string lines[] = {
       "You are in the keeper's room at the foot of the tower. A stove ticks as it cools, and a "
       "row of pegs runs along the wall. An iron stair spirals up into the dark.",
@@ -71,9 +71,10 @@ TEST(FontWrapTest, EveryRowFitsAndNoRowCouldHaveTakenMore) {
       for (std::size_t i = 0; i < rows.size(); ++i) {
         EXPECT_LE(wrap.Width(rows[i]), width) << rows[i];
         if (i + 1 < rows.size()) {
-          const bool cut_at_blank = line[rejoined.size() + rows[i].size()] == ' ';
-          const std::string more =
-              cut_at_blank ? rows[i] + " " + Lead(rows[i + 1]) : rows[i] + rows[i + 1].substr(0, 1);
+          const std::size_t after = rejoined.size() + rows[i].size();
+          const bool cut_at_blank = line[after] == ' ';
+          const std::string more = cut_at_blank ? rows[i] + " " + WordAt(line, after + 1)
+                                                : rows[i] + rows[i + 1].substr(0, 1);
           EXPECT_GT(wrap.Width(more), width) << "row " << rows[i] << " could take more";
           rejoined += rows[i] + (cut_at_blank ? " " : "");
         } else {
