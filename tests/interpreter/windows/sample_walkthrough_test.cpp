@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <algorithm>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include "core/file_io.h"
+#include "core/scratch_dir.h"
+#include "interpreter/windows/play_screenshots.h"
 #include "interpreter/windows/play_window_fixture.h"
 #include "project_loader.h"
 #include "transcript.h"
@@ -149,6 +152,17 @@ TEST(SampleWalkthrough, OneTurnTracesWhatTheInterpreterDid) {
   EXPECT_TRUE(Holds(trace, "  Phrase is: \"HELP \"")) << ::testing::PrintToString(trace);
   EXPECT_TRUE(Holds(trace, "In ProcessActionTables.  Processing Table 3"));
   EXPECT_EQ(trace, play.ModelTrace().Take());
+}
+
+TEST(SampleWalkthrough, ScreenshotsOfTheWindowMidGameAndItsThreeBoxes) {
+  const std::unique_ptr<Project> project = SampleProject();
+  ScratchDir dir;
+  ASSERT_TRUE(fw::qt::SavePlayScreenshots(*project, QString::fromStdString(dir.path().string())));
+  const QImage window((dir / "TTestUnit.png").c_str());
+  EXPECT_EQ(window.size(), QSize(619, 441));
+  for (const char* box : {"TTestUnit-QUIT.png", "TTestUnit-END.png", "TTestUnit-ANYKEY.png"}) {
+    EXPECT_FALSE(QImage((dir / box).c_str()).isNull()) << box;
+  }
 }
 
 }  // namespace
