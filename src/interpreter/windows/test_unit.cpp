@@ -106,16 +106,17 @@ void TTestUnit::resizeEvent(QResizeEvent* event) {
 }
 
 // The desktop can close the window although it has no close box: the game ends as when the
-// player declines to play again. A turn waiting in a box finishes first.
+// player declines to play again. A step of the game waiting in a box finishes first: the game
+// must not go while it runs.
 void TTestUnit::closeEvent(QCloseEvent* event) {
-  if (in_turn_) {
-    close_after_turn_ = true;
+  if (in_step_) {
+    close_after_step_ = true;
     event->ignore();
     return;
   }
   event->accept();
   game_.reset();
-  close_after_turn_ = false;
+  close_after_step_ = false;
   if (QWidget* main = parentWidget()) main->activateWindow();
   Q_EMIT Closed();
 }
@@ -128,8 +129,7 @@ void TTestUnit::FormShow() {
 void TTestUnit::FormActivate() {
   // A new game for every opening: the vocabulary may have changed since the last one.
   game_ = std::make_unique<Game>(project_, screen_, boxes_, *random_, Tracer(trace_));
-  game_->Open();
-  Redraw();
+  RunStep([this] { game_->Open(); });
   edit1_->setFocus();
 }
 
@@ -145,13 +145,18 @@ void TTestUnit::Memo1Click() { edit1_->setFocus(); }
 void TTestUnit::Edit1KeyUp(int key) {
   if (!game_) return;
   std::string input = Utf8ToCp1252(edit1_->text().toStdString()).value_or(std::string());
-  in_turn_ = true;
-  const TurnEnd end = game_->Edit1KeyUp(key, input);
-  in_turn_ = false;
-  if (end == TurnEnd::kIgnored) return;
-  edit1_->clear();
+  TurnEnd end = TurnEnd::kIgnored;
+  RunStep([&] { end = game_->Edit1KeyUp(key, input); });
+  if (end != TurnEnd::kIgnored) edit1_->clear();
+  if (end == TurnEnd::kClose) close();
+}
+
+void TTestUnit::RunStep(const std::function<void()>& step) {
+  in_step_ = true;
+  step();
+  in_step_ = false;
   Redraw();
-  if (end == TurnEnd::kClose || close_after_turn_) close();
+  if (close_after_step_) close();
 }
 
 void TTestUnit::MeasureWrap() { wrap_.emplace(memo1_->font(), memo1_->TextWidth()); }

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -69,6 +70,9 @@ class TTestUnit final : public QWidget {
   void Memo1Click();
   void Edit1KeyUp(int key);
 
+  // Runs a step of the game that may wait in a box (the opening, a turn), then shows its rows;
+  // a close asked for meanwhile comes after it.
+  void RunStep(const std::function<void()>& step);
   void MeasureWrap();
   // Brings Memo1 up to the row model: its rows and colours, when they changed.
   void Redraw();
@@ -85,8 +89,8 @@ class TTestUnit final : public QWidget {
   PlayBoxes boxes_;
   std::unique_ptr<Game> game_;
   bool changed_ = true;
-  bool in_turn_ = false;
-  bool close_after_turn_ = false;
+  bool in_step_ = false;
+  bool close_after_step_ = false;
 };
 
 }  // namespace fw::qt

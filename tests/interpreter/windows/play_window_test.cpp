@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QToolTip>
 
 #include "interpreter/windows/play_window_fixture.h"
@@ -250,6 +251,25 @@ TEST(PlayWindowOpenings, ASecondOpeningStartsAFreshGameAndKeepsTheColours) {
   const QPalette colours = second.Window().Memo1().palette();
   EXPECT_EQ(colours.color(QPalette::Base), QColor(0, 0, 128));
   EXPECT_EQ(colours.color(QPalette::Text), QColor(255, 255, 0));
+}
+
+TEST(PlayWindowOpenings, RunPlaysUntilThePlayerDeclinesToPlayAgain) {
+  QWidget main;
+  main.show();
+  PlayWindow play(HouseProject, &main);
+  bool played = false;
+  QTimer::singleShot(0, [&] {
+    EXPECT_TRUE(play.Window().isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), &play.Window());
+    play.Type("n");
+    play.ExpectBoxes({"Yes", "No"});
+    play.Type("quit");
+    played = true;
+  });
+  play.Window().Run();
+  EXPECT_TRUE(played);
+  EXPECT_FALSE(play.Window().isVisible());
+  EXPECT_EQ(play.Shown().back(), "What next?");
 }
 
 TEST_F(PlayWindowTest, TheDesktopsCloseEndsTheGameEvenFromInsideABox) {

@@ -154,6 +154,19 @@ TEST(SampleWalkthrough, OneTurnTracesWhatTheInterpreterDid) {
   EXPECT_EQ(trace, play.ModelTrace().Take());
 }
 
+TEST(SampleWalkthrough, TheDesktopsCloseDuringTheOpeningsKeyBoxComesAfterTheOpening) {
+  PlayWindow play(SampleProject);
+  WhenModal([&](QWidget* box) {
+    play.Window().close();
+    EXPECT_TRUE(play.Window().isVisible());
+    Press(box, "OK");
+  });
+  play.Open();
+  EXPECT_FALSE(play.Window().isVisible());
+  ASSERT_FALSE(play.Shown().empty());
+  EXPECT_EQ(play.Shown().back(), "What next?") << "the opening ran to its end";
+}
+
 TEST(SampleWalkthrough, ScreenshotsOfTheWindowMidGameAndItsThreeBoxes) {
   const std::unique_ptr<Project> project = SampleProject();
   ScratchDir dir;
