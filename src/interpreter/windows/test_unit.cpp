@@ -46,6 +46,8 @@ TTestUnit::TTestUnit(Project& project, TraceSink& trace, QWidget* parent)
   resize(kInnerWidth, kInnerHeight);
 
   memo1_->setReadOnly(true);
+  // Tab never leaves the input line for a screen the player cannot type into.
+  memo1_->setFocusPolicy(Qt::ClickFocus);
   memo1_->setGeometry(kMemoLeft, kMemoTop, kMemoWidth, kMemoHeight);
   memo1_->viewport()->installEventFilter(this);
   auto* capitals = new InputCapitals(edit1_);

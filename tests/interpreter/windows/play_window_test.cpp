@@ -269,6 +269,7 @@ TEST(PlayWindowOpenings, RunPlaysUntilThePlayerDeclinesToPlayAgain) {
   play.Window().Run();
   EXPECT_TRUE(played);
   EXPECT_FALSE(play.Window().isVisible());
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&main, 2000)) << "the main window is active again";
   EXPECT_EQ(play.Shown().back(), "What next?");
 }
 
