@@ -72,13 +72,12 @@ void TTestUnit::Run() {
 
 void TTestUnit::Open() {
   if (isVisible()) return;
-  const QScreen* on_before =
-      parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-  if (on_before) move(on_before->availableGeometry().center() - rect().center());
-  show();  // FormShow
-  // Where the desktop's frame is known by now, the whole window is centred.
   const QScreen* on = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-  if (on) move(pos() + on->availableGeometry().center() - frameGeometry().center());
+  const QPoint centre = on ? on->availableGeometry().center() : QPoint();
+  if (on) move(centre - rect().center());
+  show();  // FormShow
+  // Where the desktop's frame is known by now, the whole window is centred, frame and all.
+  if (on) move(pos() + centre - frameGeometry().center());
   raise();
   activateWindow();
   FormActivate();
@@ -170,9 +169,13 @@ void TTestUnit::Redraw() {
   rows.reserve(static_cast<qsizetype>(screen_.Rows().size()));
   for (const std::string& row : screen_.Rows()) rows << FromBytes(row);
   QPalette colours = memo1_->palette();
-  colours.setColor(QPalette::Base, ToQColor(screen_.Background()));
-  colours.setColor(QPalette::Text, ToQColor(screen_.Foreground()));
-  memo1_->setPalette(colours);
+  const QColor background = ToQColor(screen_.Background());
+  const QColor foreground = ToQColor(screen_.Foreground());
+  if (colours.color(QPalette::Base) != background || colours.color(QPalette::Text) != foreground) {
+    colours.setColor(QPalette::Base, background);
+    colours.setColor(QPalette::Text, foreground);
+    memo1_->setPalette(colours);
+  }
   memo1_->SetLines(rows);
 }
 
