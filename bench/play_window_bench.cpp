@@ -65,7 +65,8 @@ void BM_SampleTurn(benchmark::State& state) {
       window.Open();
       state.ResumeTiming();
     }
-    PlayTurn(window, QStringLiteral("EXAMINE BOAT"));
+    // Between the beach and the keeper's room: each turn describes a place and what lies there.
+    PlayTurn(window, turns % 2 == 0 ? QStringLiteral("NORTH") : QStringLiteral("SOUTH"));
   }
   window.close();
 }
