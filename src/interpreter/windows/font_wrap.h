@@ -10,8 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "interpreter/screen_rows.h"
-
 namespace fw::qt {
 
 // The game screen's font: Arial, or where it is not installed its metric twin, so that rows
@@ -42,7 +40,7 @@ class FontWrap {
   // next row starts.
   std::pair<std::size_t, std::size_t> Cut(std::string_view line, std::size_t pos,
                                           std::size_t fit) const;
-  // True when the row fits as drawn; kerning and ligatures can make it differ from the sum.
+  // True when the row fits as drawn, which a ligature can make differ from the advances' sum.
   bool Fits(std::string_view row) const { return Width(row) <= width_; }
 
   QFontMetricsF metrics_;

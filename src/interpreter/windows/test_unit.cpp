@@ -56,6 +56,7 @@ TTestUnit::TTestUnit(Project& project, TraceSink& trace, QWidget* parent)
   edit1_->installEventFilter(this);
   setFocusProxy(edit1_);
   FormResize();
+  MeasureWrap();
 
   screen_.SetOnChange([this] { changed_ = true; });
   screen_.SetOnBeep([] { AlertSound(); });
