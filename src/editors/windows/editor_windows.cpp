@@ -1,0 +1,83 @@
+#include "editors/windows/editor_windows.h"
+
+#include <QDialog>
+#include <algorithm>
+#include <array>
+
+// The windows of each family, one block per family.
+// Vocabulary and locations.
+
+// Connections and objects.
+
+// Messages and action tables.
+
+namespace fw::qt {
+namespace {
+
+using Maker = QWidget* (*)(EditorWindows&);
+
+struct WindowClass {
+  std::string_view name;
+  Maker make;
+};
+
+// A dialog window, owned by the dialog host.
+template <typename Window>
+QWidget* MakeDialog(EditorWindows& windows) {
+  return &windows.Host().Dialog<Window>();
+}
+
+// An editor window over its presenter in the editor set.
+template <typename Window, auto kPresenter>
+QWidget* MakeEditor(EditorWindows& windows) {
+  return windows.Keep(std::make_unique<Window>(windows.Editors().*kPresenter));
+}
+
+// One line per window class, one block per family.
+const WindowClass kWindowClasses[] = {
+    // Vocabulary and locations.
+
+    // Connections and objects.
+
+    // Messages and action tables.
+
+    {"", nullptr},  // ends the table
+};
+
+Maker MakerOf(std::string_view name) {
+  for (const WindowClass& c : kWindowClasses) {
+    if (c.make && c.name == name) return c.make;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+EditorWindows::~EditorWindows() {
+  // The editor windows go before the editors they show.
+  owned_.clear();
+}
+
+QWidget* EditorWindows::Keep(std::unique_ptr<QWidget> window) {
+  owned_.push_back(std::move(window));
+  return owned_.back().get();
+}
+
+QWidget* EditorWindows::Window(std::string_view class_name) {
+  const auto found = made_.find(std::string(class_name));
+  if (found != made_.end()) return found->second;
+  const Maker make = MakerOf(class_name);
+  if (!make) return nullptr;
+  QWidget* window = make(*this);
+  made_.emplace(std::string(class_name), window);
+  return window;
+}
+
+bool EditorWindows::Create(std::string_view class_name) { return Window(class_name) != nullptr; }
+
+void EditorWindows::RunModal(std::string_view class_name) {
+  QWidget* window = Window(class_name);
+  if (auto* dialog = qobject_cast<QDialog*>(window)) dialog->exec();
+}
+
+}  // namespace fw::qt
