@@ -18,8 +18,6 @@ Answer NotBuilt(const Form& form, const char* window) {
 
 }  // namespace
 
-Answer QtDialogHost::Show(fw::TChngCnctDlg& form) { return NotBuilt(form, "TChngCnctDlg"); }
-Answer QtDialogHost::Show(fw::TNewObjDlg& form) { return NotBuilt(form, "TNewObjDlg"); }
 Answer QtDialogHost::Show(fw::TNoMoreMessagesDlg& form) {
   return NotBuilt(form, "TNoMoreMessagesDlg");
 }

@@ -8,6 +8,8 @@ namespace fw::qt {
 // Each family of windows fills and renders its own, in its own file.
 bool SaveVocabularyScreenshots(EditorWindows& windows, const QString& dir);
 bool SaveLocationScreenshots(EditorWindows& windows, const QString& dir);
+bool SaveConnectionScreenshots(EditorWindows& windows, const QString& dir);
+bool SaveObjectScreenshots(EditorWindows& windows, const QString& dir);
 
 namespace {
 
@@ -17,6 +19,8 @@ using Family = bool (*)(EditorWindows&, const QString&);
 const Family kFamilies[] = {
     SaveVocabularyScreenshots,
     SaveLocationScreenshots,
+    SaveConnectionScreenshots,
+    SaveObjectScreenshots,
 };
 
 }  // namespace

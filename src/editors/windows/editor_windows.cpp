@@ -17,6 +17,10 @@
 #include "editors/windows/t_vocab_dlg.h"
 
 // Connections and objects.
+#include "editors/windows/t_chng_cnct_dlg.h"
+#include "editors/windows/t_connect_menu.h"
+#include "editors/windows/t_new_obj_dlg.h"
+#include "editors/windows/t_object_dlg.h"
 
 // Messages and action tables.
 
@@ -56,6 +60,10 @@ const WindowClass kWindowClasses[] = {
     {"TChangeLocDlg", MakeDialog<TChangeLocDlg>},
 
     // Connections and objects.
+    {"TObjectDlg", MakeEditor<TObjectDlg, &EditorSet::objects>},
+    {"TNewObjDlg", MakeDialog<TNewObjDlg>},
+    {"TConnectMenu", MakeEditor<TConnectMenu, &EditorSet::connections>},
+    {"TChngCnctDlg", MakeDialog<TChngCnctDlg>},
 
     // Messages and action tables.
 
