@@ -105,98 +105,78 @@ void Drive(const std::function<void()>& handler,
 
 void Answer(qt::FormDialog* dialog, fw::Answer answer) { dialog->Button(answer)->click(); }
 
-// From the click to the first location's exits drawn.
-void BM_ViewConnectionsFirst(benchmark::State& state) {
+using Click = void (*)(EditorSet&);
+constexpr int kSteps = 200;
+
+// From the click to the first record of the walk drawn.
+void WalkFirst(benchmark::State& state, Click click) {
   Editors& e = Maximal();
   for (auto _ : state) {
-    Drive([&] { e.windows.Editors().connections.ViewCnctClick(); },
+    Drive([&] { click(e.windows.Editors()); },
           [&](qt::FormDialog* d, double seconds) {
             state.SetIterationTime(seconds);
             Answer(d, fw::Answer::kCancel);
           });
   }
 }
-BENCHMARK(BM_ViewConnectionsFirst)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// From one location's OK to the next one drawn, over the first 200 of the walk.
-void BM_ViewConnectionsNext(benchmark::State& state) {
+// From one record's OK to the next one drawn, over the first steps of the walk.
+void WalkNext(benchmark::State& state, Click click) {
   Editors& e = Maximal();
   for (auto _ : state) {
     int shown = 0;
     double total = 0;
-    Drive([&] { e.windows.Editors().connections.ViewCnctClick(); },
+    Drive([&] { click(e.windows.Editors()); },
           [&](qt::FormDialog* d, double seconds) {
             if (shown++ > 0) total += seconds;
-            Answer(d, shown < 201 ? fw::Answer::kOk : fw::Answer::kCancel);
+            Answer(d, shown <= kSteps ? fw::Answer::kOk : fw::Answer::kCancel);
           });
-    state.SetIterationTime(total / 200);
+    state.SetIterationTime(total / kSteps);
   }
 }
-BENCHMARK(BM_ViewConnectionsNext)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
-// From the click to the fourteen rows drawn, through the number dialog (last location).
-void BM_ModifyConnections(benchmark::State& state) {
-  Editors& e = Maximal();
-  e.windows.Editors().shared.number.number.SetValue(kMaxRecords);
-  for (auto _ : state) {
-    double total = 0;
-    Drive([&] { e.windows.Editors().connections.ChngCnctClick(); },
-          [&](qt::FormDialog* d, double seconds) {
-            total += seconds;
-            const bool rows = d->objectName() == "TChngCnctDlg";
-            Answer(d, rows ? fw::Answer::kCancel : fw::Answer::kOk);
-          });
-    state.SetIterationTime(total);
-  }
-}
-BENCHMARK(BM_ModifyConnections)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-// From the click to the first object drawn (its description 32000 characters long).
-void BM_ViewObjectsFirst(benchmark::State& state) {
-  Editors& e = Maximal();
-  for (auto _ : state) {
-    Drive([&] { e.windows.Editors().objects.ViewObjsClick(); },
-          [&](qt::FormDialog* d, double seconds) {
-            state.SetIterationTime(seconds);
-            Answer(d, fw::Answer::kCancel);
-          });
-  }
-}
-BENCHMARK(BM_ViewObjectsFirst)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-// From one object's OK to the next one drawn, over the first 200 of the walk.
-void BM_ViewObjectsNext(benchmark::State& state) {
-  Editors& e = Maximal();
-  for (auto _ : state) {
-    int shown = 0;
-    double total = 0;
-    Drive([&] { e.windows.Editors().objects.ViewObjsClick(); },
-          [&](qt::FormDialog* d, double seconds) {
-            if (shown++ > 0) total += seconds;
-            Answer(d, shown < 201 ? fw::Answer::kOk : fw::Answer::kCancel);
-          });
-    state.SetIterationTime(total / 200);
-  }
-}
-BENCHMARK(BM_ViewObjectsNext)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-
-// From the click to the object dialog drawn for a change, through the number dialog (last
-// object).
-void BM_ModifyObject(benchmark::State& state) {
+// From the click to the dialog of class `last` drawn, through the number dialog asking for the
+// last record.
+void Through(benchmark::State& state, Click click, const char* last) {
   Editors& e = Maximal();
   for (auto _ : state) {
     e.windows.Editors().shared.number.number.SetValue(kMaxRecords);
     double total = 0;
-    Drive([&] { e.windows.Editors().objects.ChngObjectClick(); },
+    Drive([&] { click(e.windows.Editors()); },
           [&](qt::FormDialog* d, double seconds) {
             total += seconds;
-            const bool object = d->objectName() == "TNewObjDlg";
-            Answer(d, object ? fw::Answer::kCancel : fw::Answer::kOk);
+            Answer(d, d->objectName() == last ? fw::Answer::kCancel : fw::Answer::kOk);
           });
     state.SetIterationTime(total);
   }
 }
-BENCHMARK(BM_ModifyObject)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void ViewConnections(EditorSet& e) { e.connections.ViewCnctClick(); }
+void ModifyConnections(EditorSet& e) { e.connections.ChngCnctClick(); }
+void ViewObjects(EditorSet& e) { e.objects.ViewObjsClick(); }
+void ModifyObject(EditorSet& e) { e.objects.ChngObjectClick(); }
+
+BENCHMARK_CAPTURE(WalkFirst, ViewConnections, ViewConnections)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WalkNext, ViewConnections, ViewConnections)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Through, ModifyConnections, ModifyConnections, "TChngCnctDlg")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+// The first object's description is the longest a field holds.
+BENCHMARK_CAPTURE(WalkFirst, ViewObjects, ViewObjects)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WalkNext, ViewObjects, ViewObjects)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Through, ModifyObject, ModifyObject, "TNewObjDlg")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace fw

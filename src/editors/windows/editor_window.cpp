@@ -1,9 +1,12 @@
 #include "editors/windows/editor_window.h"
 
+#include <QGridLayout>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLayout>
 #include <QScreen>
 #include <QShowEvent>
+#include <QVBoxLayout>
 #include <utility>
 
 #include "core/windows/widget_names.h"
@@ -36,6 +39,30 @@ QPushButton* EditorWindow::NewLargeButton(const QString& name, const QString& te
   QPushButton* button = NewButton(name, text, std::move(click));
   button->setMinimumSize(kLargeButton);
   return button;
+}
+
+void EditorWindow::LayOutMenu(std::initializer_list<std::initializer_list<QPushButton*>> rows,
+                              QPushButton* exit) {
+  auto* grid = new QGridLayout;
+  QWidget* previous = nullptr;
+  int row = 0;
+  for (const auto& buttons : rows) {
+    int column = 0;
+    for (QPushButton* button : buttons) {
+      grid->addWidget(button, row, column++);
+      if (previous) setTabOrder(previous, button);
+      previous = button;
+    }
+    ++row;
+  }
+  if (previous) setTabOrder(previous, exit);
+  auto* bottom = new QHBoxLayout;
+  bottom->addStretch();
+  bottom->addWidget(exit);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(grid);
+  layout->addSpacing(8);
+  layout->addLayout(bottom);
 }
 
 void EditorWindow::showEvent(QShowEvent* event) {

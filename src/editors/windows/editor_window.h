@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <string_view>
 
 namespace fw::qt {
@@ -22,6 +23,9 @@ class EditorWindow : public QDialog {
   QPushButton* NewButton(const QString& name, const QString& text, std::function<void()> click);
   QPushButton* NewLargeButton(const QString& name, const QString& text,
                               std::function<void()> click);
+  // Lays the large buttons out in rows and `exit` at the bottom right; Tab goes row by row.
+  void LayOutMenu(std::initializer_list<std::initializer_list<QPushButton*>> rows,
+                  QPushButton* exit);
   // Where the focus goes each time the window is shown.
   void SetFirstFocus(QWidget* widget) { first_focus_ = widget; }
 

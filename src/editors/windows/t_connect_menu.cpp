@@ -1,8 +1,5 @@
 #include "editors/windows/t_connect_menu.h"
 
-#include <QHBoxLayout>
-#include <QVBoxLayout>
-
 namespace fw::qt {
 
 TConnectMenu::TConnectMenu(fw::TConnectMenu& editor, QWidget* parent)
@@ -16,16 +13,7 @@ TConnectMenu::TConnectMenu(fw::TConnectMenu& editor, QWidget* parent)
   // No button is the default: Enter presses the one with the focus.
   for (QPushButton* button : {change, view, exit}) button->setAutoDefault(true);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(change);
-  buttons->addWidget(view);
-  auto* bottom = new QHBoxLayout;
-  bottom->addStretch();
-  bottom->addWidget(exit);
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(buttons);
-  layout->addSpacing(8);
-  layout->addLayout(bottom);
+  LayOutMenu({{change, view}}, exit);
   SetFirstFocus(change);
 }
 

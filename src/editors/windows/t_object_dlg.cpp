@@ -1,9 +1,5 @@
 #include "editors/windows/t_object_dlg.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
-
 namespace fw::qt {
 
 TObjectDlg::TObjectDlg(fw::TObjectDlg& editor, QWidget* parent)
@@ -18,24 +14,7 @@ TObjectDlg::TObjectDlg(fw::TObjectDlg& editor, QWidget* parent)
       NewLargeButton("ViewObjs", tr("&View Objects"), [this] { editor_.ViewObjsClick(); });
   QPushButton* exit = NewButton("ExitBtn", tr("E&xit"), [this] { accept(); });
   add->setDefault(true);
-
-  auto* grid = new QGridLayout;
-  grid->addWidget(add, 0, 0);
-  grid->addWidget(remove, 0, 1);
-  grid->addWidget(change, 1, 0);
-  grid->addWidget(view, 1, 1);
-  auto* bottom = new QHBoxLayout;
-  bottom->addStretch();
-  bottom->addWidget(exit);
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(grid);
-  layout->addSpacing(8);
-  layout->addLayout(bottom);
-
-  setTabOrder(add, remove);
-  setTabOrder(remove, change);
-  setTabOrder(change, view);
-  setTabOrder(view, exit);
+  LayOutMenu({{add, remove}, {change, view}}, exit);
   SetFirstFocus(add);
 }
 
