@@ -46,7 +46,6 @@ TChngCnctDlg::TChngCnctDlg(QWidget* parent) : FormDialog("TChngCnctDlg", parent)
     row.destination = new NumberSpin(this);
     SetNames(row.destination, "dest" + number);
     row.destination->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 40);
-    row.label->setBuddy(row.destination);
     const int line = k % kRowsPerColumn;
     const int column = k < kRowsPerColumn ? 0 : 4;
     grid->addWidget(row.label, line, column);

@@ -70,6 +70,8 @@ TEST_F(ObjectWindowsTest, AddAndModifyAnObjectWithAStartingLocationThatDoesNotEx
               EXPECT_EQ(QApplication::focusWidget(), Find(w, "ShortName"));
               Type(w, "ShortName", "a brass lamp");
               Type(w, "ObjPresent", "A brass lamp lies here.");
+              QTest::keyClick(w, Qt::Key_L, Qt::AltModifier);  // Starting &Location
+              EXPECT_EQ(QApplication::focusWidget(), Find(w, "StartLoc"));
               Type(w, "StartLoc", "8");
               Type(w, "WeightBox", "2");
               Type(w, "ValueBox", "15");
