@@ -102,7 +102,7 @@ TEST_F(ConnectionWindowsTest, ModifySetsTheLiveRowsWhileTheDeadOnesStayReadOnly)
               Type(w, "dest3", "1");   // read-only: nothing arrives
               Type(w, "dest14", "3");
               EXPECT_EQ(Row(w, 3), "(nothing)=0!");
-              Press(w, "OK");
+              QTest::keyClick(Find(w, "dest14"), Qt::Key_Return);  // OK is the default
             },
             Box("OK")});
     Click(menu, "ChngCnct");

@@ -165,7 +165,7 @@ TEST_F(ObjectWindowsTest, ViewShowsEachObjectReadOnlyAndEscChangesNothing) {
       Type(w, "ShortName", "a ghost");
       QTest::keyClick(w, Qt::Key_Escape);
     }});
-    Click(menu, "NewObject");
+    QTest::keyClick(menu, Qt::Key_Return);  // New Object is the default
     InTurn({[](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); }});
     Click(menu, "DelObject");
     InTurn({Number("2"), Box("Cancel")});
