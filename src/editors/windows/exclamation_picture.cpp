@@ -1,0 +1,45 @@
+#include "editors/windows/exclamation_picture.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+
+#include "core/windows/widget_names.h"
+
+namespace fw::qt {
+namespace {
+
+constexpr int kSide = 32;
+const QColor kGrey(0xC0, 0xC0, 0xC0);
+const QColor kRed(0xE0, 0x10, 0x10);
+const QColor kDarkRed(0x80, 0x00, 0x00);
+
+}  // namespace
+
+QPixmap ExclamationPicture(qreal device_pixel_ratio) {
+  QPixmap picture(QSize(kSide, kSide) * device_pixel_ratio);
+  picture.setDevicePixelRatio(device_pixel_ratio);
+  picture.fill(kGrey);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(kDarkRed, 1.0));
+  painter.setBrush(kRed);
+  // A bar narrowing downwards, then the dot.
+  const QPolygonF bar({{12.0, 3.0}, {20.0, 3.0}, {18.0, 21.0}, {14.0, 21.0}});
+  QPainterPath path;
+  path.addPolygon(bar);
+  path.closeSubpath();
+  painter.drawPath(path);
+  painter.drawEllipse(QRectF(12.5, 23.5, 7.0, 6.0));
+  return picture;
+}
+
+QLabel* NewExclamationLabel(QWidget* parent) {
+  auto* label = new QLabel(parent);
+  SetNames(label, "ExclamationImage");
+  label->setPixmap(ExclamationPicture(parent ? parent->devicePixelRatioF() : 1.0));
+  label->setFixedSize(kSide, kSide);
+  return label;
+}
+
+}  // namespace fw::qt

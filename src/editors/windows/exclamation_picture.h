@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QLabel>
+#include <QPixmap>
+
+namespace fw::qt {
+
+// The warning picture of the editors' notices: a red exclamation mark on grey, 32 by 32.
+// Drawn, not loaded, so it is sharp at any screen scale.
+QPixmap ExclamationPicture(qreal device_pixel_ratio);
+
+// A label showing the picture at the scale of its screen, named ExclamationImage unless renamed.
+QLabel* NewExclamationLabel(QWidget* parent);
+
+}  // namespace fw::qt

@@ -1,0 +1,143 @@
+#include "editors/windows/form_dialog.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
+#include <array>
+
+#include "core/windows/widget_names.h"
+
+namespace fw::qt {
+namespace {
+
+struct ButtonLook {
+  Answer answer;
+  const char* text;
+  const char* name;
+};
+
+constexpr std::array<ButtonLook, 4> kButtonLooks = {{
+    {Answer::kOk, "&OK", "OKBtn"},
+    {Answer::kYes, "&Yes", "YesBtn"},
+    {Answer::kNo, "&No", "NoBtn"},
+    {Answer::kCancel, "C&ancel", "CancelBtn"},
+}};
+
+// The answers of each button set, in the order they stand.
+std::array<Answer, 2> AnswersOf(Buttons buttons, int* count) {
+  switch (buttons) {
+    case Buttons::kOk:
+      *count = 1;
+      return {Answer::kOk, Answer::kOk};
+    case Buttons::kYesNo:
+      *count = 2;
+      return {Answer::kYes, Answer::kNo};
+    case Buttons::kOkCancel:
+      break;
+  }
+  *count = 2;
+  return {Answer::kOk, Answer::kCancel};
+}
+
+}  // namespace
+
+FormDialog::FormDialog(const QString& class_name, QWidget* parent) : QDialog(parent) {
+  SetNames(this, class_name);
+  setModal(true);
+  auto* outer = new QVBoxLayout(this);
+  outer->setSizeConstraint(QLayout::SetFixedSize);  // the editor dialogs are fixed-size
+  body_ = new QVBoxLayout;
+  outer->addLayout(body_);
+  button_row_ = new QHBoxLayout;
+  button_row_->addStretch();
+  outer->addLayout(button_row_);
+  for (const ButtonLook& look : kButtonLooks) {
+    auto* button = new QPushButton(tr(look.text), this);
+    SetNames(button, look.name);
+    button->setAutoDefault(false);
+    button->hide();
+    button_row_->addWidget(button);
+    connect(button, &QPushButton::clicked, this, [this, a = look.answer] { Pressed(a); });
+    buttons_[look.answer] = button;
+  }
+}
+
+QPushButton* FormDialog::Button(Answer answer) { return buttons_.at(answer); }
+
+void FormDialog::SetCloseBox(bool shown) {
+  Qt::WindowFlags flags = windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  flags.setFlag(Qt::WindowCloseButtonHint, shown);
+  flags.setFlag(Qt::WindowContextHelpButtonHint, false);
+  setWindowFlags(flags);
+}
+
+void FormDialog::ShowButtons(const Form& form) {
+  int count = 0;
+  const std::array<Answer, 2> shown = AnswersOf(form.buttons, &count);
+  for (auto& [answer, button] : buttons_) {
+    const bool visible = answer == shown[0] || (count == 2 && answer == shown[1]);
+    button->setVisible(visible);
+    button->setDefault(visible && answer == form.default_answer);
+  }
+}
+
+Answer FormDialog::Run(Form& form, const std::function<void()>& load,
+                       const std::function<void()>& store) {
+  form_ = &form;
+  load_ = load;
+  store_ = store;
+  answer_ = form.cancel_answer;
+  Present(form, load);
+  CentreOnScreen();
+  QWidget* focus = first_focus_ ? first_focus_ : buttons_.at(form.default_answer);
+  QMetaObject::invokeMethod(
+      focus, [focus] { focus->setFocus(); }, Qt::QueuedConnection);
+  exec();
+  form_ = nullptr;
+  load_ = nullptr;
+  store_ = nullptr;
+  return answer_;
+}
+
+void FormDialog::Present(const Form& form, const std::function<void()>& load) {
+  setWindowTitle(QString::fromStdString(form.caption));
+  ShowButtons(form);
+  load();
+  adjustSize();
+}
+
+void FormDialog::Pressed(Answer answer) {
+  if (!form_) return;
+  store_();
+  if (answer == Answer::kOk && form_->on_ok && !form_->on_ok()) {
+    // The handler refused the input and may have changed the form: show it as it now stands.
+    load_();
+    FocusFirst();
+    return;
+  }
+  answer_ = answer;
+  accept();
+}
+
+void FormDialog::reject() {
+  if (form_) {
+    store_();
+    answer_ = form_->cancel_answer;
+  }
+  QDialog::reject();
+}
+
+void FormDialog::FocusFirst() {
+  QWidget* focus = first_focus_ ? first_focus_ : buttons_.at(form_->default_answer);
+  // Queued, so that it comes after the window manager has activated the dialog.
+  QMetaObject::invokeMethod(
+      focus, [focus] { focus->setFocus(); }, Qt::QueuedConnection);
+}
+
+void FormDialog::CentreOnScreen() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  move(screen->availableGeometry().center() - rect().center());
+}
+
+}  // namespace fw::qt

@@ -1,0 +1,136 @@
+#include "editors/windows/form_widgets.h"
+
+#include <QLineEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QValidator>
+#include <algorithm>
+#include <limits>
+
+#include "core/windows/qt_text.h"
+
+namespace fw::qt {
+namespace {
+
+// Letters become capitals as they are typed or pasted; nothing is refused.
+class UpperCaseValidator final : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int&) const override {
+    input = input.toUpper();
+    return Acceptable;
+  }
+};
+
+constexpr char kLengthProperty[] = "fwMaxLength";
+
+int QtLength(std::size_t max_length) {
+  if (max_length == 0 || max_length > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+    return std::numeric_limits<int>::max();
+  }
+  return static_cast<int>(max_length);
+}
+
+void CutExcess(QPlainTextEdit* edit, int position, int added) {
+  const int max = edit->property(kLengthProperty).toInt();
+  // Only what was just added is cut: a longer text loaded from the files stays whole.
+  const int excess = std::min(added, edit->document()->characterCount() - 1 - max);
+  if (max <= 0 || excess <= 0) return;
+  QTextCursor cursor(edit->document());
+  const int end = position + added;
+  cursor.setPosition(end - excess);
+  cursor.setPosition(end, QTextCursor::KeepAnchor);
+  cursor.removeSelectedText();
+}
+
+}  // namespace
+
+NumberSpin::NumberSpin(QWidget* parent) : QAbstractSpinBox(parent) {
+  setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+  setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
+  setKeyboardTracking(true);
+}
+
+void NumberSpin::Load(const NumberField& field) {
+  limits_ = field;
+  lineEdit()->setMaxLength(std::max(1, field.max_digits));
+  lineEdit()->setText(FromForm(field.text));
+  setReadOnly(field.read_only);
+  setEnabled(field.enabled);
+}
+
+void NumberSpin::Store(NumberField& field) const { field.text = ToForm(text()); }
+
+void NumberSpin::stepBy(int steps) {
+  NumberField now = limits_;
+  now.text = ToForm(text());
+  std::int64_t value = now.Value() + steps;
+  value = std::max<std::int64_t>(value, limits_.minimum);
+  if (limits_.maximum) value = std::min<std::int64_t>(value, *limits_.maximum);
+  lineEdit()->setText(QString::number(value));
+  lineEdit()->selectAll();
+}
+
+QValidator::State NumberSpin::validate(QString& input, int&) const {
+  return input.size() <= std::max(1, limits_.max_digits) ? QValidator::Acceptable
+                                                         : QValidator::Invalid;
+}
+
+QAbstractSpinBox::StepEnabled NumberSpin::stepEnabled() const {
+  if (isReadOnly()) return StepNone;
+  NumberField now = limits_;
+  now.text = ToForm(text());
+  const std::int64_t value = now.Value();
+  StepEnabled enabled = StepNone;
+  if (value > limits_.minimum) enabled |= StepDownEnabled;
+  if (!limits_.maximum || value < *limits_.maximum) enabled |= StepUpEnabled;
+  return enabled;
+}
+
+void Load(const TextField& field, QLineEdit* edit) {
+  edit->setMaxLength(QtLength(field.max_length));
+  if (field.upper_case && !edit->validator()) edit->setValidator(new UpperCaseValidator(edit));
+  if (!field.upper_case && edit->validator()) edit->setValidator(nullptr);
+  edit->setText(FromForm(field.text));
+  edit->setReadOnly(field.read_only);
+  edit->setEnabled(field.enabled);
+}
+
+void Store(const QLineEdit* edit, TextField& field) { field.text = ToForm(edit->text()); }
+
+void LimitLength(QPlainTextEdit* edit, std::size_t max_length) {
+  const bool first = !edit->property(kLengthProperty).isValid();
+  edit->setProperty(kLengthProperty, max_length == 0 ? 0 : QtLength(max_length));
+  if (first) {
+    QObject::connect(edit->document(), &QTextDocument::contentsChange, edit,
+                     [edit](int position, int, int added) { CutExcess(edit, position, added); });
+  }
+}
+
+void Load(const TextField& field, QPlainTextEdit* edit) {
+  QString text = FromForm(field.text);
+  if (field.multi_line) text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  LimitLength(edit, 0);  // the stored text is shown whole, then the limit applies to typing
+  edit->setPlainText(text);
+  LimitLength(edit, field.max_length);
+  edit->setReadOnly(field.read_only);
+  edit->setEnabled(field.enabled);
+}
+
+void Store(const QPlainTextEdit* edit, TextField& field) {
+  QString text = edit->toPlainText();
+  if (field.multi_line) text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+  field.text = ToForm(text);
+}
+
+void Load(const NumberField& field, NumberSpin* spin) { spin->Load(field); }
+void Store(const NumberSpin* spin, NumberField& field) { spin->Store(field); }
+
+void Load(const CheckField& field, QCheckBox* box) {
+  box->setChecked(field.checked);
+  box->setEnabled(field.enabled);
+}
+
+void Store(const QCheckBox* box, CheckField& field) { field.checked = box->isChecked(); }
+
+}  // namespace fw::qt
