@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "core/cp1252.h"
 #include "core/str.h"
 #include "database/condacts.h"
 #include "database/entry_tokens.h"
@@ -82,18 +83,9 @@ std::expected<std::size_t, Error> ReadItem(const std::vector<MGameInputWord>& to
   return 1 + static_cast<std::size_t>(condact->data_count);
 }
 
-}  // namespace
-
-void AppendEntryLine(std::string& out, const MGameTableEntry& entry, const WordNames& words) {
-  AppendWord(out, entry.Verb, kVerb, words);
-  out += ' ';
-  AppendWord(out, entry.Noun, kNoun, words);
-  out += ':';
-  for (const MGameCondAct& item : entry.TableEntry) AppendItem(out, item);
-}
-
-std::expected<MGameTableEntry, Error> ReadEntryLine(std::string_view line,
-                                                    const WordNames& words) {
+// Reads the entry from the line's bytes; failures name tokens by their bytes.
+std::expected<MGameTableEntry, Error> ReadEntryBytes(std::string_view line,
+                                                     const WordNames& words) {
   const std::size_t colon = line.find(':');
   if (colon == std::string_view::npos) {
     return Fail("An entry is written as verb, noun, a colon and its condacts.");
@@ -117,6 +109,26 @@ std::expected<MGameTableEntry, Error> ReadEntryLine(std::string_view line,
     at += *taken;
   }
   return entry;
+}
+
+}  // namespace
+
+std::expected<MGameTableEntry, Error> ReadEntryLine(std::string_view utf8,
+                                                    const WordNames& words) {
+  // Tokens are cut by characters, so the line is cut as the bytes the words are stored in.
+  const auto bytes = Utf8ToCp1252(utf8);
+  if (!bytes) return std::unexpected(bytes.error());
+  auto entry = ReadEntryBytes(*bytes, words);
+  if (!entry) return Fail(Cp1252ToUtf8(entry.error().text));
+  return entry;
+}
+
+void AppendEntryLine(std::string& out, const MGameTableEntry& entry, const WordNames& words) {
+  AppendWord(out, entry.Verb, kVerb, words);
+  out += ' ';
+  AppendWord(out, entry.Noun, kNoun, words);
+  out += ':';
+  for (const MGameCondAct& item : entry.TableEntry) AppendItem(out, item);
 }
 
 }  // namespace fw

@@ -66,7 +66,13 @@ struct PendingObject {
 std::expected<Id, Error> FieldNumber(const ObjectField& field, const LineToken& value,
                                      const WordNames& words) {
   if (value.quoted) return Fail("A value is written without quotes.");
-  if (field.word != kNoType) return words.ValueOf(value.text, field.word);
+  if (field.word != kNoType) {
+    const auto bytes = Utf8ToCp1252(value.text);
+    if (!bytes) return std::unexpected(bytes.error());
+    auto value_of = words.ValueOf(*bytes, field.word);
+    if (!value_of) return Fail(Cp1252ToUtf8(value_of.error().text));
+    return value_of;
+  }
   const auto number = ReadNumber(value.text);
   if (!number) return std::unexpected(number.error());
   return static_cast<Id>(*number);

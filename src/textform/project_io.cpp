@@ -30,8 +30,10 @@ void Note(LoadedProject& loaded, ProjectFile file, const Status& status) {
   loaded.reports.push_back(status.error().text);
 }
 
-Status ParseBytes(Project& p, ProjectFile file, std::string_view bytes,
-                  std::vector<std::string>& reports) {
+}  // namespace
+
+Status ParseProjectFile(Project& p, ProjectFile file, std::string_view bytes,
+                        std::vector<std::string>& reports) {
   switch (file) {
     case ProjectFile::kSettings:
       return ParseSettings(bytes, p.settings);
@@ -55,6 +57,8 @@ Status ParseBytes(Project& p, ProjectFile file, std::string_view bytes,
   }
   return {};
 }
+
+namespace {
 
 fs::path FreeBackupName(const fs::path& path) {
   fs::path candidate = path.string() + ".bak";
@@ -99,7 +103,7 @@ void LoadOneFile(LoadedProject& loaded, const fs::path& path, ProjectFile file) 
   const auto bytes = ReadWholeFile(path);
   if (!bytes) return Note(loaded, file, std::unexpected(bytes.error()));
   if (!bytes->has_value()) return Note(loaded, file, Fail(Str("No file ", path.string())));
-  Note(loaded, file, ParseBytes(loaded.project, file, **bytes, loaded.reports));
+  Note(loaded, file, ParseProjectFile(loaded.project, file, **bytes, loaded.reports));
 }
 
 std::expected<std::vector<std::string>, Error> WriteProjectFiles(Project& project,

@@ -23,6 +23,10 @@ struct LoadedProject {
   bool damaged = false;
 };
 
+// Parses one file's bytes into its collection as the loaders do; warnings go to `reports`.
+Status ParseProjectFile(Project& project, ProjectFile file, std::string_view bytes,
+                        std::vector<std::string>& reports);
+
 // Loads every project file of a folder, writing nothing there.
 void LoadFolder(LoadedProject& loaded);
 

@@ -17,10 +17,18 @@ constexpr std::string_view kHeader =
     "// Fablewright project text. docs/text-form.md describes the format;\n"
     "// fablewright-import writes the project files back from it.\n";
 
+// Appends by pointer and length only: the iterator and fill forms of append copy the whole
+// text on every call in clang's fuzzing builds against libstdc++ 12.
 void AppendNumber(std::string& out, unsigned value) {
   char digits[12];
   const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  out.append(digits, end);
+  out.append(digits, static_cast<std::size_t>(end - digits));
+}
+
+void AppendBlanks(std::string& out, std::size_t count) {
+  constexpr std::string_view kBlanks = "                ";
+  for (; count > kBlanks.size(); count -= kBlanks.size()) out += kBlanks;
+  out += kBlanks.substr(0, count);
 }
 
 // A text as quoted pieces, one per line of the text; every piece after the first goes on a line
@@ -29,7 +37,7 @@ void AppendText(std::string& out, std::string_view text, std::size_t column) {
   for (bool first = true;; first = false) {
     if (!first) {
       out += '\n';
-      out.append(column, ' ');
+      AppendBlanks(out, column);
     }
     const std::size_t end = text.find(kLineBreak);
     AppendQuoted(out, text.substr(0, end));

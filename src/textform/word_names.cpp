@@ -62,9 +62,7 @@ std::expected<Id, Error> WordNames::ValueOf(std::string_view token, WordType typ
     if (!number) return std::unexpected(number.error());
     return static_cast<Id>(*number);
   }
-  const auto text = Utf8ToCp1252(token);
-  if (!text) return std::unexpected(text.error());
-  const auto found = values_.find(TextKey(*text, type));
+  const auto found = values_.find(TextKey(token, type));
   if (found == values_.end()) {
     return Fail(Str("The vocabulary has no ", TypeWord(type), " ", token, "."));
   }

@@ -21,8 +21,9 @@ class WordNames {
 
   // The word, or the value in decimal.
   std::string NameOf(Id value, WordType type) const;
-  // A bare token back to its value: a number as it is, a word among the words of that type.
-  // Fails for a word that is not there or that two values of the type share.
+  // A bare token (Windows-1252 bytes) back to its value: a number as it is, a word among the
+  // words of that type. Fails for a word that is not there or that two values of the type share;
+  // the failure's text holds the token's bytes as they are.
   std::expected<Id, Error> ValueOf(std::string_view token, WordType type) const;
 
  private:
