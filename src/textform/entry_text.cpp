@@ -5,6 +5,7 @@
 
 #include "core/cp1252.h"
 #include "core/str.h"
+#include "textform/text_quote.h"
 #include "database/condacts.h"
 #include "database/entry_tokens.h"
 
@@ -116,7 +117,7 @@ std::expected<MGameTableEntry, Error> ReadEntryBytes(std::string_view line,
 std::expected<MGameTableEntry, Error> ReadEntryLine(std::string_view utf8,
                                                     const WordNames& words) {
   // Tokens are cut by characters, so the line is cut as the bytes the words are stored in.
-  const auto bytes = Utf8ToCp1252(utf8);
+  const auto bytes = BytesOfUtf8(utf8);
   if (!bytes) return std::unexpected(bytes.error());
   auto entry = ReadEntryBytes(*bytes, words);
   if (!entry) return Fail(Cp1252ToUtf8(entry.error().text));

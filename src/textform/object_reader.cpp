@@ -5,6 +5,7 @@
 
 #include "core/cp1252.h"
 #include "core/str.h"
+#include "textform/text_quote.h"
 #include "textform/section_reader.h"
 
 namespace fw {
@@ -67,7 +68,7 @@ std::expected<Id, Error> FieldNumber(const ObjectField& field, const LineToken& 
                                      const WordNames& words) {
   if (value.quoted) return Fail("A value is written without quotes.");
   if (field.word != kNoType) {
-    const auto bytes = Utf8ToCp1252(value.text);
+    const auto bytes = BytesOfUtf8(value.text);
     if (!bytes) return std::unexpected(bytes.error());
     auto value_of = words.ValueOf(*bytes, field.word);
     if (!value_of) return Fail(Cp1252ToUtf8(value_of.error().text));

@@ -6,6 +6,7 @@
 
 #include "core/cp1252.h"
 #include "core/str.h"
+#include "textform/text_quote.h"
 #include "textform/entry_text.h"
 
 namespace fw {
@@ -55,7 +56,7 @@ std::expected<MGameVocab, Error> ReadWord(std::vector<LineToken>& tokens) {
   if (tokens.size() != 3) return Fail("A word is written as its text, its value and its type.");
   std::string text = std::move(tokens[0].text);
   if (!tokens[0].quoted) {
-    auto bytes = Utf8ToCp1252(text);
+    auto bytes = BytesOfUtf8(text);
     if (!bytes) return std::unexpected(bytes.error());
     text = std::move(*bytes);
   }

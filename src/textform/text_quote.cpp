@@ -50,6 +50,20 @@ std::expected<char, Error> ReadEscape(std::string_view text, std::size_t& pos) {
               " (known: \\\" \\\\ \\r \\n \\t and \\x with two hex digits).");
 }
 
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Most texts are plain ASCII, the same in both encodings: copied without converting.
+void AppendAsUtf8(std::string& out, std::string_view bytes) {
+  if (IsAscii(bytes)) {
+    out += bytes;
+  } else {
+    out += Cp1252ToUtf8(bytes);
+  }
+}
+
 }  // namespace
 
 void AppendQuoted(std::string& out, std::string_view bytes) {
@@ -58,7 +72,7 @@ void AppendQuoted(std::string& out, std::string_view bytes) {
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     const auto byte = static_cast<unsigned char>(bytes[i]);
     if (!IsInvisible(byte) && byte != '"' && byte != '\\') continue;
-    out += Cp1252ToUtf8(bytes.substr(run, i - run));
+    AppendAsUtf8(out, bytes.substr(run, i - run));
     run = i + 1;
     out += '\\';
     const auto named = std::find_if(kEscapes.begin(), kEscapes.end(),
@@ -71,7 +85,7 @@ void AppendQuoted(std::string& out, std::string_view bytes) {
       out += kHexDigits[byte & 0xF];
     }
   }
-  out += Cp1252ToUtf8(bytes.substr(run));
+  AppendAsUtf8(out, bytes.substr(run));
   out += '"';
 }
 
@@ -87,11 +101,16 @@ bool IsPlainWord(std::string_view bytes) {
   return !all_digits;
 }
 
+std::expected<std::string, Error> BytesOfUtf8(std::string_view utf8) {
+  if (IsAscii(utf8)) return std::string(utf8);
+  return Utf8ToCp1252(utf8);
+}
+
 std::expected<std::string, Error> ReadQuoted(std::string_view text, std::size_t& pos) {
   std::string bytes;
   std::size_t run = ++pos;  // start of the characters not yet converted
   const auto flush = [&](std::size_t end) -> Status {
-    auto converted = Utf8ToCp1252(text.substr(run, end - run));
+    auto converted = BytesOfUtf8(text.substr(run, end - run));
     if (!converted) return std::unexpected(converted.error());
     bytes += *converted;
     return {};

@@ -19,6 +19,9 @@ void AppendQuoted(std::string& out, std::string_view bytes);
 // number.
 bool IsPlainWord(std::string_view bytes);
 
+// Utf8ToCp1252, with plain ASCII taken as it is.
+std::expected<std::string, Error> BytesOfUtf8(std::string_view utf8);
+
 // Reads a quoted piece starting at text[pos] == '"', leaving pos after the closing quote.
 // Answers the bytes, or why it cannot: a bad escape, no closing quote, or a character that has no
 // Windows-1252 byte.

@@ -39,10 +39,10 @@ std::expected<std::uint32_t, Error> ReadNumber(std::string_view token, std::uint
 
 WordNames::WordNames(const Vocabulary& vocabulary) {
   texts_.reserve(vocabulary.Count());
-  values_.reserve(vocabulary.Count());
   for (const MGameVocab& word : vocabulary.All()) {
     texts_[Key(word.value, word.type)] = word.text;
-    const auto [it, added] = values_.try_emplace(TextKey(word.text, word.type), word.value);
+    if (word.type >= values_.size()) continue;  // no type the files can name
+    const auto [it, added] = values_[word.type].try_emplace(word.text, word.value);
     if (!added && it->second != word.value) it->second = kAmbiguous;
   }
 }
@@ -50,8 +50,9 @@ WordNames::WordNames(const Vocabulary& vocabulary) {
 std::string WordNames::NameOf(Id value, WordType type) const {
   const auto text = texts_.find(Key(value, type));
   if (text != texts_.end() && IsPlainWord(text->second)) {
-    const auto back = values_.find(TextKey(text->second, type));
-    if (back != values_.end() && back->second == value) return Cp1252ToUtf8(text->second);
+    const TextValues& values = values_[type];
+    const auto back = values.find(text->second);
+    if (back != values.end() && back->second == value) return Cp1252ToUtf8(text->second);
   }
   return std::to_string(value);
 }
@@ -62,8 +63,9 @@ std::expected<Id, Error> WordNames::ValueOf(std::string_view token, WordType typ
     if (!number) return std::unexpected(number.error());
     return static_cast<Id>(*number);
   }
-  const auto found = values_.find(TextKey(token, type));
-  if (found == values_.end()) {
+  const TextValues& values = values_[type];
+  const auto found = values.find(token);
+  if (found == values.end()) {
     return Fail(Str("The vocabulary has no ", TypeWord(type), " ", token, "."));
   }
   if (found->second == kAmbiguous) {

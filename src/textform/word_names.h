@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <expected>
 #include <string>
 #include <string_view>
@@ -30,15 +32,18 @@ class WordNames {
   static std::uint32_t Key(Id value, WordType type) {
     return (static_cast<std::uint32_t>(type) << 16) | value;
   }
-  static std::string TextKey(std::string_view text, WordType type) {
-    std::string key(1, static_cast<char>(type));
-    key += text;
-    return key;
-  }
+  // Looks texts up by view, without making a string of each.
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+      return std::hash<std::string_view>()(text);
+    }
+  };
+  using TextValues = std::unordered_map<std::string, std::uint32_t, TextHash, std::equal_to<>>;
 
   std::unordered_map<std::uint32_t, std::string> texts_;  // the last word of a type and value
-  // Value of a word text within its type; kAmbiguous when the text has several values.
-  std::unordered_map<std::string, std::uint32_t> values_;
+  // By type, the value of each word text; kAmbiguous when the text has several values.
+  std::array<TextValues, 8> values_;
   static constexpr std::uint32_t kAmbiguous = 0x10000;
 };
 
