@@ -38,7 +38,9 @@ std::string Text(std::size_t length, std::size_t seed) {
 }
 
 // Words of value n are verbs, nouns or adjectives by n % 3, so entries and objects name words.
-WordType TypeOf(std::size_t n) { return static_cast<WordType>(n % 3 == 0 ? kVerb : n % 3 == 1 ? kNoun : kAdjective); }
+WordType TypeOf(std::size_t n) {
+  return static_cast<WordType>(n % 3 == 0 ? kVerb : n % 3 == 1 ? kNoun : kAdjective);
+}
 
 MGameTableEntry EntryFor(std::size_t n) {
   const Id verb = static_cast<Id>((n / 3) * 3 + 3);  // a verb's value

@@ -23,8 +23,8 @@ bool SameFile(const fs::path& a, const fs::path& b) {
 
 // The text of PATH, or its bytes when it is a file the export does not know.
 std::string TextOf(const fs::path& path, bool& damaged) {
-  const auto file = fs::is_directory(path) ? std::nullopt
-                                           : fw::ProjectFileNamed(path.filename().string());
+  const auto file =
+      fs::is_directory(path) ? std::nullopt : fw::ProjectFileNamed(path.filename().string());
   if (!fs::is_directory(path) && !file) {
     const auto bytes = fw::ReadWholeFile(path);
     if (!bytes || !bytes->has_value()) {

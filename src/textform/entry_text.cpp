@@ -5,9 +5,9 @@
 
 #include "core/cp1252.h"
 #include "core/str.h"
-#include "textform/text_quote.h"
 #include "database/condacts.h"
 #include "database/entry_tokens.h"
+#include "textform/text_quote.h"
 
 namespace fw {
 namespace {
@@ -72,7 +72,8 @@ std::expected<std::size_t, Error> ReadItem(const std::vector<MGameInputWord>& to
   if (!token.empty() && token.front() == kRawMark) {
     const auto code = ReadNumber(std::string_view(token).substr(1), 255);
     if (!code) return Fail(Str(token, ": ", code.error().text));
-    if (const Status s = ReadData(tokens, at, 2, token, data); !s) return std::unexpected(s.error());
+    if (const Status s = ReadData(tokens, at, 2, token, data); !s)
+      return std::unexpected(s.error());
     AddCondAct(entry, {static_cast<std::int32_t>(*code), data[0], data[1]});
     return 3;
   }
@@ -114,8 +115,7 @@ std::expected<MGameTableEntry, Error> ReadEntryBytes(std::string_view line,
 
 }  // namespace
 
-std::expected<MGameTableEntry, Error> ReadEntryLine(std::string_view utf8,
-                                                    const WordNames& words) {
+std::expected<MGameTableEntry, Error> ReadEntryLine(std::string_view utf8, const WordNames& words) {
   // Tokens are cut by characters, so the line is cut as the bytes the words are stored in.
   const auto bytes = BytesOfUtf8(utf8);
   if (!bytes) return std::unexpected(bytes.error());

@@ -5,8 +5,8 @@
 
 #include "core/cp1252.h"
 #include "core/str.h"
-#include "textform/text_quote.h"
 #include "textform/section_reader.h"
+#include "textform/text_quote.h"
 
 namespace fw {
 namespace {
@@ -79,8 +79,7 @@ std::expected<Id, Error> FieldNumber(const ObjectField& field, const LineToken& 
   return static_cast<Id>(*number);
 }
 
-Status SetField(GameObject& o, const ObjectField& field, LineToken& value,
-                const WordNames& words) {
+Status SetField(GameObject& o, const ObjectField& field, LineToken& value, const WordNames& words) {
   if (field.text != nullptr) {
     if (!value.quoted) return Fail(Str("The ", field.name, " is a text in quotes."));
     o.*(field.text) = std::move(value.text);
@@ -112,13 +111,15 @@ void SectionReader::Objects(const SectionLines& section, const WordNames& words)
                       text.size(), "."));
         fits = false;
       } else if (!limit.may_hold_26 && !IsStorableText(text)) {
-        Error(at, Str(limit.what, " cannot hold the byte 26 (\\x1A), which ends texts in the file."));
+        Error(at,
+              Str(limit.what, " cannot hold the byte 26 (\\x1A), which ends texts in the file."));
         fits = false;
       }
     }
     const Id number = o.Number;
     const int added = fits ? project_.objects.AddObject(std::move(o)) : 0;
-    if (added == -1) Error(pending->lines[kHeaderLine], Str("A game holds at most ", kMaxRecords, " objects."));
+    if (added == -1)
+      Error(pending->lines[kHeaderLine], Str("A game holds at most ", kMaxRecords, " objects."));
     if (added == -2) Error(pending->lines[kHeaderLine], Str("Object ", number, " is given twice."));
     pending.reset();
   };

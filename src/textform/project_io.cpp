@@ -42,7 +42,8 @@ Status ParseProjectFile(Project& p, ProjectFile file, std::string_view bytes,
     case ProjectFile::kIntMessages: {
       const IntMessageLoad load = p.int_messages.Parse(bytes);
       for (std::size_t i = 0; i < load.duplicates; ++i) {
-        reports.push_back("AddMessage Failed: Attemps to create duplicate message number detected.");
+        reports.push_back(
+            "AddMessage Failed: Attemps to create duplicate message number detected.");
       }
       return load.status;
     }
@@ -75,7 +76,8 @@ std::expected<fs::path, Error> KeepBackup(const fs::path& path, bool replaced) {
   } else {
     fs::rename(path, backup, ec);
   }
-  if (ec) return Fail(Str("Cannot keep ", path.filename().string(), " as a backup: ", ec.message()));
+  if (ec)
+    return Fail(Str("Cannot keep ", path.filename().string(), " as a backup: ", ec.message()));
   return backup;
 }
 

@@ -57,8 +57,9 @@ std::array<std::optional<SectionLines>, kProjectFileCount> CutSections(
     } else {
       const std::string_view trimmed = TrimBlanks(lines[i]);
       if (!trimmed.empty() && !trimmed.starts_with("//")) {
-        errors.push_back({number, "Text before the first section heading (settings, vocabulary, "
-                                  "messages, internal messages, locations, objects, tables)."});
+        errors.push_back({number,
+                          "Text before the first section heading (settings, vocabulary, "
+                          "messages, internal messages, locations, objects, tables)."});
       }
     }
   }

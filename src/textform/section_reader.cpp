@@ -6,8 +6,8 @@
 
 #include "core/cp1252.h"
 #include "core/str.h"
-#include "textform/text_quote.h"
 #include "textform/entry_text.h"
+#include "textform/text_quote.h"
 
 namespace fw {
 namespace {
@@ -63,7 +63,8 @@ std::expected<MGameVocab, Error> ReadWord(std::vector<LineToken>& tokens) {
   if (text.size() > kMaxWordLength) {
     return Fail(Str("A word has at most ", kMaxWordLength, " characters."));
   }
-  if (std::any_of(text.begin(), text.end(), [](char c) { return c == ' ' || IsLineBreakByte(c); })) {
+  if (std::any_of(text.begin(), text.end(),
+                  [](char c) { return c == ' ' || IsLineBreakByte(c); })) {
     return Fail("A word cannot hold a blank or a line break.");
   }
   const auto value = NumberToken(tokens[1]);
@@ -147,7 +148,8 @@ void SectionReader::Messages(const SectionLines& section) {
   const auto flush = [&] {
     if (!pending) return;
     if (!IsStorableText(pending->text)) {
-      Error(pending_line, "A message cannot hold the byte 26 (\\x1A), which ends texts in the file.");
+      Error(pending_line,
+            "A message cannot hold the byte 26 (\\x1A), which ends texts in the file.");
     } else {
       project_.messages.Append(std::move(*pending));
     }

@@ -31,9 +31,9 @@ TEST(ProjectIoTest, RefusesExistingProjectFilesWithoutForce) {
   dir.Write("Project.Tab", "old tables");
   const auto written = Import(kMessagesOnly, dir, false);
   ASSERT_FALSE(written);
-  EXPECT_EQ(written.error().text,
-            dir.path().string() + " already holds Project.Msg, Project.Tab; give --force to "
-                                  "replace them (the old files are then kept as backups).");
+  EXPECT_EQ(written.error().text, dir.path().string() +
+                                      " already holds Project.Msg, Project.Tab; give --force to "
+                                      "replace them (the old files are then kept as backups).");
   EXPECT_EQ(dir.Names(), (std::vector<std::string>{"Project.Msg", "Project.Tab"}));
   EXPECT_EQ(dir.Read("Project.Msg"), "old");
 }

@@ -83,19 +83,18 @@ void WriteOddProject(const ScratchDir& dir) {
             "* 3 Noun\r\n# 4 Noun\r\n//X 8 Verb\r\nTWIN 20 Verb\r\nTWIN 21 Verb\r\nLAMP 30 Noun\r\n"
             "LAMP 31 Adjective\r\nCAF\xC9 40 Noun\r\nA:B 41 Noun\r\nTABLE 42 Verb\r\n"
             "SEARCH\xFF\xFF\xFF\xFF 43 Verb\r\n");
-  dir.Write("Project.Loc", Location(0, "first\r\nsecond", {}) +
-                               Location(65535, " leading and trailing ", {0, 0, 0, 0, 0, 0, 0, 0,
-                                                                          0, 0, 0, 0, 0, 65535}) +
-                               Location(65535, "", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
+  dir.Write("Project.Loc",
+            Location(0, "first\r\nsecond", {}) +
+                Location(65535, " leading and trailing ",
+                         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 65535}) +
+                Location(65535, "", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
   dir.Write("Project.Obj",
             Object(0, "", "", {0, 0, 0, 0, 0}, {0, 0, 0}, "") +
                 Object(1, "name\r\nbroken", std::string(100, 'p'), {65511, 30, 31, 65535, 7},
                        {1, 0, 1}, std::string("nul\0 eot\x1A end\r\n", 16)) +
-                Object(65535, std::string(50, 'n'), " p ", {65512, 20, 40, 1, 0}, {0, 1, 0},
-                       " "));
+                Object(65535, std::string(50, 'n'), " p ", {65512, 20, 40, 1, 0}, {0, 1, 0}, " "));
   dir.Write("Project.Tab",
-            Le(0) + Le(0) + Le(3) + Le(4) +
-                Entry(0, 65535, {{2, 5, 0}, {139, 3, 0}, {114, 0, 0}}) +
+            Le(0) + Le(0) + Le(3) + Le(4) + Entry(0, 65535, {{2, 5, 0}, {139, 3, 0}, {114, 0, 0}}) +
                 Entry(65535, 0, {{200, 1, 2}, {0, 0, 0}, {114, 5, 0}, {139, 3, 7}, {33, 0, 0}}) +
                 Entry(5, 30, {}) +
                 Entry(20, 3, {{164, 7, 300}, {23, 65535, 65512}, {16, 31, 0}, {146, 9, 0}}) +

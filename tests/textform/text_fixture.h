@@ -28,7 +28,8 @@ inline std::vector<std::string> ErrorsOf(std::string_view text) {
   const auto read = ReadProjectText(text, p);
   std::vector<std::string> lines;
   if (read) return lines;
-  for (const TextError& e : read.error()) lines.push_back(std::to_string(e.line) + ": " + e.message);
+  for (const TextError& e : read.error())
+    lines.push_back(std::to_string(e.line) + ": " + e.message);
   return lines;
 }
 

@@ -49,7 +49,8 @@ Project SmallProject() {
   return p;
 }
 
-constexpr std::string_view kSmallText = R"(// Fablewright project text. docs/text-form.md describes the format;
+constexpr std::string_view kSmallText =
+    R"(// Fablewright project text. docs/text-form.md describes the format;
 // fablewright-import writes the project files back from it.
 
 settings
@@ -144,7 +145,8 @@ const Refused kRefused[] = {
     {"tables\n table 1\n  * *: MES\n", "3: MES needs 1 data item."},
     {"tables\n table 1\n  * *: LET 1\n", "3: LET needs 2 data items."},
     {"tables\n table 1\n  * *: MES X\n", "3: MES: 'X' is not a valid integer value"},
-    {"tables\n table 1\n  * *: MES 70000\n", "3: MES: The number 70000 is out of range (0 to 65535)."},
+    {"tables\n table 1\n  * *: MES 70000\n",
+     "3: MES: The number 70000 is out of range (0 to 65535)."},
     {"tables\n table 1\n  * *: AT -1\n", "3: AT: The number -1 is out of range (0 to 65535)."},
     {"tables\n table 1\n  * *: =300 0 0\n", "3: =300: The number 300 is out of range (0 to 255)."},
     {"tables\n table 1\n  * *: =200 1\n", "3: =200 needs 2 data items."},
@@ -156,7 +158,8 @@ const Refused kRefused[] = {
     {"tables\n table 1\n  *: DONE\n", "3: An entry begins with its verb and its noun."},
     {"tables\n * *: DONE\n", "2: An entry follows its table."},
     {"tables\n table x\n", "2: 'x' is not a valid integer value"},
-    {"messages\n 1 \"\xCE\xA9\"\n", "2: The character U+03A9 cannot be stored in the project files."},
+    {"messages\n 1 \"\xCE\xA9\"\n",
+     "2: The character U+03A9 cannot be stored in the project files."},
     {"messages\n 1 \"a\\x1Ab\"\n",
      "2: A message cannot hold the byte 26 (\\x1A), which ends texts in the file."},
     {"messages\n 1 \"a\\qb\"\n",
@@ -180,7 +183,8 @@ const Refused kRefused[] = {
     {"objects\n weight 1\n", "2: A field follows its object."},
     {"objects\n 1 \"123456789012345678901234567890123456789012345678901\"\n",
      "2: A short name has at most 50 characters; this one has 51."},
-    {"locations\n 1 \"a\"\n  exits 15:2\n", "3: Exit 15:2: The number 15 is out of range (0 to 14)."},
+    {"locations\n 1 \"a\"\n  exits 15:2\n",
+     "3: Exit 15:2: The number 15 is out of range (0 to 14)."},
     {"locations\n 1 \"a\"\n  exits 1:2 1:3\n", "3: Exit slot 1 is given twice."},
     {"locations\n 1 \"a\"\n  exits north\n", "3: An exit is written as slot:location, e.g. 1:7."},
     {"vocabulary\n LAMP 20 Thing\n",
