@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "generated_texts.h"
 #include "core/str.h"
 #include "textform/project_io.h"
 #include "textform/project_text.h"
@@ -22,17 +23,12 @@ namespace fs = std::filesystem;
 
 constexpr FileSet kAll = {true, true, true, true, true, true, true};
 
-// Ten letters at most, unique for every n below 26^5.
-std::string WordText(std::size_t n) {
-  std::string text = "W";
-  for (int i = 0; i < 5; ++i, n /= 26) text += static_cast<char>('A' + n % 26);
-  return text;
-}
+using bench::WordText;
 
+// Every long text has two lines.
 std::string Text(std::size_t length, std::size_t seed) {
-  std::string text(length, ' ');
-  for (std::size_t i = 0; i < length; ++i) text[i] = static_cast<char>('a' + (seed + i * 7) % 26);
-  text[length / 2] = '\r';  // every long text has two lines
+  std::string text = bench::Text(length, seed);
+  text[length / 2] = '\r';
   text[length / 2 + 1] = '\n';
   return text;
 }

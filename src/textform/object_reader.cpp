@@ -110,9 +110,7 @@ void SectionReader::Objects(const SectionLines& section, const WordNames& words)
         Error(at, Str(limit.what, " has at most ", limit.max, " characters; this one has ",
                       text.size(), "."));
         fits = false;
-      } else if (!limit.may_hold_26 && !IsStorableText(text)) {
-        Error(at,
-              Str(limit.what, " cannot hold the byte 26 (\\x1A), which ends texts in the file."));
+      } else if (!limit.may_hold_26 && !Storable(at, text, limit.what)) {
         fits = false;
       }
     }
@@ -140,7 +138,7 @@ void SectionReader::Objects(const SectionLines& section, const WordNames& words)
       pending->lines[index] = line;
       const Status set = SetField(pending->object, *field, tokens[1], words);
       if (!set) return Error(line, set.error().text);
-      if (field->text != nullptr) pending->target = {&(pending->object.*(field->text)), true};
+      if (field->text != nullptr) pending->target = {&(pending->object.*(field->text)), true, {}};
       return;
     }
     flush();
@@ -151,7 +149,7 @@ void SectionReader::Objects(const SectionLines& section, const WordNames& words)
     pending->object.Number = header->first;
     pending->object.ShortName = std::move(header->second);
     pending->lines[kHeaderLine] = line;
-    pending->target = {&pending->object.ShortName, true};
+    pending->target = {&pending->object.ShortName, true, {}};
   });
   flush();
 }

@@ -1,5 +1,6 @@
 // The text form of a project, section by section; docs/text-form.md describes it.
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <utility>
 
@@ -56,13 +57,13 @@ void AppendNumberedText(std::string& out, Id number, std::string_view text) {
   AppendText(out, text, out.size() - line_start);
 }
 
-void WriteSettings(std::string& out, const Project& p) {
+void WriteSettings(std::string& out, const Project& p, const WordNames&) {
   out += Str("  StartLocation ", p.settings.StartLocation, "\n");
   out += Str("  MaxObjects ", p.settings.MaxObjects, "\n");
   out += Str("  MaxWeight ", p.settings.MaxWeight, "\n");
 }
 
-void WriteVocabulary(std::string& out, const Project& p) {
+void WriteVocabulary(std::string& out, const Project& p, const WordNames&) {
   for (const MGameVocab& word : p.vocabulary.All()) {
     out += "  ";
     if (IsPlainWord(word.text)) {
@@ -78,12 +79,12 @@ void WriteVocabulary(std::string& out, const Project& p) {
   }
 }
 
-void WriteMessages(std::string& out, const Project& p) {
+void WriteMessages(std::string& out, const Project& p, const WordNames&) {
   for (const MGameMessage& m : p.messages.All()) AppendNumberedText(out, m.number, m.text);
 }
 
 // One line each: an internal message cannot hold a line break, so none is split.
-void WriteIntMessages(std::string& out, const Project& p) {
+void WriteIntMessages(std::string& out, const Project& p, const WordNames&) {
   for (const IntMessage& m : p.int_messages.All()) {
     out += "  ";
     AppendNumber(out, m.number);
@@ -93,7 +94,7 @@ void WriteIntMessages(std::string& out, const Project& p) {
   }
 }
 
-void WriteLocations(std::string& out, const Project& p) {
+void WriteLocations(std::string& out, const Project& p, const WordNames&) {
   for (const MGameLocation& l : p.locations.All()) {
     AppendNumberedText(out, l.number, l.text);
     if (std::all_of(l.Exits.begin(), l.Exits.end(), [](Id e) { return e == 0; })) continue;
@@ -156,6 +157,12 @@ void WriteTables(std::string& out, const Project& p, const WordNames& words) {
   }
 }
 
+// By ProjectFile.
+using SectionWriter = void (*)(std::string&, const Project&, const WordNames&);
+constexpr std::array<SectionWriter, kProjectFileCount> kWriters = {
+    WriteSettings,  WriteMessages, WriteIntMessages, WriteVocabulary,
+    WriteLocations, WriteObjects,  WriteTables};
+
 // Roughly the size of the files, to grow the text once or twice rather than many times.
 std::size_t SizeHint(const Project& p) {
   std::size_t size = 64 * (p.vocabulary.Count() + p.int_messages.Count());
@@ -178,29 +185,7 @@ std::string WriteProjectText(const Project& project, const FileSet& files) {
     out += '\n';
     out += section.heading;
     out += '\n';
-    switch (section.file) {
-      case ProjectFile::kSettings:
-        WriteSettings(out, project);
-        break;
-      case ProjectFile::kVocabulary:
-        WriteVocabulary(out, project);
-        break;
-      case ProjectFile::kMessages:
-        WriteMessages(out, project);
-        break;
-      case ProjectFile::kIntMessages:
-        WriteIntMessages(out, project);
-        break;
-      case ProjectFile::kLocations:
-        WriteLocations(out, project);
-        break;
-      case ProjectFile::kObjects:
-        WriteObjects(out, project, words);
-        break;
-      case ProjectFile::kTables:
-        WriteTables(out, project, words);
-        break;
-    }
+    kWriters[static_cast<std::size_t>(section.file)](out, project, words);
   }
   return out;
 }

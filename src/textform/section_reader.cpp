@@ -96,10 +96,17 @@ Status ReadExits(const std::vector<LineToken>& tokens, std::array<Id, kExitCount
 
 }  // namespace
 
+bool SectionReader::Storable(std::size_t line, std::string_view text, std::string_view what) {
+  if (IsStorableText(text)) return true;
+  Error(line, Str(what, " cannot hold the byte 26 (\\x1A), which ends texts in the file."));
+  return false;
+}
+
 bool SectionReader::Continue(std::size_t line, const std::vector<LineToken>& tokens,
                              TextTarget target, bool after_error) {
   if (tokens.size() != 1 || !tokens[0].quoted) return false;
   if (target.text != nullptr && target.multiline) {
+    if (!target.ends_with_26.empty()) Storable(line, tokens[0].text, target.ends_with_26);
     *target.text += kLineBreak;
     *target.text += tokens[0].text;
   } else if (target.text != nullptr) {
@@ -143,29 +150,19 @@ void SectionReader::Vocabulary(const SectionLines& section) {
 }
 
 void SectionReader::Messages(const SectionLines& section) {
-  std::optional<MGameMessage> pending;
-  std::size_t pending_line = 0;
-  const auto flush = [&] {
-    if (!pending) return;
-    if (!IsStorableText(pending->text)) {
-      Error(pending_line,
-            "A message cannot hold the byte 26 (\\x1A), which ends texts in the file.");
-    } else {
-      project_.messages.Append(std::move(*pending));
-    }
-    pending.reset();
-  };
+  // Records go straight into the collection: a text with errors writes nothing anyway.
+  GameMessages& messages = project_.messages;
   bool after_error = false;
   ForEachRecordLine(section, [&](std::size_t line, std::string_view, auto& tokens) {
-    if (Continue(line, tokens, {pending ? &pending->text : nullptr, true}, after_error)) return;
-    flush();
+    std::string* last =
+        messages.Count() == 0 || after_error ? nullptr : &messages.At(messages.Count() - 1).text;
+    if (Continue(line, tokens, {last, true, "A message"}, after_error)) return;
     auto header = NumberedText(tokens, "A message");
     after_error = !header;
     if (!header) return Error(line, header.error().text);
-    pending = MGameMessage{header->first, std::move(header->second)};
-    pending_line = line;
+    Storable(line, header->second, "A message");
+    messages.Append({header->first, std::move(header->second)});
   });
-  flush();
 }
 
 void SectionReader::IntMessages(const SectionLines& section) {
@@ -174,7 +171,8 @@ void SectionReader::IntMessages(const SectionLines& section) {
   bool after_error = false;
   ForEachRecordLine(section, [&](std::size_t line, std::string_view, auto& tokens) {
     const bool follows = !read.empty() && !after_error;
-    if (Continue(line, tokens, {follows ? &read.back().text : nullptr, false}, after_error)) return;
+    if (Continue(line, tokens, {follows ? &read.back().text : nullptr, false, {}}, after_error))
+      return;
     auto header = NumberedText(tokens, "An internal message");
     after_error = !header;
     if (!header) return Error(line, header.error().text);
@@ -196,38 +194,28 @@ void SectionReader::IntMessages(const SectionLines& section) {
 }
 
 void SectionReader::Locations(const SectionLines& section) {
-  std::optional<MGameLocation> pending;
-  std::size_t pending_line = 0;
+  auto& locations = project_.locations;
+  MGameLocation* last = nullptr;
   bool exits_read = false;
-  const auto flush = [&] {
-    if (!pending) return;
-    if (!IsStorableText(pending->text)) {
-      Error(pending_line,
-            "A location text cannot hold the byte 26 (\\x1A), which ends texts in the file.");
-    } else {
-      project_.locations.Append(std::move(*pending));
-    }
-    pending.reset();
-  };
   bool after_error = false;
   ForEachRecordLine(section, [&](std::size_t line, std::string_view, auto& tokens) {
-    const TextTarget target{pending && !exits_read ? &pending->text : nullptr, true};
+    const TextTarget target{last && !exits_read ? &last->text : nullptr, true, "A location text"};
     if (Continue(line, tokens, target, after_error)) return;
     if (!tokens.empty() && !tokens[0].quoted && tokens[0].text == "exits") {
-      if (!pending) return after_error ? void() : Error(line, "Exits follow their location.");
+      if (!last) return after_error ? void() : Error(line, "Exits follow their location.");
       if (std::exchange(exits_read, true)) return Error(line, "A location has one line of exits.");
-      if (const Status s = ReadExits(tokens, pending->Exits); !s) Error(line, s.error().text);
+      if (const Status s = ReadExits(tokens, last->Exits); !s) Error(line, s.error().text);
       return;
     }
-    flush();
     exits_read = false;
+    last = nullptr;
     auto header = NumberedText(tokens, "A location");
     after_error = !header;
     if (!header) return Error(line, header.error().text);
-    pending = MGameLocation{header->first, std::move(header->second), {}};
-    pending_line = line;
+    Storable(line, header->second, "A location text");
+    locations.Append({header->first, std::move(header->second), {}});
+    last = &locations.At(locations.Count() - 1);
   });
-  flush();
 }
 
 void SectionReader::Tables(const SectionLines& section, const WordNames& words) {

@@ -28,6 +28,8 @@ struct SectionLines {
 struct TextTarget {
   std::string* text = nullptr;
   bool multiline = false;
+  // For a text that the file ends with the byte 26, what the error calls it.
+  std::string_view ends_with_26;
 };
 
 // "N "text"", the way messages, internal messages, locations and objects begin; `what` names
@@ -57,6 +59,8 @@ class SectionReader {
   // reports the lines whose tokens do not read.
   template <typename Handle>
   void ForEachRecordLine(const SectionLines& section, Handle handle);
+  // Whether a text that the file ends with the byte 26 is free of it; reports it when not.
+  bool Storable(std::size_t line, std::string_view text, std::string_view what);
   // A quoted line on its own continues the target's text after a line break; answers whether the
   // line was one.
   bool Continue(std::size_t line, const std::vector<LineToken>& tokens, TextTarget target,
