@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "core/cp1252.h"
 #include "core/str.h"
@@ -99,6 +101,7 @@ Status SetField(GameObject& o, const ObjectField& field, LineToken& value, const
 
 void SectionReader::Objects(const SectionLines& section, const WordNames& words) {
   std::optional<PendingObject> pending;
+  std::vector<std::pair<GameObject, std::size_t>> read;  // each object and its line
   const auto flush = [&] {
     if (!pending) return;
     GameObject& o = pending->object;
@@ -114,11 +117,7 @@ void SectionReader::Objects(const SectionLines& section, const WordNames& words)
         fits = false;
       }
     }
-    const Id number = o.Number;
-    const int added = fits ? project_.objects.AddObject(std::move(o)) : 0;
-    if (added == -1)
-      Error(pending->lines[kHeaderLine], Str("A game holds at most ", kMaxRecords, " objects."));
-    if (added == -2) Error(pending->lines[kHeaderLine], Str("Object ", number, " is given twice."));
+    if (fits) read.push_back({std::move(o), pending->lines[kHeaderLine]});
     pending.reset();
   };
   bool after_error = false;
@@ -152,6 +151,22 @@ void SectionReader::Objects(const SectionLines& section, const WordNames& words)
     pending->target = {&pending->object.ShortName, true, {}};
   });
   flush();
+  AddObjects(read);
+}
+
+void SectionReader::AddObjects(std::vector<std::pair<GameObject, std::size_t>>& read) {
+  // Sorted first, so that each addition lands at the end, whatever the order of the text.
+  std::stable_sort(read.begin(), read.end(),
+                   [](const auto& a, const auto& b) { return a.first.Number < b.first.Number; });
+  for (std::size_t i = 0; i < read.size(); ++i) {
+    auto& [object, line] = read[i];
+    if (i > 0 && read[i - 1].first.Number == object.Number) {
+      Error(line, Str("Object ", object.Number, " is given twice (first on line ",
+                      read[i - 1].second, ")."));
+    } else if (project_.objects.AddObject(std::move(object)) == -1) {
+      Error(line, Str("A game holds at most ", kMaxRecords, " objects."));
+    }
+  }
 }
 
 }  // namespace fw

@@ -59,6 +59,8 @@ class SectionReader {
   // reports the lines whose tokens do not read.
   template <typename Handle>
   void ForEachRecordLine(const SectionLines& section, Handle handle);
+  // Adds the objects read, in number order; reports numbers given twice.
+  void AddObjects(std::vector<std::pair<GameObject, std::size_t>>& read);
   // Whether a text that the file ends with the byte 26 is free of it; reports it when not.
   bool Storable(std::size_t line, std::string_view text, std::string_view what);
   // A quoted line on its own continues the target's text after a line break; answers whether the

@@ -119,6 +119,7 @@ TEST(TextFormTest, ReadsLooserHandWrittenTexts) {
       "table   3\r\n"
       "GET 0 :  MES  1   DONE  \r\n"
       "objects\r\n"
+      "9 \"later\"\r\n"
       "5 \"thing\"\r\n";
   Project p(".", Access::kReadOnly);
   const auto files = ReadProjectText(text, p);
@@ -130,7 +131,9 @@ TEST(TextFormTest, ReadsLooserHandWrittenTexts) {
   EXPECT_EQ(e.Noun, 0);
   ASSERT_EQ(e.TableEntry.size(), 2u);
   EXPECT_EQ(e.TableEntry[0].Code, 139);
+  // Objects are kept in number order, whatever the order of the text.
   EXPECT_EQ(p.objects.ObjectAt(0)->Number, 5);
+  EXPECT_EQ(p.objects.ObjectAt(1)->Number, 9);
   EXPECT_EQ(p.objects.ObjectAt(0)->Description, "");
   EXPECT_EQ(p.tables.CurrentTable, 3);
 }
@@ -175,7 +178,7 @@ const Refused kRefused[] = {
     {"internal messages\n 3 \"a\"\n   \"b\"\n", "3: This text cannot hold a line break."},
     {"internal messages\n 3 \"a\\nb\"\n",
      "2: An internal message cannot hold a line break (\\r or \\n)."},
-    {"objects\n 1 \"a\"\n 1 \"b\"\n", "3: Object 1 is given twice."},
+    {"objects\n 1 \"a\"\n 1 \"b\"\n", "3: Object 1 is given twice (first on line 2)."},
     {"objects\n 1 \"a\"\n  weight heavy\n", "3: 'heavy' is not a valid integer value"},
     {"objects\n 1 \"a\"\n  container maybe\n", "3: A property is yes or no."},
     {"objects\n 1 \"a\"\n  noun LAMP\n", "3: The vocabulary has no noun LAMP."},
