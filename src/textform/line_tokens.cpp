@@ -17,25 +17,33 @@ std::string_view TrimBlanks(std::string_view line) {
   return line;
 }
 
-std::expected<std::vector<LineToken>, Error> SplitLineTokens(std::string_view line) {
-  std::vector<LineToken> tokens;
+Status SplitLineTokens(std::string_view line, std::vector<LineToken>& tokens) {
+  std::size_t count = 0;
+  const auto next = [&]() -> LineToken& {
+    if (count == tokens.size()) tokens.emplace_back();
+    return tokens[count++];
+  };
   std::size_t pos = 0;
   while (true) {
     while (pos < line.size() && IsBlank(line[pos])) ++pos;
-    if (pos >= line.size()) return tokens;
+    if (pos >= line.size()) break;
     if (line[pos] == '"') {
       auto text = ReadQuoted(line, pos);
       if (!text) return std::unexpected(text.error());
       if (pos < line.size() && !IsBlank(line[pos])) {
         return Fail("A blank must follow the closing quote of a text.");
       }
-      tokens.push_back({true, std::move(*text)});
+      next() = {true, std::move(*text)};
       continue;
     }
     const std::size_t start = pos;
     while (pos < line.size() && !IsBlank(line[pos])) ++pos;
-    tokens.push_back({false, std::string(line.substr(start, pos - start))});
+    LineToken& token = next();
+    token.quoted = false;
+    token.text.assign(line.substr(start, pos - start));
   }
+  tokens.resize(count);
+  return {};
 }
 
 std::expected<std::uint32_t, Error> NumberToken(const LineToken& token, std::uint32_t max) {

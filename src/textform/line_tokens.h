@@ -17,8 +17,9 @@ struct LineToken {
   std::string text;
 };
 
-// The tokens of a line; fails on a quoted text that does not read (see ReadQuoted).
-std::expected<std::vector<LineToken>, Error> SplitLineTokens(std::string_view line);
+// The tokens of a line into `tokens`, whose room is reused from line to line; fails on a quoted
+// text that does not read (see ReadQuoted).
+Status SplitLineTokens(std::string_view line, std::vector<LineToken>& tokens);
 
 // A bare number from 0 to `max`.
 std::expected<std::uint32_t, Error> NumberToken(const LineToken& token, std::uint32_t max = 65535);

@@ -74,16 +74,16 @@ class SectionReader {
 
 template <typename Handle>
 void SectionReader::ForEachRecordLine(const SectionLines& section, Handle handle) {
+  std::vector<LineToken> tokens;
   for (std::size_t i = 0; i < section.lines.size(); ++i) {
     const std::string_view line = TrimBlanks(section.lines[i]);
     if (line.empty() || line.starts_with("//")) continue;
     const std::size_t number = section.first + i;
-    auto tokens = SplitLineTokens(line);
-    if (!tokens) {
-      Error(number, tokens.error().text);
+    if (const Status split = SplitLineTokens(line, tokens); !split) {
+      Error(number, split.error().text);
       continue;
     }
-    handle(number, line, *tokens);
+    handle(number, line, tokens);
   }
 }
 
