@@ -89,16 +89,20 @@ void AppendQuoted(std::string& out, std::string_view bytes) {
   out += '"';
 }
 
+bool IsNumberText(std::string_view text) {
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 bool IsPlainWord(std::string_view bytes) {
-  if (bytes.empty() || bytes.starts_with("//")) return false;
-  bool all_digits = true;
+  if (bytes.empty() || bytes.starts_with("//") || IsNumberText(bytes)) return false;
   for (char c : bytes) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte == ' ' || byte == 0xA0 || byte == 0xAD || IsInvisible(byte)) return false;
     if (c == '"' || c == '\\' || c == ':' || c == '*' || c == '#' || c == '=') return false;
-    all_digits = all_digits && c >= '0' && c <= '9';
   }
-  return !all_digits;
+  return true;
 }
 
 std::expected<std::string, Error> BytesOfUtf8(std::string_view utf8) {

@@ -14,6 +14,9 @@ namespace fw {
 // character as \xHH. Callers split texts at CR LF themselves, so a piece reads as a line.
 void AppendQuoted(std::string& out, std::string_view bytes);
 
+// Digits with an optional sign: what the text form reads as a number where a word may stand.
+bool IsNumberText(std::string_view text);
+
 // A whole word that can stand without quotes: printable, no blank, nothing the text form gives
 // a meaning of its own (quotes, backslash, colon, '*', '#', '=', a leading "//"), and not a
 // number.

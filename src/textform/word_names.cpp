@@ -21,11 +21,6 @@ std::string_view TypeWord(WordType type) {
   }
 }
 
-bool StartsAsNumber(std::string_view token) {
-  const char c = token.empty() ? ' ' : token.front();
-  return (c >= '0' && c <= '9') || c == '-' || c == '+';
-}
-
 }  // namespace
 
 std::expected<std::uint32_t, Error> ReadNumber(std::string_view token, std::uint32_t max) {
@@ -58,7 +53,7 @@ std::string WordNames::NameOf(Id value, WordType type) const {
 }
 
 std::expected<Id, Error> WordNames::ValueOf(std::string_view token, WordType type) const {
-  if (StartsAsNumber(token)) {
+  if (IsNumberText(token)) {
     const auto number = ReadNumber(token);
     if (!number) return std::unexpected(number.error());
     return static_cast<Id>(*number);

@@ -82,7 +82,7 @@ void WriteOddProject(const ScratchDir& dir) {
             "GET 5 Verb\r\n 0 Noun\r\nODD\x81 65535 ERROR\r\nA\"B 7 Adjective\r\n123 9 Verb\r\n"
             "* 3 Noun\r\n# 4 Noun\r\n//X 8 Verb\r\nTWIN 20 Verb\r\nTWIN 21 Verb\r\nLAMP 30 Noun\r\n"
             "LAMP 31 Adjective\r\nCAF\xC9 40 Noun\r\nA:B 41 Noun\r\nTABLE 42 Verb\r\n"
-            "SEARCH\xFF\xFF\xFF\xFF 43 Verb\r\n");
+            "SEARCH\xFF\xFF\xFF\xFF 43 Verb\r\n-REAT 44 Verb\r\n-5 45 Noun\r\n");
   dir.Write("Project.Loc",
             Location(0, "first\r\nsecond", {}) +
                 Location(65535, " leading and trailing ",
@@ -98,8 +98,8 @@ void WriteOddProject(const ScratchDir& dir) {
                 Entry(65535, 0, {{200, 1, 2}, {0, 0, 0}, {114, 5, 0}, {139, 3, 7}, {33, 0, 0}}) +
                 Entry(5, 30, {}) +
                 Entry(20, 3, {{164, 7, 300}, {23, 65535, 65512}, {16, 31, 0}, {146, 9, 0}}) +
-                Le(3) + Le(3) + Entry(9, 41, {{101, 0, 0}}) + Entry(42, 4, {{1, 0, 0}}) +
-                Entry(43, 40, {{114, 0, 0}}));
+                Le(3) + Le(4) + Entry(9, 41, {{101, 0, 0}}) + Entry(42, 4, {{1, 0, 0}}) +
+                Entry(43, 40, {{114, 0, 0}}) + Entry(44, 45, {{114, 0, 0}}));
 }
 
 TEST(RoundTripTest, OddButLoadableFiles) {
