@@ -4,7 +4,7 @@
 # never writes into the project's folder.
 # Usage: cli_test.sh EXPORT IMPORT SAMPLE_DIR
 set -euo pipefail
-export_bin=$1 import_bin=$2 sample=$3
+export_bin=$(realpath "$1") import_bin=$(realpath "$2") sample=$(realpath "$3")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAILED: $*" >&2; exit 1; }

@@ -3,7 +3,7 @@
 # changed message shows in git diff and git log -p as the changed line of text.
 # Usage: git_driver_test.sh EXPORT IMPORT SAMPLE_DIR
 set -euo pipefail
-export_bin=$1 import_bin=$2 sample=$3
+export_bin=$(realpath "$1") import_bin=$(realpath "$2") sample=$(realpath "$3")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAILED: $*" >&2; exit 1; }
