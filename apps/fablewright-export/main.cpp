@@ -55,7 +55,15 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingPath);
   app.add_option("-o,--output", output, "write the text to FILE instead of the standard output")
       ->option_text("FILE");
-  CLI11_PARSE(app, argc, argv);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    std::cout << app.help();
+    return 0;
+  } catch (const CLI::ParseError& error) {
+    std::cerr << kName << error.what() << "; usage: fablewright-export [PATH] [-o FILE]\n";
+    return 2;
+  }
 
   if (!output.empty() && fs::is_directory(path)) {
     for (const fw::Section& s : fw::kSections) {

@@ -38,7 +38,15 @@ int main(int argc, char** argv) {
   app.add_option("FILE", file, "the project text, - for the standard input")->required();
   app.add_option("DIR", dir, "the folder to write the project files into (default: .)");
   app.add_flag("--force", force, "replace existing project files, keeping them as backups");
-  CLI11_PARSE(app, argc, argv);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    std::cout << app.help();
+    return 0;
+  } catch (const CLI::ParseError& error) {
+    std::cerr << kName << error.what() << "; usage: fablewright-import FILE [DIR] [--force]\n";
+    return 2;
+  }
 
   const auto text = ReadInput(file);
   if (!text) return 1;
