@@ -21,28 +21,33 @@ bool SameFile(const fs::path& a, const fs::path& b) {
   return fs::weakly_canonical(a, ec) == fs::weakly_canonical(b, ec);
 }
 
-// The text of PATH, or its bytes when it is a file the export does not know.
-std::string TextOf(const fs::path& path, bool& damaged) {
-  const auto file =
-      fs::is_directory(path) ? std::nullopt : fw::ProjectFileNamed(path.filename().string());
-  if (!fs::is_directory(path) && !file) {
-    const auto bytes = fw::ReadWholeFile(path);
-    if (!bytes || !bytes->has_value()) {
-      std::cerr << kName << (bytes ? "No file " + path.string() : bytes.error().text) << "\n";
-      damaged = true;
-      return {};
-    }
-    return **bytes;
-  }
-  fw::LoadedProject loaded(fs::is_directory(path) ? path : path.parent_path());
-  if (file) {
-    fw::LoadOneFile(loaded, path, *file);
-  } else {
-    fw::LoadFolder(loaded);
-  }
+// A file of a name the export does not know, as it is.
+std::string PassedThrough(const fs::path& path, bool& failed) {
+  const auto bytes = fw::ReadWholeFile(path);
+  if (bytes && bytes->has_value()) return **bytes;
+  std::cerr << kName << (bytes ? "No file " + path.string() : bytes.error().text) << "\n";
+  failed = true;
+  return {};
+}
+
+std::string TextOfLoaded(const fw::LoadedProject& loaded, bool& failed) {
   for (const std::string& report : loaded.reports) std::cerr << kName << report << "\n";
-  damaged = loaded.damaged;
+  failed = loaded.damaged;
   return fw::WriteProjectText(loaded.project, loaded.files);
+}
+
+// The text of PATH: a project folder, or one project file.
+std::string TextOf(const fs::path& path, bool& failed) {
+  if (fs::is_directory(path)) {
+    fw::LoadedProject loaded(path);
+    fw::LoadFolder(loaded);
+    return TextOfLoaded(loaded, failed);
+  }
+  const auto file = fw::ProjectFileNamed(path.filename().string());
+  if (!file) return PassedThrough(path, failed);
+  fw::LoadedProject loaded(path.parent_path());
+  fw::LoadOneFile(loaded, path, *file);
+  return TextOfLoaded(loaded, failed);
 }
 
 }  // namespace
@@ -74,8 +79,8 @@ int main(int argc, char** argv) {
       }
     }
   }
-  bool damaged = false;
-  const std::string text = TextOf(path, damaged);
+  bool failed = false;
+  const std::string text = TextOf(path, failed);
   if (output.empty()) {
     std::fwrite(text.data(), 1, text.size(), stdout);
     if (std::fflush(stdout) != 0) return 1;
@@ -83,5 +88,5 @@ int main(int argc, char** argv) {
     std::cerr << kName << written.error().text << "\n";
     return 1;
   }
-  return damaged ? 1 : 0;
+  return failed ? 1 : 0;
 }
