@@ -38,6 +38,8 @@ constexpr std::array<ObjectField, 10> kFields = {{
 constexpr std::size_t kPresentField = 0;
 constexpr std::size_t kDescriptionField = 9;
 constexpr std::size_t kHeaderLine = kFields.size();
+static_assert(kFields[kPresentField].name == "present");
+static_assert(kFields[kDescriptionField].name == "description");
 
 struct TextLimit {
   std::string_view what;
