@@ -3,9 +3,9 @@
 // the current folder), each atomically. Existing project files are replaced only with --force,
 // which keeps the old ones as backups.
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
-#include <iterator>
 #include <string>
 
 #include "core/file_io.h"
@@ -17,8 +17,12 @@ constexpr const char* kName = "fablewright-import: ";
 
 std::optional<std::string> ReadInput(const std::string& file) {
   if (file == "-") {
-    std::cin >> std::noskipws;
-    return std::string(std::istreambuf_iterator<char>(std::cin), {});
+    std::string text;
+    char chunk[1 << 16];
+    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, stdin)) > 0;) text.append(chunk, n);
+    if (std::ferror(stdin) == 0) return text;
+    std::cerr << kName << "Cannot read the standard input.\n";
+    return std::nullopt;
   }
   auto bytes = fw::ReadWholeFile(file);
   if (!bytes || !bytes->has_value()) {
