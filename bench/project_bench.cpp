@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "generated_texts.h"
 #include "core/file_io.h"
 #include "core/str.h"
 #include "database/project.h"
@@ -40,18 +41,8 @@ class QuietNotifier final : public EmergencyNotifier {
   void ShowEmergencyNotice(const EmergencyNotice&) override {}
 };
 
-// Ten letters at most, unique for every n below 26^5.
-std::string WordText(std::size_t n) {
-  std::string text = "W";
-  for (int i = 0; i < 5; ++i, n /= 26) text += static_cast<char>('A' + n % 26);
-  return text;
-}
-
-std::string Text(std::size_t length, std::size_t seed) {
-  std::string text(length, ' ');
-  for (std::size_t i = 0; i < length; ++i) text[i] = static_cast<char>('a' + (seed + i * 7) % 26);
-  return text;
-}
+using bench::Text;
+using bench::WordText;
 
 void FillMaximal(Project& p) {
   p.settings = {1, 10, 100};

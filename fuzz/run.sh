@@ -10,14 +10,16 @@ build=${2:-build-fuzz}
 shift $(($# < 2 ? $# : 2))
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(messages int_messages vocabulary locations objects tables settings entry_compiler)
+  targets=(messages int_messages vocabulary locations objects tables settings entry_compiler
+           project_text project_text_reader)
 fi
 
 declare -A seed=(
   [messages]=examples/sample/Project.Msg [int_messages]=examples/sample/Project.Int
   [vocabulary]=examples/sample/Project.Vocabulary.FBW [locations]=examples/sample/Project.Loc
   [objects]=examples/sample/Project.Obj [tables]=examples/sample/Project.Tab
-  [settings]=examples/sample/PROJECT.MSC [entry_compiler]=fuzz/seeds/entry_compiler)
+  [settings]=examples/sample/PROJECT.MSC [entry_compiler]=fuzz/seeds/entry_compiler
+  [project_text]=fuzz/seeds/project_text [project_text_reader]=fuzz/seeds/project_text_reader)
 
 cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DFW_BUILD_FUZZ=ON -DFW_BUILD_GUI=OFF -DFW_BUILD_BENCH=OFF >/dev/null

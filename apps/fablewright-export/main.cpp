@@ -1,0 +1,92 @@
+// fablewright-export [PATH] [-o FILE]: writes the project of the folder PATH (default: the
+// current folder) as text, to FILE or the standard output, and never writes into the folder.
+// PATH may also be one project file, as git's text conversion passes it; a file of any other
+// name is passed through unchanged, so that a diff driver set on a whole folder never fails.
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "core/file_io.h"
+#include "textform/project_io.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr const char* kName = "fablewright-export: ";
+
+bool SameFile(const fs::path& a, const fs::path& b) {
+  std::error_code ec;
+  return fs::weakly_canonical(a, ec) == fs::weakly_canonical(b, ec);
+}
+
+// A file of a name the export does not know, as it is.
+std::string PassedThrough(const fs::path& path, bool& failed) {
+  const auto bytes = fw::ReadWholeFile(path);
+  if (bytes && bytes->has_value()) return **bytes;
+  std::cerr << kName << (bytes ? "No file " + path.string() : bytes.error().text) << "\n";
+  failed = true;
+  return {};
+}
+
+std::string TextOfLoaded(const fw::LoadedProject& loaded, bool& failed) {
+  for (const std::string& report : loaded.reports) std::cerr << kName << report << "\n";
+  failed = loaded.damaged;
+  return fw::WriteProjectText(loaded.project, loaded.files);
+}
+
+// The text of PATH: a project folder, or one project file.
+std::string TextOf(const fs::path& path, bool& failed) {
+  if (fs::is_directory(path)) {
+    fw::LoadedProject loaded(path);
+    fw::LoadFolder(loaded);
+    return TextOfLoaded(loaded, failed);
+  }
+  const auto file = fw::ProjectFileNamed(path.filename().string());
+  if (!file) return PassedThrough(path, failed);
+  fw::LoadedProject loaded(path.parent_path());
+  fw::LoadOneFile(loaded, path, *file);
+  return TextOfLoaded(loaded, failed);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string path = ".";
+  std::string output;
+  CLI::App app("Writes a Fablewright project as text.", "fablewright-export");
+  app.add_option("PATH", path, "the project folder, or one project file (default: .)")
+      ->check(CLI::ExistingPath);
+  app.add_option("-o,--output", output, "write the text to FILE instead of the standard output")
+      ->option_text("FILE");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    std::cout << app.help();
+    return 0;
+  } catch (const CLI::ParseError& error) {
+    std::cerr << kName << error.what() << "; usage: fablewright-export [PATH] [-o FILE]\n";
+    return 2;
+  }
+
+  if (!output.empty() && fs::is_directory(path)) {
+    for (const fw::Section& s : fw::kSections) {
+      if (SameFile(output, fs::path(path) / fw::FileName(s.file))) {
+        std::cerr << kName << "the text would overwrite the project's own " << fw::FileName(s.file)
+                  << "\n";
+        return 2;
+      }
+    }
+  }
+  bool failed = false;
+  const std::string text = TextOf(path, failed);
+  if (output.empty()) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    if (std::fflush(stdout) != 0) return 1;
+  } else if (const fw::Status written = fw::WriteFileAtomic(output, text); !written) {
+    std::cerr << kName << written.error().text << "\n";
+    return 1;
+  }
+  return failed ? 1 : 0;
+}
