@@ -1,8 +1,6 @@
 #include "editors/windows/editor_windows.h"
 
 #include <QDialog>
-#include <algorithm>
-#include <array>
 
 // The windows of each family, one block per family.
 // Vocabulary and locations.

@@ -16,9 +16,9 @@ TEST_F(ScreenshotsTest, EveryWindowIsDrawnIntoItsOwnPicture) {
   project.locations.Append(MGameLocation{1, "A room", {}});
   testing::ScratchDir out;
   ASSERT_TRUE(qt::SaveEditorScreenshots(windows, QString::fromStdString(out.path().string())));
-  for (const char* name : {"TVocabDlg", "TAddWordDlg", "TDelWordDlg", "TViewVcbDlg", "TClashDlg",
-                           "TSaveToEmergencyFileDlg", "TLocationDlg", "TEnterNumberDlg",
-                           "TChangeLocDlg"}) {
+  for (const char* name :
+       {"TVocabDlg", "TAddWordDlg", "TDelWordDlg", "TViewVcbDlg", "TClashDlg",
+        "TSaveToEmergencyFileDlg", "TLocationDlg", "TEnterNumberDlg", "TChangeLocDlg"}) {
     const QImage picture(QString::fromStdString((out / (std::string(name) + ".png")).string()));
     EXPECT_GT(picture.width(), 100) << name;
     EXPECT_GT(picture.height(), 50) << name;

@@ -66,7 +66,7 @@ TEST_F(FormDialogTest, FieldsTakeWhatIsTypedWithinTheirLimits) {
   SampleForm form;
   form.memo.text = "ab\r\ncd";
   WhenModal([](QWidget* w) {
-    EXPECT_EQ(QApplication::focusWidget(), w->findChild<QWidget*>("Word"));
+    EXPECT_EQ(w->focusWidget(), w->findChild<QWidget*>("Word"));
     Type(w, "Word", "lamp 2");
     auto* memo = Find<QPlainTextEdit>(w, "Memo");
     EXPECT_EQ(memo->toPlainText().toStdString(), "ab\ncd");
@@ -90,6 +90,12 @@ TEST_F(FormDialogTest, EnterEscAndTheOkHandlerAnswerAsTheFormSays) {
   WhenModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
   EXPECT_EQ(dialog.Show(form), Answer::kNo);
   WhenModal([](QWidget* w) { Press(w, "Yes"); });
+  EXPECT_EQ(dialog.Show(form), Answer::kYes);
+  // Enter presses the button the author tabbed to, not the default.
+  WhenModal([](QWidget* w) {
+    Find(w, "YesBtn")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  });
   EXPECT_EQ(dialog.Show(form), Answer::kYes);
 
   SampleForm checked;
