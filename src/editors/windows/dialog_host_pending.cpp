@@ -29,16 +29,5 @@ Answer QtDialogHost::Show(fw::TEnterNumberDlg& form) { return NotBuilt(form, "TE
 Answer QtDialogHost::Show(fw::TChangeLocDlg& form) { return NotBuilt(form, "TChangeLocDlg"); }
 Answer QtDialogHost::Show(fw::TChngCnctDlg& form) { return NotBuilt(form, "TChngCnctDlg"); }
 Answer QtDialogHost::Show(fw::TNewObjDlg& form) { return NotBuilt(form, "TNewObjDlg"); }
-Answer QtDialogHost::Show(fw::TNoMoreMessagesDlg& form) {
-  return NotBuilt(form, "TNoMoreMessagesDlg");
-}
-Answer QtDialogHost::Show(fw::TNoMoreIntMsgsDlg& form) {
-  return NotBuilt(form, "TNoMoreIntMsgsDlg");
-}
-Answer QtDialogHost::Show(fw::TModifyMessage& form) { return NotBuilt(form, "TModifyMessage"); }
-Answer QtDialogHost::Show(fw::TNewEntryDlg& form) { return NotBuilt(form, "TNewEntryDlg"); }
-Answer QtDialogHost::Show(fw::TEnterEntryDlg& form) { return NotBuilt(form, "TEnterEntryDlg"); }
-Answer QtDialogHost::Show(fw::TMatchDialog& form) { return NotBuilt(form, "TMatchDialog"); }
-Answer QtDialogHost::Show(fw::TViewInfoDlg& form) { return NotBuilt(form, "TViewInfoDlg"); }
 
 }  // namespace fw::qt

@@ -5,9 +5,17 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include <QString>
+#include <string_view>
+
 #include "editors/form.h"
 
 namespace fw::qt {
+
+// The forms' fixed texts (captions, labels, headings) are UTF-8 too.
+inline QString FormLabel(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
 
 // A numeric spin field whose text is whatever the author types, digits or not, up to its
 // maximum digits; the arrows and the Up and Down keys step the number it reads within its

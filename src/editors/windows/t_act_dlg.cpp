@@ -1,0 +1,116 @@
+#include "editors/windows/t_act_dlg.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "core/windows/qt_text.h"
+#include "core/windows/widget_names.h"
+
+namespace fw::qt {
+namespace {
+
+constexpr int kButtonWidth = 150;
+
+QFrame* NewRule(const QString& name, QWidget* parent) {
+  auto* rule = new QFrame(parent);
+  SetNames(rule, name);
+  rule->setFrameShape(QFrame::HLine);
+  rule->setFrameShadow(QFrame::Sunken);
+  return rule;
+}
+
+QLabel* NewLabel(const QString& name, QWidget* parent) {
+  auto* label = new QLabel(parent);
+  SetNames(label, name);
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+}  // namespace
+
+TActDlg::TActDlg(fw::TActDlg& editor, QWidget* parent)
+    : EditorWindow("TActDlg", fw::TActDlg::kCaption, parent), editor_(editor) {
+  // No title-bar buttons: the window is left through Exit.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  using A = fw::TActDlg;
+  QPushButton* new_table = NewActionButton("NewTable", tr("&New Table"), &A::NewTableClick);
+  QPushButton* del_table = NewActionButton("DelTable", tr("D&elete Table"), &A::DelTableClick);
+  QPushButton* sel_table = NewActionButton("SelTable", tr("&Select Table"), &A::SelTableClick);
+  QPushButton* view_table =
+      NewActionButton("ViewTable", tr("View Table &Info"), &A::ViewTableClick);
+  QPushButton* add_entry = NewActionButton("AddEntry", tr("&Add Entry"), &A::AddEntryClick);
+  QPushButton* del_entry = NewActionButton("DelEntry", tr("&Delete Entry"), &A::DelEntryClick);
+  QPushButton* mod_entry = NewActionButton("ModEntry", tr("Modify Entry"), &A::ModEntryClick);
+  QPushButton* view_entries =
+      NewActionButton("ViewEntries", tr("View Entries"), &A::ViewEntriesClick);
+  QPushButton* exit = NewButton("ExitBtn", tr("E&xit"), [this] { accept(); });
+  exit->setAutoDefault(true);
+  current_table_ = NewLabel("CurrentTableLabel", this);
+  usage_ = NewLabel("UsageLabel", this);
+
+  auto* tables = new QGridLayout;
+  tables->addWidget(new_table, 0, 0);
+  tables->addWidget(del_table, 0, 1);
+  tables->addWidget(sel_table, 1, 0);
+  tables->addWidget(view_table, 1, 1);
+  auto* entries = new QGridLayout;
+  entries->addWidget(add_entry, 0, 0);
+  entries->addWidget(del_entry, 0, 1);
+  entries->addWidget(mod_entry, 1, 0);
+  entries->addWidget(view_entries, 1, 1);
+  auto* labels = new QVBoxLayout;
+  labels->addWidget(current_table_);
+  labels->addWidget(usage_);
+  auto* bottom = new QHBoxLayout;
+  bottom->addLayout(labels);
+  bottom->addStretch();
+  bottom->addWidget(exit, 0, Qt::AlignBottom);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(tables);
+  layout->addWidget(NewRule("Bevel1", this));
+  layout->addLayout(entries);
+  layout->addWidget(NewRule("Bevel2", this));
+  layout->addLayout(bottom);
+
+  QWidget* order[] = {new_table, del_table, sel_table,    view_table, add_entry,
+                      del_entry, mod_entry, view_entries, exit};
+  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  SetFirstFocus(new_table);
+  ShowLabels();
+}
+
+QPushButton* TActDlg::NewActionButton(const QString& name, const QString& text,
+                                      void (fw::TActDlg::*click)()) {
+  QPushButton* button = NewButton(name, text, [this, click] {
+    (editor_.*click)();
+    ShowLabels();
+  });
+  button->setMinimumWidth(kButtonWidth);
+  // No button is the default: Enter presses the one that has the focus.
+  button->setAutoDefault(true);
+  return button;
+}
+
+void TActDlg::ShowLabels() {
+  current_table_->setText(FromForm(editor_.current_table_label));
+  usage_->setText(FromForm(editor_.usage_label));
+}
+
+// Every showing first says which table is current, or that there is none yet; the notice
+// waits until the window is on screen, so that it stands over it.
+void TActDlg::showEvent(QShowEvent* event) {
+  EditorWindow::showEvent(event);
+  if (event->spontaneous()) return;  // shown again by the window manager, not opened
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        editor_.FormShow();
+        ShowLabels();
+      },
+      Qt::QueuedConnection);
+}
+
+}  // namespace fw::qt

@@ -1,0 +1,78 @@
+#include "editors/windows/t_match_dialog.h"
+
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QHideEvent>
+#include <QStringList>
+
+#include "core/windows/qt_text.h"
+#include "core/windows/widget_names.h"
+#include "editors/windows/form_widgets.h"
+#include "editors/windows/qt_dialog_host.h"
+#include "editors/windows/resizable.h"
+
+namespace fw::qt {
+namespace {
+
+// Wide enough for a listing line with two data items, high enough for a few items.
+constexpr int kColumns = 48;
+constexpr int kRows = 8;
+
+QLabel* NewLabel(const QString& text, const QString& name, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  SetNames(label, name);
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+}  // namespace
+
+TMatchDialog::TMatchDialog(QWidget* parent) : FormDialog("TMatchDialog", parent) {
+  verb_ = NewLabel({}, "VerbLabel", this);
+  noun_ = NewLabel({}, "NounLabel", this);
+  auto* words = new QGridLayout;
+  words->addWidget(NewLabel(tr("Verb:"), "Label2", this), 0, 0);
+  words->addWidget(verb_, 0, 1);
+  words->addWidget(NewLabel(tr("Noun:"), "Label3", this), 1, 0);
+  words->addWidget(noun_, 1, 1);
+  words->setColumnStretch(1, 1);
+
+  entry_ = new QPlainTextEdit(this);
+  SetNames(entry_, "Memo1");
+  entry_->setReadOnly(true);
+  entry_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  entry_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  entry_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  const QFontMetrics metrics(entry_->font());
+  entry_->setMinimumSize(metrics.horizontalAdvance(QLatin1Char('M')) * kColumns,
+                         metrics.lineSpacing() * kRows);
+
+  Body()->addWidget(NewLabel(FormLabel(fw::TMatchDialog::kLine), "Label1", this));
+  Body()->addLayout(words);
+  Body()->addWidget(entry_, 1);
+  Body()->addWidget(NewLabel(FormLabel(fw::TMatchDialog::kQuestion), "Label4", this));
+  MakeResizable(this);
+}
+
+void TMatchDialog::hideEvent(QHideEvent* event) {
+  entry_->clear();
+  FormDialog::hideEvent(event);
+}
+
+Answer TMatchDialog::Show(fw::TMatchDialog& form) {
+  return Run(
+      form,
+      [&] {
+        verb_->setText(FromForm(form.verb));
+        noun_->setText(FromForm(form.noun));
+        QStringList lines;
+        lines.reserve(static_cast<qsizetype>(form.lines.size()));
+        for (const std::string& line : form.lines) lines.append(FromForm(line));
+        entry_->setPlainText(lines.join(QLatin1Char('\n')));
+      },
+      [] {});
+}
+
+Answer QtDialogHost::Show(fw::TMatchDialog& form) { return Dialog<TMatchDialog>().Show(form); }
+
+}  // namespace fw::qt
