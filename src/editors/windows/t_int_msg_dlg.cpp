@@ -1,8 +1,6 @@
 #include "editors/windows/t_int_msg_dlg.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
+#include "editors/windows/menu_layout.h"
 
 namespace fw::qt {
 
@@ -18,21 +16,7 @@ TIntMsgDlg::TIntMsgDlg(fw::TIntMsgDlg& editor, QWidget* parent)
   // No button is the default: Enter presses the one that has the focus.
   for (QPushButton* button : {new_msg, chng_msg, view_msgs, exit}) button->setAutoDefault(true);
 
-  auto* grid = new QGridLayout;
-  grid->addWidget(new_msg, 0, 0);
-  grid->addWidget(chng_msg, 0, 1);
-  grid->addWidget(view_msgs, 1, 0);
-  auto* bottom = new QHBoxLayout;
-  bottom->addStretch();
-  bottom->addWidget(exit);
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(grid);
-  layout->addSpacing(8);
-  layout->addLayout(bottom);
-
-  setTabOrder(new_msg, chng_msg);
-  setTabOrder(chng_msg, view_msgs);
-  setTabOrder(view_msgs, exit);
+  LayOutMenu(this, {new_msg, chng_msg, view_msgs}, exit);
   SetFirstFocus(new_msg);
 }
 

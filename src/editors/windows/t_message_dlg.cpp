@@ -1,8 +1,6 @@
 #include "editors/windows/t_message_dlg.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
+#include "editors/windows/menu_layout.h"
 
 namespace fw::qt {
 
@@ -19,23 +17,7 @@ TMessageDlg::TMessageDlg(fw::TMessageDlg& editor, QWidget* parent)
   QPushButton* exit = NewButton("Exit", tr("E&xit"), [this] { Exit(); });
   new_message->setDefault(true);
 
-  auto* grid = new QGridLayout;
-  grid->addWidget(new_message, 0, 0);
-  grid->addWidget(del_message, 0, 1);
-  grid->addWidget(modify_message, 1, 0);
-  grid->addWidget(view_messages, 1, 1);
-  auto* bottom = new QHBoxLayout;
-  bottom->addStretch();
-  bottom->addWidget(exit);
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(grid);
-  layout->addSpacing(8);
-  layout->addLayout(bottom);
-
-  setTabOrder(new_message, del_message);
-  setTabOrder(del_message, modify_message);
-  setTabOrder(modify_message, view_messages);
-  setTabOrder(view_messages, exit);
+  LayOutMenu(this, {new_message, del_message, modify_message, view_messages}, exit);
   SetFirstFocus(new_message);
 }
 

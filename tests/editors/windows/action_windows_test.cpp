@@ -3,15 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <QAbstractItemView>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <string>
 #include <vector>
 
 #include "database/bytes.h"
 #include "database/condacts.h"
+#include "editors/windows/control_text.h"
 #include "editors/windows/editor_window_fixture.h"
 #include "windows_support/modal_steps.h"
 
@@ -23,31 +20,14 @@ using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using testing::Le;
 using testing::ModalSteps;
+using testing::RowsOf;
+using testing::TextOf;
 
 const std::string kNoTablesYet =
     "There are no tables in this game yet.\nCreate a table before you can create entries";
 
 MGameCondAct Item(std::string_view name, Id data1 = 0, Id data2 = 0) {
   return MGameCondAct{FindCondAct(name), data1, data2};
-}
-
-std::string Text(QWidget* window, const QString& name) {
-  QWidget* w = window->findChild<QWidget*>(name);
-  if (auto* label = qobject_cast<QLabel*>(w)) return label->text().toStdString();
-  if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit->text().toStdString();
-  if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) return memo->toPlainText().toStdString();
-  ADD_FAILURE() << "no text control " << name.toStdString();
-  return {};
-}
-
-std::vector<std::string> Listing(QWidget* window) {
-  std::vector<std::string> lines;
-  auto* view = window->findChild<QAbstractItemView*>("Memo1");
-  if (!view) return lines;
-  for (int row = 0; row < view->model()->rowCount(); ++row) {
-    lines.push_back(view->model()->index(row, 0).data().toString().toStdString());
-  }
-  return lines;
 }
 
 class ActionWindowsTest : public testing::EditorWindowTest {
@@ -79,8 +59,8 @@ TEST_F(ActionWindowsTest, AnEntryThatFailsToCompileKeepsEveryFieldAndOneThatComp
       .On("TActDlg",
           [](QWidget* w) {
             Click(w, "NewTable");
-            EXPECT_EQ(Text(w, "CurrentTableLabel"), "Current Table : 1");
-            EXPECT_EQ(Text(w, "UsageLabel"), "Usage : Before User Input");
+            EXPECT_EQ(TextOf(w, "CurrentTableLabel"), "Current Table : 1");
+            EXPECT_EQ(TextOf(w, "UsageLabel"), "Usage : Before User Input");
             Click(w, "AddEntry");  // fails to compile
             Click(w, "AddEntry");  // the same, corrected
             Click(w, "AddEntry");  // the fields start empty again
@@ -95,26 +75,26 @@ TEST_F(ActionWindowsTest, AnEntryThatFailsToCompileKeepsEveryFieldAndOneThatComp
           })
       .On("TEnterEntryDlg",
           [](QWidget* w) {
-            EXPECT_EQ(Text(w, "Label2"), "\"GET LAMP\" in table 1");
+            EXPECT_EQ(TextOf(w, "Label2"), "\"GET LAMP\" in table 1");
             Type(w, "Edit1", "mes 1 foo 2");
             Click(w, "OKBtn");
           })
       .On("TNewEntryDlg",
           [](QWidget* w) {
-            EXPECT_EQ(Text(w, "VerbBox"), "GET");
-            EXPECT_EQ(Text(w, "NounBox"), "LAMP");
+            EXPECT_EQ(TextOf(w, "VerbBox"), "GET");
+            EXPECT_EQ(TextOf(w, "NounBox"), "LAMP");
             Click(w, "OKBtn");
           })
       .On("TEnterEntryDlg",
           [](QWidget* w) {
-            EXPECT_EQ(Text(w, "Edit1"), "MES 1 FOO 2");
+            EXPECT_EQ(TextOf(w, "Edit1"), "MES 1 FOO 2");
             Type(w, "Edit1", "mes 1 done");
             QTest::keyClick(w->findChild<QWidget*>("Edit1"), Qt::Key_Return);
           })
       .Box("Entry added.", "Added")
       .On("TNewEntryDlg", [](QWidget* w) {
-        EXPECT_EQ(Text(w, "VerbBox"), "");
-        EXPECT_EQ(Text(w, "NounBox"), "");
+        EXPECT_EQ(TextOf(w, "VerbBox"), "");
+        EXPECT_EQ(TextOf(w, "NounBox"), "");
         Type(w, "VerbBox", "GET");
         QTest::keyClick(w, Qt::Key_Escape);
       });
@@ -138,7 +118,7 @@ TEST_F(ActionWindowsTest, TheVerbAndNounBoxesRefuseWrongWordsAndTheFocusGoesToTh
   steps
       .On("TActDlg",
           [](QWidget* w) {
-            EXPECT_EQ(Text(w, "UsageLabel"), "Usage : Normal");
+            EXPECT_EQ(TextOf(w, "UsageLabel"), "Usage : Normal");
             Click(w, "AddEntry");
             Click(w, "ExitBtn");
           })
@@ -175,20 +155,20 @@ TEST_F(ActionWindowsTest, DeleteEntryOffersEachMatchOnceAndDeletesOnlyThoseAnswe
       .On("TNewEntryDlg",
           [](QWidget* w) {
             EXPECT_EQ(w->windowTitle(), "Delete an Action Table Entry");
-            EXPECT_EQ(Text(w, "Label1"), "Enter the verb and noun for the entry to be deleted");
+            EXPECT_EQ(TextOf(w, "Label1"), "Enter the verb and noun for the entry to be deleted");
             TypeVerbAndNoun(w, "GET", "LAMP");
           })
       .On("TMatchDialog",
           [](QWidget* w) {
-            EXPECT_EQ(Text(w, "VerbLabel"), "GET");
-            EXPECT_EQ(Text(w, "NounLabel"), "LAMP");
-            EXPECT_EQ(Text(w, "Memo1"), "GET        LAMP       MES        1");
+            EXPECT_EQ(TextOf(w, "VerbLabel"), "GET");
+            EXPECT_EQ(TextOf(w, "NounLabel"), "LAMP");
+            EXPECT_EQ(TextOf(w, "Memo1"), "GET        LAMP       MES        1");
             EXPECT_EQ(w->focusWidget(), w->findChild<QWidget*>("NoBtn"));
             QTest::keyClick(w, Qt::Key_Return);  // No, the default
           })
       .On("TMatchDialog",
           [](QWidget* w) {
-            EXPECT_EQ(Text(w, "Memo1"),
+            EXPECT_EQ(TextOf(w, "Memo1"),
                       "GET        LAMP       AT         7\n"
                       "                      DONE       ");
             Click(w, "YesBtn");
@@ -196,15 +176,15 @@ TEST_F(ActionWindowsTest, DeleteEntryOffersEachMatchOnceAndDeletesOnlyThoseAnswe
       .On("TNewEntryDlg", [](QWidget* w) {
         // Delete Entry leaves the dialog empty and titled for adding.
         EXPECT_EQ(w->windowTitle(), "NewActionTableEntry");
-        EXPECT_EQ(Text(w, "Label1"), "Enter the verb and noun for the new entry");
-        EXPECT_EQ(Text(w, "VerbBox"), "");
+        EXPECT_EQ(TextOf(w, "Label1"), "Enter the verb and noun for the new entry");
+        EXPECT_EQ(TextOf(w, "VerbBox"), "");
         QTest::keyClick(w, Qt::Key_Escape);
       });
   steps.Start();
   windows.RunModal("TActDlg");
   EXPECT_TRUE(steps.Done());
   // The field of the dialog is emptied when it hides.
-  EXPECT_EQ(Text(Window("TMatchDialog"), "Memo1"), "");
+  EXPECT_EQ(TextOf(Window("TMatchDialog"), "Memo1"), "");
   const MGameCondAct mes = Item("MES", 1);
   const MGameCondAct done = Item("DONE");
   EXPECT_EQ(SavedTables(), Le(3) + Le(2) +                                             //
@@ -230,23 +210,23 @@ TEST_F(ActionWindowsTest, TheListingsShowTablesAndEntriesInAFixedPitchFont) {
       .On("TViewInfoDlg",
           [&](QWidget* w) {
             EXPECT_EQ(w->windowTitle(), "View Table Information");
-            EXPECT_EQ(Text(w, "Label1"), "Table Number");
-            EXPECT_EQ(Text(w, "Label2"), "Number Of Entries");
-            tables_before = Listing(w);
+            EXPECT_EQ(TextOf(w, "Label1"), "Table Number");
+            EXPECT_EQ(TextOf(w, "Label2"), "Number Of Entries");
+            tables_before = RowsOf(w, "Memo1");
             Click(w, "OKBtn");
           })
       .On("TViewInfoDlg",
           [&](QWidget* w) {
             EXPECT_EQ(w->windowTitle(), "View Table Entries");
-            EXPECT_EQ(Text(w, "Label1"), "");
+            EXPECT_EQ(TextOf(w, "Label1"), "");
             EXPECT_TRUE(QFontInfo(w->findChild<QWidget*>("Memo1")->font()).fixedPitch());
-            entries = Listing(w);
+            entries = RowsOf(w, "Memo1");
             QTest::keyClick(w, Qt::Key_Escape);
           })
       .On("TViewInfoDlg", [&](QWidget* w) {
-        EXPECT_EQ(Text(w, "Label1"), "Table Number:");
-        EXPECT_EQ(Text(w, "Label2"), "Number of Entries:");
-        tables_after = Listing(w);
+        EXPECT_EQ(TextOf(w, "Label1"), "Table Number:");
+        EXPECT_EQ(TextOf(w, "Label2"), "Number of Entries:");
+        tables_after = RowsOf(w, "Memo1");
         QTest::keyClick(w, Qt::Key_Return);
       });
   steps.Start();
@@ -257,7 +237,7 @@ TEST_F(ActionWindowsTest, TheListingsShowTablesAndEntriesInAFixedPitchFont) {
   EXPECT_THAT(entries,
               ElementsAre("GET        LAMP       MES        1", "                      DONE       ",
                           " ", "---------------------------------------"));
-  EXPECT_EQ(Listing(Window("TViewInfoDlg")).size(), 0u);  // emptied when hidden
+  EXPECT_EQ(RowsOf(Window("TViewInfoDlg"), "Memo1").size(), 0u);  // emptied when hidden
 }
 
 TEST_F(ActionWindowsTest, EscInEveryDialogChangesNothing) {

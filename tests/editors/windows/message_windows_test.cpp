@@ -3,13 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <string>
 
 #include "core/str.h"
 #include "database/bytes.h"
+#include "editors/windows/control_text.h"
 #include "editors/windows/editor_window_fixture.h"
 #include "windows_support/modal_steps.h"
 
@@ -18,17 +16,9 @@ namespace {
 
 using testing::Le;
 using testing::ModalSteps;
+using testing::TextOf;
 
 constexpr Id kHole = 40000;  // the one number not taken
-
-std::string Text(QWidget* window, const QString& name) {
-  QWidget* w = window->findChild<QWidget*>(name);
-  if (auto* label = qobject_cast<QLabel*>(w)) return label->text().toStdString();
-  if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit->text().toStdString();
-  if (auto* group = qobject_cast<QGroupBox*>(w)) return group->title().toStdString();
-  ADD_FAILURE() << "no text control " << name.toStdString();
-  return {};
-}
 
 class MessageWindowsTest : public testing::EditorWindowTest {
  protected:
@@ -64,22 +54,22 @@ TEST_F(MessageWindowsTest, TheLastFreeInternalMessageIsAddedThenTheNoMoreNoticeS
       .On("TModifyMessage",
           [](QWidget* w) {
             EXPECT_EQ(w->windowTitle(), "Add a new Message");
-            EXPECT_EQ(Text(w, "MesgNum"), "40000");
-            EXPECT_EQ(Text(w, "GroupBox1"), "Enter the text of the message");
+            EXPECT_EQ(TextOf(w, "MesgNum"), "40000");
+            EXPECT_EQ(TextOf(w, "GroupBox1"), "Enter the text of the message");
             EXPECT_EQ(w->focusWidget(), w->findChild<QWidget*>("Edit1"));
             Type(w, "Edit1", "Not this one");
             QTest::keyClick(w, Qt::Key_Escape);
           })
       .On("TModifyMessage",
           [](QWidget* w) {
-            EXPECT_EQ(Text(w, "Edit1"), "");  // each new message starts empty
+            EXPECT_EQ(TextOf(w, "Edit1"), "");  // each new message starts empty
             Type(w, "Edit1", "You can't take the _.");
             QTest::keyClick(w->findChild<QWidget*>("Edit1"), Qt::Key_Return);
           })
       .On("TNoMoreIntMsgsDlg",
           [](QWidget* w) {
             EXPECT_EQ(w->windowTitle(), "NoMoreIntMsgsDlg");
-            EXPECT_EQ(Text(w, "Label1"),
+            EXPECT_EQ(TextOf(w, "Label1"),
                       "Your application contains 65,500 Internal Messages, which is the maximum "
                       "amount allowed");
             EXPECT_NE(w->findChild<QLabel*>("ExclamationImage"), nullptr);
@@ -89,9 +79,9 @@ TEST_F(MessageWindowsTest, TheLastFreeInternalMessageIsAddedThenTheNoMoreNoticeS
       .On("TModifyMessage", [](QWidget* w) {
         // Viewing: Cancel at the first message ends the walk, and what was typed is not kept.
         EXPECT_EQ(w->windowTitle(), "View Internal Messages");
-        EXPECT_EQ(Text(w, "GroupBox1"), "Message Text:");
-        EXPECT_EQ(Text(w, "MesgNum"), "1");
-        EXPECT_EQ(Text(w, "Edit1"), "Text 1");
+        EXPECT_EQ(TextOf(w, "GroupBox1"), "Message Text:");
+        EXPECT_EQ(TextOf(w, "MesgNum"), "1");
+        EXPECT_EQ(TextOf(w, "Edit1"), "Text 1");
         Type(w, "Edit1", "Typed while viewing");
         Click(w, "CancelBtn");
       });
