@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -15,16 +17,33 @@
 // event loop.
 namespace fw::testing {
 
-// Runs `act` on the next modal window that opens after this call (a different one from the
-// modal window open now). Gives up after `timeout_ms`, so a box that never opens fails the test
-// instead of hanging it.
+// Notes that a window was hidden: a window shown again, or a new one made where a closed one
+// stood in memory, is a window that opens.
+class HideWatch final : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Hide) hidden = true;
+    return false;
+  }
+  bool hidden = false;
+};
+
+// Runs `act` on the next modal window that opens after this call (not the modal window open
+// now, unless it closes and opens again). Gives up after `timeout_ms`, so a box that never opens
+// fails the test instead of hanging it.
 inline void WhenModal(std::function<void(QWidget*)> act, int timeout_ms = 5000) {
-  QWidget* const before = QApplication::activeModalWidget();
+  QPointer<QWidget> before = QApplication::activeModalWidget();
+  QWidget* const before_address = before.data();
   auto* timer = new QTimer;
+  auto* watch = new HideWatch(timer);
+  if (before) before->installEventFilter(watch);
   auto waited = std::make_shared<int>(0);
-  QObject::connect(timer, &QTimer::timeout, [timer, before, act, waited, timeout_ms] {
+  QObject::connect(timer, &QTimer::timeout, [=] {
     QWidget* now = QApplication::activeModalWidget();
-    if (now && now != before && now->isVisible()) {
+    const bool before_gone = watch->hidden || (before_address && !before);
+    if (now && (now != before_address || before_gone) && now->isVisible()) {
+      if (before) before->removeEventFilter(watch);
       timer->stop();
       timer->deleteLater();
       act(now);

@@ -18,15 +18,6 @@ Answer NotBuilt(const Form& form, const char* window) {
 
 }  // namespace
 
-Answer QtDialogHost::Show(fw::TAddWordDlg& form) { return NotBuilt(form, "TAddWordDlg"); }
-Answer QtDialogHost::Show(fw::TDelWordDlg& form) { return NotBuilt(form, "TDelWordDlg"); }
-Answer QtDialogHost::Show(fw::TViewVcbDlg& form) { return NotBuilt(form, "TViewVcbDlg"); }
-Answer QtDialogHost::Show(fw::TClashDlg& form) { return NotBuilt(form, "TClashDlg"); }
-Answer QtDialogHost::Show(fw::TSaveToEmergencyFileDlg& form) {
-  return NotBuilt(form, "TSaveToEmergencyFileDlg");
-}
-Answer QtDialogHost::Show(fw::TEnterNumberDlg& form) { return NotBuilt(form, "TEnterNumberDlg"); }
-Answer QtDialogHost::Show(fw::TChangeLocDlg& form) { return NotBuilt(form, "TChangeLocDlg"); }
 Answer QtDialogHost::Show(fw::TChngCnctDlg& form) { return NotBuilt(form, "TChngCnctDlg"); }
 Answer QtDialogHost::Show(fw::TNewObjDlg& form) { return NotBuilt(form, "TNewObjDlg"); }
 

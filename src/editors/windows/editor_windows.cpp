@@ -6,6 +6,15 @@
 
 // The windows of each family, one block per family.
 // Vocabulary and locations.
+#include "editors/windows/t_add_word_dlg.h"
+#include "editors/windows/t_change_loc_dlg.h"
+#include "editors/windows/t_clash_dlg.h"
+#include "editors/windows/t_del_word_dlg.h"
+#include "editors/windows/t_enter_number_dlg.h"
+#include "editors/windows/t_location_dlg.h"
+#include "editors/windows/t_save_to_emergency_file_dlg.h"
+#include "editors/windows/t_view_vcb_dlg.h"
+#include "editors/windows/t_vocab_dlg.h"
 
 // Connections and objects.
 
@@ -45,6 +54,15 @@ QWidget* MakeEditor(EditorWindows& windows) {
 // One line per window class, one block per family.
 const WindowClass kWindowClasses[] = {
     // Vocabulary and locations.
+    {"TVocabDlg", MakeEditor<TVocabDlg, &EditorSet::vocabulary>},
+    {"TAddWordDlg", MakeDialog<TAddWordDlg>},
+    {"TDelWordDlg", MakeDialog<TDelWordDlg>},
+    {"TViewVcbDlg", MakeDialog<TViewVcbDlg>},
+    {"TClashDlg", MakeDialog<TClashDlg>},
+    {"TSaveToEmergencyFileDlg", MakeDialog<TSaveToEmergencyFileDlg>},
+    {"TLocationDlg", MakeEditor<TLocationDlg, &EditorSet::locations>},
+    {"TEnterNumberDlg", MakeDialog<TEnterNumberDlg>},
+    {"TChangeLocDlg", MakeDialog<TChangeLocDlg>},
 
     // Connections and objects.
 

@@ -21,7 +21,7 @@ namespace fw::qt {
 class EditorWindows {
  public:
   EditorWindows(Project& project, Prompter& prompter, TraceSink& trace)
-      : editors_(project, prompter, trace, host_) {}
+      : project_(project), prompter_(prompter), editors_(project, prompter, trace, host_) {}
   EditorWindows(const EditorWindows&) = delete;
   EditorWindows& operator=(const EditorWindows&) = delete;
   ~EditorWindows();
@@ -35,12 +35,16 @@ class EditorWindows {
   void RunModal(std::string_view class_name);
 
   EditorSet& Editors() { return editors_; }
+  Project& project() { return project_; }
+  Prompter& prompter() { return prompter_; }
   QtDialogHost& Host() { return host_; }
 
   // Keeps a window made for this set until the set ends.
   QWidget* Keep(std::unique_ptr<QWidget> window);
 
  private:
+  Project& project_;
+  Prompter& prompter_;
   QtDialogHost host_;
   EditorSet editors_;
   std::unordered_map<std::string, QWidget*> made_;

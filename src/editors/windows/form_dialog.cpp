@@ -87,10 +87,7 @@ Answer FormDialog::Run(Form& form, const std::function<void()>& load,
   load_ = load;
   store_ = store;
   answer_ = form.cancel_answer;
-  setWindowTitle(QString::fromStdString(form.caption));
-  ShowButtons(form);
-  load();
-  adjustSize();
+  Present(form, load);
   CentreOnScreen();
   QWidget* focus = first_focus_ ? first_focus_ : buttons_.at(form.default_answer);
   QMetaObject::invokeMethod(
@@ -100,6 +97,13 @@ Answer FormDialog::Run(Form& form, const std::function<void()>& load,
   load_ = nullptr;
   store_ = nullptr;
   return answer_;
+}
+
+void FormDialog::Present(const Form& form, const std::function<void()>& load) {
+  setWindowTitle(QString::fromStdString(form.caption));
+  ShowButtons(form);
+  load();
+  adjustSize();
 }
 
 void FormDialog::Pressed(Answer answer) {

@@ -27,6 +27,10 @@ class FormDialog : public QDialog {
   // writes the author's input back into it.
   Answer Run(Form& form, const std::function<void()>& load, const std::function<void()>& store);
 
+  // Sets the dialog up for the form as Run does, without showing it: for pictures of the
+  // dialog as the author would see it.
+  void Present(const Form& form, const std::function<void()>& load);
+
   // The push button of an answer, created with the standard text and name ("&OK" OKBtn,
   // "C&ancel" CancelBtn, "&Yes" YesBtn, "&No" NoBtn); a dialog may rename or retitle it.
   QPushButton* Button(Answer answer);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "editors/vocab_forms.h"
+#include "editors/windows/form_dialog.h"
+#include "editors/windows/form_widgets.h"
+
+namespace fw::qt {
+
+// The dialog for a new word: its text, type and value.
+class TAddWordDlg final : public FormDialog {
+  Q_OBJECT
+
+ public:
+  explicit TAddWordDlg(QWidget* parent = nullptr);
+
+  Answer Show(fw::TAddWordDlg& form);
+  void Load(const fw::TAddWordDlg& form);
+  void Store(fw::TAddWordDlg& form) const;
+
+ private:
+  QLineEdit* word_;
+  QComboBox* type_;
+  NumberSpin* value_;
+};
+
+}  // namespace fw::qt

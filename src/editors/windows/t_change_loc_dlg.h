@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QLabel>
+#include <QPlainTextEdit>
+
+#include "editors/shared_forms.h"
+#include "editors/windows/form_dialog.h"
+
+namespace fw::qt {
+
+// The text dialog: a numbered text in a large field, borrowed by the messages editor.
+class TChangeLocDlg final : public FormDialog {
+  Q_OBJECT
+
+ public:
+  explicit TChangeLocDlg(QWidget* parent = nullptr);
+
+  Answer Show(fw::TChangeLocDlg& form);
+  void Load(const fw::TChangeLocDlg& form);
+  void Store(fw::TChangeLocDlg& form) const;
+
+ private:
+  QLabel* label_;
+  QLabel* location_number_;
+  QPlainTextEdit* memo_;
+};
+
+}  // namespace fw::qt

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QLabel>
+
+#include "editors/vocab_forms.h"
+#include "editors/windows/form_dialog.h"
+
+namespace fw::qt {
+
+// "Word in Use": which object stands in the way of a word's deletion.
+class TClashDlg final : public FormDialog {
+  Q_OBJECT
+
+ public:
+  explicit TClashDlg(QWidget* parent = nullptr);
+
+  Answer Show(fw::TClashDlg& form);
+  void Load(const fw::TClashDlg& form);
+
+ private:
+  QLabel* object_number_;
+  QLabel* short_name_;
+};
+
+}  // namespace fw::qt

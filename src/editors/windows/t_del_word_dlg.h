@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include "editors/vocab_forms.h"
+#include "editors/windows/form_dialog.h"
+
+namespace fw::qt {
+
+// The dialog asking which word to delete.
+class TDelWordDlg final : public FormDialog {
+  Q_OBJECT
+
+ public:
+  explicit TDelWordDlg(QWidget* parent = nullptr);
+
+  Answer Show(fw::TDelWordDlg& form);
+  void Load(const fw::TDelWordDlg& form);
+  void Store(fw::TDelWordDlg& form) const;
+
+ private:
+  QLineEdit* word_;
+};
+
+}  // namespace fw::qt

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QLabel>
+
+#include "editors/vocab_forms.h"
+#include "editors/windows/form_dialog.h"
+
+namespace fw::qt {
+
+// The notice that a data file could not be backed up and its data goes to an emergency file.
+class TSaveToEmergencyFileDlg final : public FormDialog {
+  Q_OBJECT
+
+ public:
+  explicit TSaveToEmergencyFileDlg(QWidget* parent = nullptr);
+
+  Answer Show(fw::TSaveToEmergencyFileDlg& form);
+  void Load(const fw::TSaveToEmergencyFileDlg& form);
+
+ private:
+  QLabel* calling_dialog_box_;
+  QLabel* emergency_file_name_;
+  QLabel* current_file_name_;
+};
+
+}  // namespace fw::qt

@@ -1,0 +1,51 @@
+#include "editors/windows/t_view_vcb_dlg.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QLabel>
+
+#include "core/windows/widget_names.h"
+#include "editors/windows/form_widgets.h"
+#include "editors/windows/qt_dialog_host.h"
+
+namespace fw::qt {
+namespace {
+
+// Room for the widest line of the listing (a ten-letter word and "Conjunction") and a page of
+// words.
+constexpr int kColumns = 38;
+constexpr int kRows = 20;
+
+}  // namespace
+
+TViewVcbDlg::TViewVcbDlg(QWidget* parent) : FormDialog("TViewVcbDlg", parent) {
+  const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  auto* heading = new QLabel(FormLabel(fw::TViewVcbDlg::kHeading), this);
+  SetNames(heading, "HeadingLabel");
+  heading->setFont(fixed);
+  list_ = new LineList(this);
+  SetNames(list_, "VocabList");
+  heading->setBuddy(list_);
+  const QFontMetrics metrics(fixed);
+  list_->setFixedSize(metrics.horizontalAdvance(QString(kColumns, QLatin1Char('M'))) + 24,
+                      metrics.height() * kRows);
+  // The heading stands over the list's first column of text.
+  heading->setContentsMargins(list_->frameWidth() + 4, 0, 0, 0);
+  Body()->setSpacing(2);
+  Body()->addWidget(heading);
+  Body()->addWidget(list_);
+  Button(Answer::kOk)->setToolTip(tr("Quit this Dialog Box"));
+}
+
+void TViewVcbDlg::Load(const fw::TViewVcbDlg& form) { list_->SetLines(form.lines); }
+
+Answer TViewVcbDlg::Show(fw::TViewVcbDlg& form) {
+  const Answer answer = Run(
+      form, [&] { Load(form); }, [] {});
+  list_->SetLines({});  // the window keeps no copy of a closed listing
+  return answer;
+}
+
+Answer QtDialogHost::Show(fw::TViewVcbDlg& form) { return Dialog<TViewVcbDlg>().Show(form); }
+
+}  // namespace fw::qt

@@ -1,0 +1,57 @@
+#include "editors/windows/t_vocab_dlg.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "core/windows/widget_names.h"
+
+namespace fw::qt {
+
+TVocabDlg::TVocabDlg(fw::TVocabDlg& editor, QWidget* parent)
+    : EditorWindow("TVocabDlg", fw::TVocabDlg::kCaption, parent), editor_(editor) {
+  QPushButton* new_word =
+      NewLargeButton("NewWordBtn", tr("&New Word"), [this] { editor_.NewWordBtnClick(); });
+  QPushButton* del_word =
+      NewLargeButton("DelWordBtn", tr("&Delete Word"), [this] { editor_.DelWordBtnClick(); });
+  QPushButton* view =
+      NewLargeButton("ViewBtn", tr("&View Vocab"), [this] { editor_.ViewBtnClick(); });
+  QPushButton* exit = NewButton("ExitBtn", tr("E&xit"), [this] { Exit(); });
+  auto_save_ = new QCheckBox(tr("Auto Save"), this);
+  SetNames(auto_save_, "CheckBox1");
+  auto_save_->setChecked(editor_.auto_save);
+  connect(auto_save_, &QCheckBox::toggled, this, [this](bool on) { editor_.auto_save = on; });
+
+  auto* grid = new QGridLayout;
+  grid->addWidget(new_word, 0, 0);
+  grid->addWidget(view, 0, 1);
+  grid->addWidget(del_word, 1, 0);
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(auto_save_);
+  bottom->addStretch();
+  bottom->addWidget(exit);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(grid);
+  layout->addSpacing(8);
+  layout->addLayout(bottom);
+
+  setTabOrder(new_word, view);
+  setTabOrder(view, del_word);
+  setTabOrder(del_word, auto_save_);
+  setTabOrder(auto_save_, exit);
+  SetFirstFocus(new_word);
+}
+
+void TVocabDlg::showEvent(QShowEvent* event) {
+  auto_save_->setChecked(editor_.auto_save);
+  EditorWindow::showEvent(event);
+}
+
+void TVocabDlg::Exit() {
+  // A save that failed keeps the window open, so the author can retry or untick Auto Save.
+  if (editor_.ExitBtnClick()) accept();
+}
+
+void TVocabDlg::reject() { Exit(); }
+
+}  // namespace fw::qt
