@@ -8,8 +8,8 @@
 
 #include "database/bytes.h"
 #include "database/condacts.h"
-#include "editors/windows/control_text.h"
 #include "editors/windows/editor_window_fixture.h"
+#include "editors/windows/list_rows.h"
 #include "windows_support/modal_steps.h"
 
 namespace fw {
@@ -21,7 +21,6 @@ using ::testing::ElementsAreArray;
 using testing::Le;
 using testing::ModalSteps;
 using testing::RowsOf;
-using testing::TextOf;
 
 const std::string kNoTablesYet =
     "There are no tables in this game yet.\nCreate a table before you can create entries";
