@@ -8,6 +8,7 @@ namespace fw::qt {
 // Each family of windows fills and renders its own, in its own file.
 bool SaveVocabularyScreenshots(EditorWindows& windows, const QString& dir);
 bool SaveLocationScreenshots(EditorWindows& windows, const QString& dir);
+bool SaveMessageAndActionScreenshots(EditorWindows& windows, const QString& dir);
 
 namespace {
 
@@ -17,6 +18,7 @@ using Family = bool (*)(EditorWindows&, const QString&);
 const Family kFamilies[] = {
     SaveVocabularyScreenshots,
     SaveLocationScreenshots,
+    SaveMessageAndActionScreenshots,
 };
 
 }  // namespace

@@ -14,6 +14,9 @@ class TActDlg final : public EditorWindow {
  public:
   explicit TActDlg(fw::TActDlg& editor, QWidget* parent = nullptr);
 
+  // Shows the two labels as the editor has them.
+  void ShowLabels();
+
  protected:
   void showEvent(QShowEvent* event) override;
 
@@ -21,7 +24,6 @@ class TActDlg final : public EditorWindow {
   // A button whose click runs the handler and then shows the labels as it left them.
   QPushButton* NewActionButton(const QString& name, const QString& text,
                                void (fw::TActDlg::*click)());
-  void ShowLabels();
 
   fw::TActDlg& editor_;
   QLabel* current_table_;

@@ -33,14 +33,14 @@ TEnterEntryDlg::TEnterEntryDlg(QWidget* parent) : FormDialog("TEnterEntryDlg", p
   MakeResizable(this);
 }
 
+void TEnterEntryDlg::Load(const fw::TEnterEntryDlg& form) {
+  second_line_->setText(FromForm(form.second_line));
+  fw::qt::Load(form.entry, entry_);
+}
+
 Answer TEnterEntryDlg::Show(fw::TEnterEntryDlg& form) {
   return Run(
-      form,
-      [&] {
-        second_line_->setText(FromForm(form.second_line));
-        Load(form.entry, entry_);
-      },
-      [&] { Store(entry_, form.entry); });
+      form, [&] { Load(form); }, [&] { Store(entry_, form.entry); });
 }
 
 Answer QtDialogHost::Show(fw::TEnterEntryDlg& form) { return Dialog<TEnterEntryDlg>().Show(form); }

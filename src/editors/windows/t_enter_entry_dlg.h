@@ -16,6 +16,7 @@ class TEnterEntryDlg final : public FormDialog {
   explicit TEnterEntryDlg(QWidget* parent = nullptr);
 
   Answer Show(fw::TEnterEntryDlg& form);
+  void Load(const fw::TEnterEntryDlg& form);
 
  private:
   QLabel* second_line_;

@@ -59,18 +59,18 @@ void TMatchDialog::hideEvent(QHideEvent* event) {
   FormDialog::hideEvent(event);
 }
 
+void TMatchDialog::Load(const fw::TMatchDialog& form) {
+  verb_->setText(FromForm(form.verb));
+  noun_->setText(FromForm(form.noun));
+  QStringList lines;
+  lines.reserve(static_cast<qsizetype>(form.lines.size()));
+  for (const std::string& line : form.lines) lines.append(FromForm(line));
+  entry_->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
 Answer TMatchDialog::Show(fw::TMatchDialog& form) {
   return Run(
-      form,
-      [&] {
-        verb_->setText(FromForm(form.verb));
-        noun_->setText(FromForm(form.noun));
-        QStringList lines;
-        lines.reserve(static_cast<qsizetype>(form.lines.size()));
-        for (const std::string& line : form.lines) lines.append(FromForm(line));
-        entry_->setPlainText(lines.join(QLatin1Char('\n')));
-      },
-      [] {});
+      form, [&] { Load(form); }, [] {});
 }
 
 Answer QtDialogHost::Show(fw::TMatchDialog& form) { return Dialog<TMatchDialog>().Show(form); }

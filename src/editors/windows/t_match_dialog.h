@@ -16,6 +16,7 @@ class TMatchDialog final : public FormDialog {
   explicit TMatchDialog(QWidget* parent = nullptr);
 
   Answer Show(fw::TMatchDialog& form);
+  void Load(const fw::TMatchDialog& form);
 
  protected:
   void hideEvent(QHideEvent* event) override;

@@ -46,15 +46,15 @@ TModifyMessage::TModifyMessage(QWidget* parent) : FormDialog("TModifyMessage", p
   SetFirstFocus(text_);
 }
 
+void TModifyMessage::Load(const fw::TModifyMessage& form) {
+  number_->setText(FromForm(form.message_number));
+  group_->setTitle(FromForm(form.group_title));
+  fw::qt::Load(form.text, text_);
+}
+
 Answer TModifyMessage::Show(fw::TModifyMessage& form) {
   return Run(
-      form,
-      [&] {
-        number_->setText(FromForm(form.message_number));
-        group_->setTitle(FromForm(form.group_title));
-        Load(form.text, text_);
-      },
-      [&] { Store(text_, form.text); });
+      form, [&] { Load(form); }, [&] { Store(text_, form.text); });
 }
 
 Answer QtDialogHost::Show(fw::TModifyMessage& form) { return Dialog<TModifyMessage>().Show(form); }

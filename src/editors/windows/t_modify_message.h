@@ -17,6 +17,7 @@ class TModifyMessage final : public FormDialog {
   explicit TModifyMessage(QWidget* parent = nullptr);
 
   Answer Show(fw::TModifyMessage& form);
+  void Load(const fw::TModifyMessage& form);
 
  private:
   QLabel* number_;

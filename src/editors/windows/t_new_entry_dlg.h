@@ -16,9 +16,9 @@ class TNewEntryDlg final : public FormDialog {
   explicit TNewEntryDlg(QWidget* parent = nullptr);
 
   Answer Show(fw::TNewEntryDlg& form);
+  void Load(const fw::TNewEntryDlg& form);
 
  private:
-  void Load(const fw::TNewEntryDlg& form);
   QLineEdit* BoxOf(fw::TNewEntryDlg::Box box) const;
 
   QLabel* line_;

@@ -55,15 +55,15 @@ void TViewInfoDlg::hideEvent(QHideEvent* event) {
   FormDialog::hideEvent(event);
 }
 
+void TViewInfoDlg::Load(const fw::TViewInfoDlg& form) {
+  first_heading_->setText(FromForm(form.first_heading));
+  second_heading_->setText(FromForm(form.second_heading));
+  listing_->SetLines(form.lines);
+}
+
 Answer TViewInfoDlg::Show(fw::TViewInfoDlg& form) {
   return Run(
-      form,
-      [&] {
-        first_heading_->setText(FromForm(form.first_heading));
-        second_heading_->setText(FromForm(form.second_heading));
-        listing_->SetLines(form.lines);
-      },
-      [] {});
+      form, [&] { Load(form); }, [] {});
 }
 
 Answer QtDialogHost::Show(fw::TViewInfoDlg& form) { return Dialog<TViewInfoDlg>().Show(form); }

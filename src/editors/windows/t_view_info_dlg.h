@@ -16,6 +16,7 @@ class TViewInfoDlg final : public FormDialog {
   explicit TViewInfoDlg(QWidget* parent = nullptr);
 
   Answer Show(fw::TViewInfoDlg& form);
+  void Load(const fw::TViewInfoDlg& form);
 
  protected:
   void hideEvent(QHideEvent* event) override;
