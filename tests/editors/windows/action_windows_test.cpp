@@ -239,25 +239,36 @@ TEST_F(ActionWindowsTest, TheListingsShowTablesAndEntriesInAFixedPitchFont) {
   EXPECT_EQ(RowsOf(Window("TViewInfoDlg"), "Memo1").size(), 0u);  // emptied when hidden
 }
 
-TEST_F(ActionWindowsTest, EscInEveryDialogChangesNothing) {
+TEST_F(ActionWindowsTest, FromTheKeyboardEscInEveryDialogChangesNothing) {
   AddTable(3, {MGameTableEntry{{Item("MES", 1)}, 5, 20}});
   const std::string before = SavedTables();
+  bool entered = false;
+  bool matched = false;
   ModalSteps steps;
   steps
       .On("TActDlg",
-          [](QWidget* w) {
-            Click(w, "AddEntry");
-            Click(w, "DelEntry");
+          [&](QWidget* w) {
+            // The access keys of Add Entry and Delete Entry, each clicking a moment later.
+            Activate(w);
+            QTest::keyClick(w, Qt::Key_A, Qt::AltModifier);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return entered; }));
+            Activate(w);
+            QTest::keyClick(w, Qt::Key_D, Qt::AltModifier);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return matched; }));
             QTest::keyClick(w, Qt::Key_Escape);  // leaves the window
           })
       .On("TNewEntryDlg", [](QWidget* w) { TypeVerbAndNoun(w, "GET", "LAMP"); })
       .On("TEnterEntryDlg",
-          [](QWidget* w) {
+          [&](QWidget* w) {
             Type(w, "Edit1", "DONE");
             QTest::keyClick(w, Qt::Key_Escape);
+            entered = true;
           })
       .On("TNewEntryDlg", [](QWidget* w) { TypeVerbAndNoun(w, "GET", "LAMP"); })
-      .On("TMatchDialog", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+      .On("TMatchDialog", [&](QWidget* w) {
+        QTest::keyClick(w, Qt::Key_Escape);
+        matched = true;
+      });
   steps.Start();
   windows.RunModal("TActDlg");
   EXPECT_TRUE(steps.Done());
