@@ -35,17 +35,23 @@ TActDlg::TActDlg(fw::TActDlg& editor, QWidget* parent)
     : EditorWindow("TActDlg", fw::TActDlg::kCaption, parent), editor_(editor) {
   // No title-bar buttons: the window is left through Exit.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  using A = fw::TActDlg;
-  QPushButton* new_table = NewActionButton("NewTable", tr("&New Table"), &A::NewTableClick);
-  QPushButton* del_table = NewActionButton("DelTable", tr("D&elete Table"), &A::DelTableClick);
-  QPushButton* sel_table = NewActionButton("SelTable", tr("&Select Table"), &A::SelTableClick);
+  fw::TActDlg& e = editor_;
+  QPushButton* new_table =
+      NewActionButton("NewTable", tr("&New Table"), [&e] { e.NewTableClick(); });
+  QPushButton* del_table =
+      NewActionButton("DelTable", tr("D&elete Table"), [&e] { e.DelTableClick(); });
+  QPushButton* sel_table =
+      NewActionButton("SelTable", tr("&Select Table"), [&e] { e.SelTableClick(); });
   QPushButton* view_table =
-      NewActionButton("ViewTable", tr("View Table &Info"), &A::ViewTableClick);
-  QPushButton* add_entry = NewActionButton("AddEntry", tr("&Add Entry"), &A::AddEntryClick);
-  QPushButton* del_entry = NewActionButton("DelEntry", tr("&Delete Entry"), &A::DelEntryClick);
-  QPushButton* mod_entry = NewActionButton("ModEntry", tr("Modify Entry"), &A::ModEntryClick);
+      NewActionButton("ViewTable", tr("View Table &Info"), [&e] { e.ViewTableClick(); });
+  QPushButton* add_entry =
+      NewActionButton("AddEntry", tr("&Add Entry"), [&e] { e.AddEntryClick(); });
+  QPushButton* del_entry =
+      NewActionButton("DelEntry", tr("&Delete Entry"), [&e] { e.DelEntryClick(); });
+  QPushButton* mod_entry =
+      NewActionButton("ModEntry", tr("Modify Entry"), [&e] { e.ModEntryClick(); });
   QPushButton* view_entries =
-      NewActionButton("ViewEntries", tr("View Entries"), &A::ViewEntriesClick);
+      NewActionButton("ViewEntries", tr("View Entries"), [&e] { e.ViewEntriesClick(); });
   QPushButton* exit = NewButton("ExitBtn", tr("E&xit"), [this] { accept(); });
   exit->setAutoDefault(true);
   current_table_ = NewLabel("CurrentTableLabel", this);
@@ -83,9 +89,9 @@ TActDlg::TActDlg(fw::TActDlg& editor, QWidget* parent)
 }
 
 QPushButton* TActDlg::NewActionButton(const QString& name, const QString& text,
-                                      void (fw::TActDlg::*click)()) {
-  QPushButton* button = NewButton(name, text, [this, click] {
-    (editor_.*click)();
+                                      std::function<void()> click) {
+  QPushButton* button = NewButton(name, text, [this, click = std::move(click)] {
+    click();
     ShowLabels();
   });
   button->setMinimumWidth(kButtonWidth);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <functional>
 
 #include "editors/action_editor.h"
 #include "editors/windows/editor_window.h"
@@ -23,7 +24,7 @@ class TActDlg final : public EditorWindow {
  private:
   // A button whose click runs the handler and then shows the labels as it left them.
   QPushButton* NewActionButton(const QString& name, const QString& text,
-                               void (fw::TActDlg::*click)());
+                               std::function<void()> click);
 
   fw::TActDlg& editor_;
   QLabel* current_table_;
