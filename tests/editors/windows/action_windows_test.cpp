@@ -239,6 +239,52 @@ TEST_F(ActionWindowsTest, TheListingsShowTablesAndEntriesInAFixedPitchFont) {
   EXPECT_EQ(RowsOf(Window("TViewInfoDlg"), "Memo1").size(), 0u);  // emptied when hidden
 }
 
+TEST_F(ActionWindowsTest, SelectingATableShowsItAndATableWithEntriesIsNotDeleted) {
+  AddTable(1, {MGameTableEntry{{Item("DONE")}, 0, 0}});
+  AddTable(4);
+  ModalSteps steps;
+  steps
+      .On("TActDlg",
+          [](QWidget* w) {
+            EXPECT_EQ(TextOf(w, "CurrentTableLabel"), "Current Table : 1");
+            Click(w, "SelTable");
+            EXPECT_EQ(TextOf(w, "CurrentTableLabel"), "Current Table : 4");
+            EXPECT_EQ(TextOf(w, "UsageLabel"), "Usage : User-Defined");
+            Click(w, "DelTable");
+            Click(w, "DelTable");
+            Click(w, "ExitBtn");
+          })
+      .On("TEnterNumberDlg",
+          [](QWidget* w) {
+            EXPECT_EQ(w->windowTitle(), "Enter Table Number");
+            EXPECT_EQ(TextOf(w, "PromptLabel"),
+                      "Enter the table number you wish to be the CURRENT table.");
+            Type(w, "SpinEdit1", "4");
+            Click(w, "OKBtn");
+          })
+      .Box("The current table is now table : 4", "Table Selected")
+      .On("TEnterNumberDlg",
+          [](QWidget* w) {
+            Type(w, "SpinEdit1", "1");
+            Click(w, "OKBtn");
+          })
+      .Box("The table specified contains entries.\n\nDeletion of this table is not allowed.",
+           "Notice")
+      .On("TEnterNumberDlg",
+          [](QWidget* w) {
+            Type(w, "SpinEdit1", "4");
+            Click(w, "OKBtn");
+          })
+      .Box("The table specified has been deleted", "Table deleted");
+  steps.Start();
+  windows.RunModal("TActDlg");
+  EXPECT_TRUE(steps.Done());
+  // The label still names the deleted table.
+  EXPECT_EQ(TextOf(Window("TActDlg"), "CurrentTableLabel"), "Current Table : 4");
+  EXPECT_EQ(SavedTables(), Le(1) + Le(1) + Le(0) + Le(0) + Le(1) +
+                               static_cast<char>(Item("DONE").Code) + Le(0) + Le(0));
+}
+
 TEST_F(ActionWindowsTest, FromTheKeyboardEscInEveryDialogChangesNothing) {
   AddTable(3, {MGameTableEntry{{Item("MES", 1)}, 5, 20}});
   const std::string before = SavedTables();

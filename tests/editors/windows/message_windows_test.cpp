@@ -149,6 +149,7 @@ TEST_F(MessageWindowsTest, TheLastFreeInternalMessageIsAddedThenTheNoMoreNoticeS
             Click(w, "NewMsg");  // Esc: nothing added
             Click(w, "NewMsg");
             Click(w, "NewMsg");  // none left
+            Click(w, "ChngMsg");
             Click(w, "ViewMsgs");
             Click(w, "ExitBtn");
           })
@@ -178,6 +179,20 @@ TEST_F(MessageWindowsTest, TheLastFreeInternalMessageIsAddedThenTheNoMoreNoticeS
             EXPECT_EQ(w->focusWidget(), w->findChild<QWidget*>("OKBtn"));
             QTest::keyClick(w, Qt::Key_Return);
           })
+      .On("TEnterNumberDlg",
+          [](QWidget* w) {
+            EXPECT_EQ(w->windowTitle(), "Internal Messages");
+            Type(w, "SpinEdit1", "2");
+            Click(w, "OKBtn");
+          })
+      .On("TModifyMessage",
+          [](QWidget* w) {
+            EXPECT_EQ(w->windowTitle(), "Modify Internal Message Text");
+            EXPECT_EQ(TextOf(w, "MesgNum"), "2");
+            EXPECT_EQ(TextOf(w, "Edit1"), "Text 2");
+            Type(w, "Edit1", "You can also see:");
+            Click(w, "OKBtn");
+          })
       .On("TModifyMessage", [](QWidget* w) {
         // Viewing: Cancel at the first message ends the walk, and what was typed is not kept.
         EXPECT_EQ(w->windowTitle(), "View Internal Messages");
@@ -191,7 +206,9 @@ TEST_F(MessageWindowsTest, TheLastFreeInternalMessageIsAddedThenTheNoMoreNoticeS
   windows.RunModal("TIntMsgDlg");
   EXPECT_TRUE(steps.Done());
   ASSERT_TRUE(project.Save(ProjectFile::kIntMessages));
-  EXPECT_EQ(dir.Read("Project.Int"), FullIntMessages("40000 You can't take the _.\r\n"));
+  std::string expected = FullIntMessages("40000 You can't take the _.\r\n");
+  expected.replace(expected.find("2 Text 2"), 8, "2 You can also see:");
+  EXPECT_EQ(dir.Read("Project.Int"), expected);
 }
 
 }  // namespace
