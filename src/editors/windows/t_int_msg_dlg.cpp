@@ -13,9 +13,6 @@ TIntMsgDlg::TIntMsgDlg(fw::TIntMsgDlg& editor, QWidget* parent)
   QPushButton* view_msgs =
       NewLargeButton("ViewMsgs", tr("&View Messages"), [&editor] { editor.ViewMsgsClick(); });
   QPushButton* exit = NewButton("ExitBtn", tr("E&xit"), [this] { accept(); });
-  // No button is the default: Enter presses the one that has the focus.
-  for (QPushButton* button : {new_msg, chng_msg, view_msgs, exit}) button->setAutoDefault(true);
-
   LayOutMenu(this, {new_msg, chng_msg, view_msgs}, exit);
   SetFirstFocus(new_msg);
 }

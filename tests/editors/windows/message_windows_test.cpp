@@ -66,7 +66,7 @@ TEST_F(MessageWindowsTest, TheLastFreeMessageIsAddedWithItsLineBreaksThenTheNoMo
           [](QWidget* w) {
             EXPECT_EQ(w->windowTitle(), "Messages");
             EXPECT_EQ(w->focusWidget(), w->findChild<QWidget*>("NewMessage"));
-            Click(w, "NewMessage");  // Esc: nothing added
+            QTest::keyClick(w, Qt::Key_Return);  // New Message, the default; Esc: nothing added
             Click(w, "NewMessage");
             Click(w, "NewMessage");  // none left
             Click(w, "ModifyMessage");
