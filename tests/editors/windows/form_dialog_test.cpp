@@ -66,7 +66,7 @@ TEST_F(FormDialogTest, FieldsTakeWhatIsTypedWithinTheirLimits) {
   SampleForm form;
   form.memo.text = "ab\r\ncd";
   WhenModal([](QWidget* w) {
-    EXPECT_EQ(QApplication::focusWidget(), w->findChild<QWidget*>("Word"));
+    EXPECT_EQ(w->focusWidget(), w->findChild<QWidget*>("Word"));
     Type(w, "Word", "lamp 2");
     auto* memo = Find<QPlainTextEdit>(w, "Memo");
     EXPECT_EQ(memo->toPlainText().toStdString(), "ab\ncd");
