@@ -26,7 +26,7 @@ QPushButton* EditorWindow::NewButton(const QString& name, const QString& text,
                                      std::function<void()> click) {
   auto* button = new QPushButton(text, this);
   SetNames(button, name);
-  button->setAutoDefault(false);
+  button->setAutoDefault(true);  // Enter presses the button that has the focus
   connect(button, &QPushButton::clicked, this, [click = std::move(click)] { click(); });
   return button;
 }

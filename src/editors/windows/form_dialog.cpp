@@ -1,6 +1,7 @@
 #include "editors/windows/form_dialog.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QStyle>
 #include <array>
@@ -54,6 +55,8 @@ FormDialog::FormDialog(const QString& class_name, QWidget* parent) : QDialog(par
   for (const ButtonLook& look : kButtonLooks) {
     auto* button = new QPushButton(tr(look.text), this);
     SetNames(button, look.name);
+    // Enter is handled by the dialog itself (keyPressEvent): Qt's moving default would stay
+    // with a button that is hidden for the next form.
     button->setAutoDefault(false);
     button->hide();
     button_row_->addWidget(button);
@@ -75,10 +78,11 @@ void FormDialog::ShowButtons(const Form& form) {
   int count = 0;
   const std::array<Answer, 2> shown = AnswersOf(form.buttons, &count);
   for (auto& [answer, button] : buttons_) {
-    const bool visible = answer == shown[0] || (count == 2 && answer == shown[1]);
-    button->setVisible(visible);
-    button->setDefault(visible && answer == form.default_answer);
+    button->setVisible(answer == shown[0] || (count == 2 && answer == shown[1]));
   }
+  // After the visibility: hiding a focused button moves the focus, and a button that takes the
+  // focus takes the default with it.
+  for (auto& [answer, button] : buttons_) button->setDefault(answer == form.default_answer);
 }
 
 Answer FormDialog::Run(Form& form, const std::function<void()>& load,
@@ -119,6 +123,18 @@ void FormDialog::Pressed(Answer answer) {
   accept();
 }
 
+void FormDialog::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (!enter || !form_ || (event->modifiers() & ~Qt::KeypadModifier)) {
+    QDialog::keyPressEvent(event);
+    return;
+  }
+  // Enter presses the button the author tabbed to, otherwise the default one.
+  auto* focused = qobject_cast<QPushButton*>(focusWidget());
+  QPushButton* target = focused && focused->isVisible() ? focused : Button(form_->default_answer);
+  if (target->isEnabled()) target->click();
+}
+
 void FormDialog::reject() {
   if (form_) {
     store_();
@@ -129,7 +145,8 @@ void FormDialog::reject() {
 
 void FormDialog::FocusFirst() {
   QWidget* focus = first_focus_ ? first_focus_ : buttons_.at(form_->default_answer);
-  // Queued, so that it comes after the window manager has activated the dialog.
+  focus->setFocus();
+  // Again once the window manager has activated the dialog, which moves the focus.
   QMetaObject::invokeMethod(
       focus, [focus] { focus->setFocus(); }, Qt::QueuedConnection);
 }

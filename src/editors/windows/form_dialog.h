@@ -38,6 +38,7 @@ class FormDialog : public QDialog {
   void reject() override;
 
  protected:
+  void keyPressEvent(QKeyEvent* event) override;
   // Where the dialog's own controls go, above the buttons.
   QVBoxLayout* Body() { return body_; }
   // Whether the title bar has a close box (it has one unless a dialog says otherwise).

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "core/windows/qt_text.h"
+#include "core/windows/widget_names.h"
 
 namespace fw::qt {
 namespace {
@@ -44,6 +45,25 @@ void CutExcess(QPlainTextEdit* edit, int position, int added) {
 }
 
 }  // namespace
+
+QLabel* NewTextLine(const QString& text, const QString& name, int width, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  SetNames(label, name);
+  label->setTextFormat(Qt::PlainText);
+  if (width > 0) {
+    label->setWordWrap(true);
+    label->setFixedWidth(width);
+  }
+  return label;
+}
+
+QLabel* NewValueLine(const QString& name, int width, QWidget* parent) {
+  QLabel* label = NewTextLine({}, name, width, parent);
+  QFont bold = label->font();
+  bold.setBold(true);
+  label->setFont(bold);
+  return label;
+}
 
 NumberSpin::NumberSpin(QWidget* parent) : QAbstractSpinBox(parent) {
   setButtonSymbols(QAbstractSpinBox::UpDownArrows);

@@ -2,6 +2,7 @@
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -16,6 +17,12 @@ namespace fw::qt {
 inline QString FormLabel(std::string_view utf8) {
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
+
+// A line of a dialog's text, named for automation: plain text (a form's text is never markup),
+// wrapped within `width` pixels when `width` is above 0.
+QLabel* NewTextLine(const QString& text, const QString& name, int width, QWidget* parent);
+// The same in bold, for the values a dialog fills in (numbers, names).
+QLabel* NewValueLine(const QString& name, int width, QWidget* parent);
 
 // A numeric spin field whose text is whatever the author types, digits or not, up to its
 // maximum digits; the arrows and the Up and Down keys step the number it reads within its

@@ -10,11 +10,7 @@ void LayOutMenu(QDialog* window, std::initializer_list<QPushButton*> large, QPus
   auto* grid = new QGridLayout;
   int i = 0;
   QWidget* previous = nullptr;
-  // Enter presses the button that has the focus, as Space does; the default button, if the
-  // window has one, only while no button has it.
-  exit->setAutoDefault(true);
   for (QPushButton* button : large) {
-    button->setAutoDefault(true);
     grid->addWidget(button, i / 2, i % 2);
     if (previous) QWidget::setTabOrder(previous, button);
     previous = button;

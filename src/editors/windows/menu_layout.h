@@ -7,7 +7,7 @@
 namespace fw::qt {
 
 // An editor window's menu: its large buttons two by two in reading order, Exit at the bottom
-// right, Tab going through them in that order and Enter pressing the one that has the focus.
+// right, and Tab going through them in that order.
 void LayOutMenu(QDialog* window, std::initializer_list<QPushButton*> large, QPushButton* exit);
 
 }  // namespace fw::qt

@@ -8,6 +8,7 @@
 
 #include "core/windows/qt_text.h"
 #include "core/windows/widget_names.h"
+#include "editors/windows/form_widgets.h"
 
 namespace fw::qt {
 namespace {
@@ -20,13 +21,6 @@ QFrame* NewRule(const QString& name, QWidget* parent) {
   rule->setFrameShape(QFrame::HLine);
   rule->setFrameShadow(QFrame::Sunken);
   return rule;
-}
-
-QLabel* NewLabel(const QString& name, QWidget* parent) {
-  auto* label = new QLabel(parent);
-  SetNames(label, name);
-  label->setTextFormat(Qt::PlainText);
-  return label;
 }
 
 }  // namespace
@@ -53,9 +47,8 @@ TActDlg::TActDlg(fw::TActDlg& editor, QWidget* parent)
   QPushButton* view_entries =
       NewActionButton("ViewEntries", tr("View Entries"), [&e] { e.ViewEntriesClick(); });
   QPushButton* exit = NewButton("ExitBtn", tr("E&xit"), [this] { accept(); });
-  exit->setAutoDefault(true);
-  current_table_ = NewLabel("CurrentTableLabel", this);
-  usage_ = NewLabel("UsageLabel", this);
+  current_table_ = NewTextLine({}, "CurrentTableLabel", 0, this);
+  usage_ = NewTextLine({}, "UsageLabel", 0, this);
 
   auto* tables = new QGridLayout;
   tables->addWidget(new_table, 0, 0);
@@ -95,8 +88,6 @@ QPushButton* TActDlg::NewActionButton(const QString& name, const QString& text,
     ShowLabels();
   });
   button->setMinimumWidth(kButtonWidth);
-  // No button is the default: Enter presses the one that has the focus.
-  button->setAutoDefault(true);
   return button;
 }
 

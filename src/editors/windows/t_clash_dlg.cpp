@@ -14,13 +14,8 @@ namespace {
 
 constexpr int kTextWidth = 380;
 
-QLabel* Line(const QString& text, const QString& name, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  SetNames(label, name);
-  label->setTextFormat(Qt::PlainText);
-  label->setWordWrap(true);
-  label->setFixedWidth(kTextWidth);
-  return label;
+QLabel* Line(std::string_view text, const QString& name, QWidget* parent) {
+  return NewTextLine(FormLabel(text), name, kTextWidth, parent);
 }
 
 }  // namespace
@@ -29,19 +24,15 @@ TClashDlg::TClashDlg(QWidget* parent) : FormDialog("TClashDlg", parent) {
   SetCloseBox(false);
   const auto& texts = fw::TClashDlg::kTexts;
   auto* lines = new QVBoxLayout;
-  lines->addWidget(Line(FormLabel(texts[0]), "Label1", this));
-  lines->addWidget(Line(FormLabel(texts[1]), "Label2", this));
-  object_number_ = Line({}, "ObjectNumber", this);
+  object_number_ = NewValueLine("ObjectNumber", kTextWidth, this);
+  short_name_ = NewValueLine("ShortName", kTextWidth, this);
+  lines->addWidget(Line(texts[0], "Label1", this));
+  lines->addWidget(Line(texts[1], "Label2", this));
   lines->addWidget(object_number_);
-  lines->addWidget(Line(FormLabel(texts[2]), "Label3", this));
-  short_name_ = Line({}, "ShortName", this);
+  lines->addWidget(Line(texts[2], "Label3", this));
   lines->addWidget(short_name_);
-  lines->addWidget(Line(FormLabel(texts[3]), "Label4", this));
-  lines->addWidget(Line(FormLabel(texts[4]), "Label5", this));
-  QFont bold = object_number_->font();
-  bold.setBold(true);
-  object_number_->setFont(bold);
-  short_name_->setFont(bold);
+  lines->addWidget(Line(texts[3], "Label4", this));
+  lines->addWidget(Line(texts[4], "Label5", this));
 
   auto* row = new QHBoxLayout;
   row->addWidget(NewExclamationLabel(this), 0, Qt::AlignTop);

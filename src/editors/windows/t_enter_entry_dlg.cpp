@@ -17,11 +17,8 @@ constexpr int kEntryChars = 72;
 }  // namespace
 
 TEnterEntryDlg::TEnterEntryDlg(QWidget* parent) : FormDialog("TEnterEntryDlg", parent) {
-  auto* line = new QLabel(FormLabel(fw::TEnterEntryDlg::kLine), this);
-  SetNames(line, "Label1");
-  second_line_ = new QLabel(this);
-  SetNames(second_line_, "Label2");
-  second_line_->setTextFormat(Qt::PlainText);
+  QLabel* line = NewTextLine(FormLabel(fw::TEnterEntryDlg::kLine), "Label1", 0, this);
+  second_line_ = NewTextLine({}, "Label2", 0, this);
   entry_ = new QLineEdit(this);
   SetNames(entry_, "Edit1");
   entry_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));

@@ -18,22 +18,15 @@ namespace {
 constexpr int kColumns = 48;
 constexpr int kRows = 8;
 
-QLabel* NewLabel(const QString& text, const QString& name, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  SetNames(label, name);
-  label->setTextFormat(Qt::PlainText);
-  return label;
-}
-
 }  // namespace
 
 TMatchDialog::TMatchDialog(QWidget* parent) : FormDialog("TMatchDialog", parent) {
-  verb_ = NewLabel({}, "VerbLabel", this);
-  noun_ = NewLabel({}, "NounLabel", this);
+  verb_ = NewTextLine({}, "VerbLabel", 0, this);
+  noun_ = NewTextLine({}, "NounLabel", 0, this);
   auto* words = new QGridLayout;
-  words->addWidget(NewLabel(tr("Verb:"), "Label2", this), 0, 0);
+  words->addWidget(NewTextLine(tr("Verb:"), "Label2", 0, this), 0, 0);
   words->addWidget(verb_, 0, 1);
-  words->addWidget(NewLabel(tr("Noun:"), "Label3", this), 1, 0);
+  words->addWidget(NewTextLine(tr("Noun:"), "Label3", 0, this), 1, 0);
   words->addWidget(noun_, 1, 1);
   words->setColumnStretch(1, 1);
 
@@ -47,10 +40,10 @@ TMatchDialog::TMatchDialog(QWidget* parent) : FormDialog("TMatchDialog", parent)
   entry_->setMinimumSize(metrics.horizontalAdvance(QLatin1Char('M')) * kColumns,
                          metrics.lineSpacing() * kRows);
 
-  Body()->addWidget(NewLabel(FormLabel(fw::TMatchDialog::kLine), "Label1", this));
+  Body()->addWidget(NewTextLine(FormLabel(fw::TMatchDialog::kLine), "Label1", 0, this));
   Body()->addLayout(words);
   Body()->addWidget(entry_, 1);
-  Body()->addWidget(NewLabel(FormLabel(fw::TMatchDialog::kQuestion), "Label4", this));
+  Body()->addWidget(NewTextLine(FormLabel(fw::TMatchDialog::kQuestion), "Label4", 0, this));
   MakeResizable(this);
 }
 

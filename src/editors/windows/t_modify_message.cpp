@@ -19,11 +19,9 @@ constexpr int kTextChars = 64;
 
 TModifyMessage::TModifyMessage(QWidget* parent) : FormDialog("TModifyMessage", parent) {
   auto* number_row = new QHBoxLayout;
-  auto* number_label = new QLabel(FormLabel(fw::TModifyMessage::kNumberLabel), this);
-  SetNames(number_label, "Label1");
-  number_ = new QLabel(this);
-  SetNames(number_, "MesgNum");
-  number_row->addWidget(number_label);
+  number_ = NewTextLine({}, "MesgNum", 0, this);
+  number_row->addWidget(
+      NewTextLine(FormLabel(fw::TModifyMessage::kNumberLabel), "Label1", 0, this));
   number_row->addWidget(number_);
   number_row->addStretch();
 

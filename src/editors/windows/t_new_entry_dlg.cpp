@@ -31,9 +31,7 @@ QGroupBox* NewGroup(std::string_view title, const QString& name, QWidget* parent
 
 TNewEntryDlg::TNewEntryDlg(QWidget* parent) : FormDialog("TNewEntryDlg", parent) {
   SetCloseBox(false);
-  line_ = new QLabel(this);
-  SetNames(line_, "Label1");
-  line_->setTextFormat(Qt::PlainText);
+  line_ = NewTextLine({}, "Label1", 0, this);
   QGroupBox* verb_group = NewGroup(fw::TNewEntryDlg::kVerbTitle, "VerbGroup", this);
   QGroupBox* noun_group = NewGroup(fw::TNewEntryDlg::kNounTitle, "NounGroup", this);
   verb_ = NewBox("VerbBox", verb_group);

@@ -1,10 +1,8 @@
 #include "editors/windows/t_no_more_dlgs.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QVBoxLayout>
 
-#include "core/windows/widget_names.h"
 #include "editors/windows/exclamation_picture.h"
 #include "editors/windows/form_widgets.h"
 #include "editors/windows/qt_dialog_host.h"
@@ -21,12 +19,8 @@ NoMoreDialog::NoMoreDialog(const QString& class_name, const std::array<std::stri
     : FormDialog(class_name, parent) {
   auto* lines = new QVBoxLayout;
   for (std::size_t i = 0; i < texts.size(); ++i) {
-    auto* label = new QLabel(FormLabel(texts[i]), this);
-    SetNames(label, QStringLiteral("Label%1").arg(i + 1));
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setFixedWidth(kTextWidth);
-    lines->addWidget(label);
+    lines->addWidget(
+        NewTextLine(FormLabel(texts[i]), QStringLiteral("Label%1").arg(i + 1), kTextWidth, this));
   }
   auto* row = new QHBoxLayout;
   row->addWidget(NewExclamationLabel(this), 0, Qt::AlignTop);

@@ -15,20 +15,12 @@ namespace {
 
 constexpr int kTextWidth = 400;
 
-QLabel* Line(const QString& text, const QString& name, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  SetNames(label, name);
-  label->setTextFormat(Qt::PlainText);
-  label->setWordWrap(true);
-  label->setFixedWidth(kTextWidth);
-  return label;
+QLabel* Line(std::string_view text, const QString& name, QWidget* parent) {
+  return NewTextLine(FormLabel(text), name, kTextWidth, parent);
 }
 
 QLabel* FileName(const QString& name, QWidget* parent) {
-  QLabel* label = Line({}, name, parent);
-  QFont bold = label->font();
-  bold.setBold(true);
-  label->setFont(bold);
+  QLabel* label = NewValueLine(name, kTextWidth, parent);
   label->setTextInteractionFlags(Qt::TextSelectableByMouse);  // to copy the name
   return label;
 }
@@ -45,18 +37,18 @@ QFrame* Rule(QWidget* parent) {
 TSaveToEmergencyFileDlg::TSaveToEmergencyFileDlg(QWidget* parent)
     : FormDialog("TSaveToEmergencyFileDlg", parent) {
   using Form = fw::TSaveToEmergencyFileDlg;
-  calling_dialog_box_ = Line({}, "CallingDialogBox", this);
+  calling_dialog_box_ = NewTextLine({}, "CallingDialogBox", kTextWidth, this);
   emergency_file_name_ = FileName("EmergencyFileName", this);
   current_file_name_ = FileName("CurrentFileName", this);
   auto* lines = new QVBoxLayout;
   lines->addWidget(calling_dialog_box_);
   lines->addWidget(Rule(this));
-  lines->addWidget(Line(FormLabel(Form::kProblem), "ProblemLabel", this));
-  lines->addWidget(Line(FormLabel(Form::kSavedTo), "SavedToLabel", this));
+  lines->addWidget(Line(Form::kProblem, "ProblemLabel", this));
+  lines->addWidget(Line(Form::kSavedTo, "SavedToLabel", this));
   lines->addWidget(emergency_file_name_);
-  lines->addWidget(Line(FormLabel(Form::kCurrent), "CurrentLabel", this));
+  lines->addWidget(Line(Form::kCurrent, "CurrentLabel", this));
   lines->addWidget(current_file_name_);
-  lines->addWidget(Line(FormLabel(Form::kAdvice), "AdviceLabel", this));
+  lines->addWidget(Line(Form::kAdvice, "AdviceLabel", this));
 
   auto* picture = new QLabel(this);
   SetNames(picture, "WarningImage");

@@ -7,6 +7,7 @@
 
 #include "core/windows/qt_text.h"
 #include "core/windows/widget_names.h"
+#include "editors/windows/form_widgets.h"
 #include "editors/windows/qt_dialog_host.h"
 #include "editors/windows/resizable.h"
 
@@ -20,9 +21,7 @@ constexpr int kRows = 20;
 constexpr int kTabStop = 80;
 
 QLabel* NewHeading(const QString& name, QWidget* parent) {
-  auto* label = new QLabel(parent);
-  SetNames(label, name);
-  label->setTextFormat(Qt::PlainText);
+  QLabel* label = NewTextLine({}, name, 0, parent);
   label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   return label;
 }

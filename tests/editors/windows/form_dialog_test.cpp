@@ -91,6 +91,12 @@ TEST_F(FormDialogTest, EnterEscAndTheOkHandlerAnswerAsTheFormSays) {
   EXPECT_EQ(dialog.Show(form), Answer::kNo);
   WhenModal([](QWidget* w) { Press(w, "Yes"); });
   EXPECT_EQ(dialog.Show(form), Answer::kYes);
+  // Enter presses the button the author tabbed to, not the default.
+  WhenModal([](QWidget* w) {
+    Find(w, "YesBtn")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  });
+  EXPECT_EQ(dialog.Show(form), Answer::kYes);
 
   SampleForm checked;
   int refused = 0;

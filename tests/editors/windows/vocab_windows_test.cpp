@@ -84,6 +84,7 @@ TEST_F(VocabWindowsTest, AddsWordsAndExitSavesThem) {
   });
   EXPECT_THAT(BoxTexts(), ElementsAre("Word Entered is already in Vocabulary"));
   EXPECT_EQ(VocabFile(), "LANTERN 42 Noun\r\nROPE 7 Noun\r\n");
+  EXPECT_THAT(trace.lines, ElementsAre("***Vcbstuff.SaveVocabularyToDisk.DoSave***"));
 }
 
 TEST_F(VocabWindowsTest, ExitWithoutAutoSaveWritesNothingAndEscLeavesAsExitDoes) {
@@ -99,6 +100,26 @@ TEST_F(VocabWindowsTest, ExitWithoutAutoSaveWritesNothingAndEscLeavesAsExitDoes)
     QTest::keyClick(w, Qt::Key_Escape);
   });
   EXPECT_EQ(VocabFile(), "LAMP 3 Noun\r\n");
+}
+
+// A backup that cannot be removed sends the words to the emergency file, after the notice.
+TEST_F(VocabWindowsTest, ASaveThatCannotKeepABackupShowsTheEmergencyNotice) {
+  AddWord("LAMP", WordType::kNoun, 9);
+  dir.Write("Project.Vocabulary.FBW", "OLD 1 Verb\r\n");
+  std::filesystem::create_directories(dir / "Project.Vocabulary.Backup.FBW" / "in the way");
+  InWindow("TVocabDlg", [&](QWidget* w) {
+    InTurn({[](QWidget* d) {
+      EXPECT_EQ(d->objectName(), "TSaveToEmergencyFileDlg");
+      EXPECT_EQ(d->windowTitle(), "Error");
+      EXPECT_EQ(TextOf(d, "CallingDialogBox"), "Attempt to save vocabulary failed");
+      EXPECT_EQ(TextOf(d, "EmergencyFileName"), "Project.Vocabulary.Emergency.FBW");
+      EXPECT_EQ(TextOf(d, "CurrentFileName"), "Project.Vocabulary.FBW");
+      QTest::keyClick(d, Qt::Key_Return);
+    }});
+    Click(w, "ExitBtn");
+  });
+  EXPECT_EQ(dir.Read("Project.Vocabulary.Emergency.FBW"), "LAMP 9 Noun\r\n");
+  EXPECT_EQ(VocabFile(), "OLD 1 Verb\r\n");
 }
 
 // A movement noun used by an object, an exit and an entry: each stage answered in turn.
