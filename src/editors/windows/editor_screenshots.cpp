@@ -10,6 +10,7 @@ bool SaveVocabularyScreenshots(EditorWindows& windows, const QString& dir);
 bool SaveLocationScreenshots(EditorWindows& windows, const QString& dir);
 bool SaveConnectionScreenshots(EditorWindows& windows, const QString& dir);
 bool SaveObjectScreenshots(EditorWindows& windows, const QString& dir);
+bool SaveMessageAndActionScreenshots(EditorWindows& windows, const QString& dir);
 
 namespace {
 
@@ -21,6 +22,7 @@ const Family kFamilies[] = {
     SaveLocationScreenshots,
     SaveConnectionScreenshots,
     SaveObjectScreenshots,
+    SaveMessageAndActionScreenshots,
 };
 
 }  // namespace

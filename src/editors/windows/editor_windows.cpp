@@ -21,6 +21,15 @@
 #include "editors/windows/t_object_dlg.h"
 
 // Messages and action tables.
+#include "editors/windows/t_act_dlg.h"
+#include "editors/windows/t_enter_entry_dlg.h"
+#include "editors/windows/t_int_msg_dlg.h"
+#include "editors/windows/t_match_dialog.h"
+#include "editors/windows/t_message_dlg.h"
+#include "editors/windows/t_modify_message.h"
+#include "editors/windows/t_new_entry_dlg.h"
+#include "editors/windows/t_no_more_dlgs.h"
+#include "editors/windows/t_view_info_dlg.h"
 
 namespace fw::qt {
 namespace {
@@ -64,6 +73,16 @@ const WindowClass kWindowClasses[] = {
     {"TChngCnctDlg", MakeDialog<TChngCnctDlg>},
 
     // Messages and action tables.
+    {"TMessageDlg", MakeEditor<TMessageDlg, &EditorSet::messages>},
+    {"TNoMoreMessagesDlg", MakeDialog<TNoMoreMessagesDlg>},
+    {"TIntMsgDlg", MakeEditor<TIntMsgDlg, &EditorSet::int_messages>},
+    {"TModifyMessage", MakeDialog<TModifyMessage>},
+    {"TNoMoreIntMsgsDlg", MakeDialog<TNoMoreIntMsgsDlg>},
+    {"TActDlg", MakeEditor<TActDlg, &EditorSet::actions>},
+    {"TNewEntryDlg", MakeDialog<TNewEntryDlg>},
+    {"TEnterEntryDlg", MakeDialog<TEnterEntryDlg>},
+    {"TMatchDialog", MakeDialog<TMatchDialog>},
+    {"TViewInfoDlg", MakeDialog<TViewInfoDlg>},
 
     {"", nullptr},  // ends the table
 };

@@ -18,7 +18,10 @@ TEST_F(ScreenshotsTest, EveryWindowIsDrawnIntoItsOwnPicture) {
   ASSERT_TRUE(qt::SaveEditorScreenshots(windows, QString::fromStdString(out.path().string())));
   for (const char* name :
        {"TVocabDlg", "TAddWordDlg", "TDelWordDlg", "TViewVcbDlg", "TClashDlg",
-        "TSaveToEmergencyFileDlg", "TLocationDlg", "TEnterNumberDlg", "TChangeLocDlg"}) {
+        "TSaveToEmergencyFileDlg", "TLocationDlg", "TEnterNumberDlg", "TChangeLocDlg",
+        // Messages and action tables.
+        "TMessageDlg", "TNoMoreMessagesDlg", "TIntMsgDlg", "TModifyMessage", "TNoMoreIntMsgsDlg",
+        "TActDlg", "TNewEntryDlg", "TEnterEntryDlg", "TMatchDialog", "TViewInfoDlg"}) {
     const QImage picture(QString::fromStdString((out / (std::string(name) + ".png")).string()));
     EXPECT_GT(picture.width(), 100) << name;
     EXPECT_GT(picture.height(), 50) << name;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "editors/int_message_editor.h"
+#include "editors/windows/editor_window.h"
+
+namespace fw::qt {
+
+// The internal messages editor's window.
+class TIntMsgDlg final : public EditorWindow {
+  Q_OBJECT
+
+ public:
+  explicit TIntMsgDlg(fw::TIntMsgDlg& editor, QWidget* parent = nullptr);
+};
+
+}  // namespace fw::qt

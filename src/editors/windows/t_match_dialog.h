@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QLabel>
+#include <QPlainTextEdit>
+
+#include "editors/action_forms.h"
+#include "editors/windows/form_dialog.h"
+
+namespace fw::qt {
+
+// One entry that matches the verb and noun to delete, and the question whether to delete it.
+class TMatchDialog final : public FormDialog {
+  Q_OBJECT
+
+ public:
+  explicit TMatchDialog(QWidget* parent = nullptr);
+
+  Answer Show(fw::TMatchDialog& form);
+  void Load(const fw::TMatchDialog& form);
+
+ protected:
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  QLabel* verb_;
+  QLabel* noun_;
+  QPlainTextEdit* entry_;
+};
+
+}  // namespace fw::qt

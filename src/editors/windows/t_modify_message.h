@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "editors/message_forms.h"
+#include "editors/windows/form_dialog.h"
+
+namespace fw::qt {
+
+// One internal message's number and its one-line text.
+class TModifyMessage final : public FormDialog {
+  Q_OBJECT
+
+ public:
+  explicit TModifyMessage(QWidget* parent = nullptr);
+
+  Answer Show(fw::TModifyMessage& form);
+  void Load(const fw::TModifyMessage& form);
+
+ private:
+  QLabel* number_;
+  QGroupBox* group_;
+  QLineEdit* text_;
+};
+
+}  // namespace fw::qt

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "editors/action_forms.h"
+#include "editors/windows/form_dialog.h"
+
+namespace fw::qt {
+
+// The verb and noun of an entry to add or to delete.
+class TNewEntryDlg final : public FormDialog {
+  Q_OBJECT
+
+ public:
+  explicit TNewEntryDlg(QWidget* parent = nullptr);
+
+  Answer Show(fw::TNewEntryDlg& form);
+  void Load(const fw::TNewEntryDlg& form);
+
+ private:
+  QLineEdit* BoxOf(fw::TNewEntryDlg::Box box) const;
+
+  QLabel* line_;
+  QLineEdit* verb_;
+  QLineEdit* noun_;
+};
+
+}  // namespace fw::qt

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "editors/message_forms.h"
+#include "editors/windows/form_dialog.h"
+
+namespace fw::qt {
+
+// The notice that every number of a collection is taken: the exclamation mark beside three
+// texts, and OK.
+class NoMoreDialog : public FormDialog {
+  Q_OBJECT
+
+ public:
+  Answer Show(Form& form);
+
+ protected:
+  NoMoreDialog(const QString& class_name, const std::array<std::string_view, 3>& texts,
+               QWidget* parent);
+};
+
+class TNoMoreMessagesDlg final : public NoMoreDialog {
+  Q_OBJECT
+
+ public:
+  explicit TNoMoreMessagesDlg(QWidget* parent = nullptr)
+      : NoMoreDialog("TNoMoreMessagesDlg", fw::TNoMoreMessagesDlg::kTexts, parent) {}
+};
+
+class TNoMoreIntMsgsDlg final : public NoMoreDialog {
+  Q_OBJECT
+
+ public:
+  explicit TNoMoreIntMsgsDlg(QWidget* parent = nullptr)
+      : NoMoreDialog("TNoMoreIntMsgsDlg", fw::TNoMoreIntMsgsDlg::kTexts, parent) {}
+};
+
+}  // namespace fw::qt
