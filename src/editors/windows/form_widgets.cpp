@@ -32,14 +32,28 @@ int QtLength(std::size_t max_length) {
   return static_cast<int>(max_length);
 }
 
+// The length as the files hold the text: a line break is the two characters CR LF.
+int StoredLength(const QTextDocument* document) {
+  return document->characterCount() - 1 + document->blockCount() - 1;
+}
+
 void CutExcess(QPlainTextEdit* edit, int position, int added) {
   const int max = edit->property(kLengthProperty).toInt();
-  // Only what was just added is cut: a longer text loaded from the files stays whole.
-  const int excess = std::min(added, edit->document()->characterCount() - 1 - max);
-  if (max <= 0 || excess <= 0) return;
+  int excess = StoredLength(edit->document()) - max;
+  if (max <= 0 || excess <= 0 || added <= 0) return;
+  // Only what was just added is cut, from its end: a longer text loaded from the files stays
+  // whole.
   QTextCursor cursor(edit->document());
   const int end = position + added;
-  cursor.setPosition(end - excess);
+  cursor.setPosition(position);
+  cursor.setPosition(end, QTextCursor::KeepAnchor);
+  const QString inserted = cursor.selectedText();
+  int cut = 0;
+  while (excess > 0 && cut < inserted.size()) {
+    excess -= inserted[inserted.size() - 1 - cut] == QChar::ParagraphSeparator ? 2 : 1;
+    ++cut;
+  }
+  cursor.setPosition(end - cut);
   cursor.setPosition(end, QTextCursor::KeepAnchor);
   cursor.removeSelectedText();
 }

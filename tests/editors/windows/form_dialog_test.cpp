@@ -71,13 +71,14 @@ TEST_F(FormDialogTest, FieldsTakeWhatIsTypedWithinTheirLimits) {
     auto* memo = Find<QPlainTextEdit>(w, "Memo");
     EXPECT_EQ(memo->toPlainText().toStdString(), "ab\ncd");
     memo->moveCursor(QTextCursor::End);
-    QTest::keyClicks(memo, "efgh");  // one over the limit of 8
+    // The line break counts as the CR LF the file holds: "ef" reaches the limit of 8.
+    QTest::keyClicks(memo, "efgh");
     Type(w, "Number", "12x4567");    // five digits at most, digits or not
     Press(w, "OK");
   });
   EXPECT_EQ(dialog.Show(form), Answer::kOk);
   EXPECT_EQ(form.word.text, "LAMP 2");
-  EXPECT_EQ(form.memo.text, "ab\r\ncdefg");
+  EXPECT_EQ(form.memo.text, "ab\r\ncdef");
   EXPECT_EQ(form.number.text, "12x45");
 }
 
