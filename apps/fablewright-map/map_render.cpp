@@ -1,0 +1,157 @@
+#include "map_render.h"
+
+#include <graphviz/cgraph.h>
+#include <graphviz/gvc.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+#include "core/cp1252.h"
+#include "core/str.h"
+
+namespace fw::map {
+namespace {
+
+// Grid steps in inches, the unit of neato's pinned positions: wide enough for a caption.
+constexpr double kColumnWidth = 2.9;
+constexpr double kRowHeight = 1.1;
+constexpr double kObjectLineHeight = 0.17;
+
+// cgraph takes its strings as char*, though it copies them.
+char* C(const std::string& s) { return const_cast<char*>(s.c_str()); }
+
+struct GraphCloser {
+  void operator()(Agraph_t* g) const { agclose(g); }
+};
+using Graph = std::unique_ptr<Agraph_t, GraphCloser>;
+
+// A text as a Graphviz label line: UTF-8, its backslashes kept literal.
+std::string LabelText(std::string_view cp1252) {
+  std::string out;
+  for (char ch : Cp1252ToUtf8(cp1252)) out += ch == '\\' ? std::string("\\\\") : std::string(1, ch);
+  return out;
+}
+
+void Set(void* object, const char* name, const std::string& value) {
+  agsafeset(object, const_cast<char*>(name), C(value), const_cast<char*>(""));
+}
+
+// The defaults every room, exit and the graph share, declared first so the DOT lists them once.
+void Declare(Agraph_t* g) {
+  const auto def = [&](int kind, const char* name, const char* value) {
+    agattr(g, kind, const_cast<char*>(name), const_cast<char*>(value));
+  };
+  def(AGRAPH, "layout", "neato");
+  def(AGRAPH, "overlap", "false");
+  def(AGRAPH, "splines", "true");
+  def(AGRAPH, "fontname", "Helvetica");
+  def(AGNODE, "shape", "box");
+  def(AGNODE, "style", "rounded");
+  def(AGNODE, "fontname", "Helvetica");
+  def(AGNODE, "fontsize", "10");
+  def(AGEDGE, "fontname", "Helvetica");
+  def(AGEDGE, "fontsize", "9");
+  def(AGEDGE, "dir", "none");
+}
+
+std::string RoomId(Id n) { return Str("L", n); }
+std::string MissingId(Id n) { return Str("M", n); }
+
+// Every box is pinned to its cell: neato, left free, lays rooms without exits on top of the
+// placed ones. It still routes the lines and draws.
+std::string Position(GridCell cell, double row_height) {
+  char pos[64];
+  std::snprintf(pos, sizeof pos, "%g,%g!", cell.x * kColumnWidth, cell.y * row_height);
+  return pos;
+}
+
+void AddRoom(Agraph_t* g, const MapRoom& room, double row_height) {
+  Agnode_t* node = agnode(g, C(RoomId(room.number)), 1);
+  std::string label = Str(room.number, room.start ? " (start)" : "", "\\n", LabelText(room.caption));
+  for (const std::string& object : room.objects) label += "\\n- " + LabelText(object);
+  Set(node, "label", label);
+  Set(node, "pos", Position(room.cell, row_height));
+  if (room.start) {
+    Set(node, "peripheries", "2");
+    Set(node, "penwidth", "2");
+  }
+  if (!room.reachable) {
+    Set(node, "style", "rounded,filled");
+    Set(node, "fillcolor", "#e4e4e4");
+    Set(node, "color", "#a0a0a0");
+    Set(node, "fontcolor", "#707070");
+  }
+}
+
+void AddMissing(Agraph_t* g, const MapMissing& missing, double row_height) {
+  Agnode_t* node = agnode(g, C(MissingId(missing.number)), 1);
+  Set(node, "label", Str("missing ", missing.number));
+  Set(node, "pos", Position(missing.cell, row_height));
+  Set(node, "style", "dashed");
+  Set(node, "color", "red");
+  Set(node, "fontcolor", "red");
+}
+
+// The words sit at the end of the line where the player types them.
+void AddExit(Agraph_t* g, const MapExit& exit) {
+  Agnode_t* from = agnode(g, C(RoomId(exit.from)), 0);
+  Agnode_t* to = agnode(g, C(exit.to_missing ? MissingId(exit.to) : RoomId(exit.to)), 0);
+  Agedge_t* edge = agedge(g, from, to, nullptr, 1);
+  Set(edge, "taillabel", LabelText(exit.words));
+  if (!exit.back_words.empty()) {
+    Set(edge, "headlabel", LabelText(exit.back_words));
+    return;
+  }
+  Set(edge, "dir", "forward");
+  Set(edge, "style", "dashed");
+  if (exit.to_missing) Set(edge, "color", "red");
+}
+
+Graph BuildGraph(const WorldMap& map) {
+  Graph g(agopen(const_cast<char*>("world"), Agdirected, nullptr));
+  Declare(g.get());
+  // Rows as high as the room with the longest list of objects needs.
+  std::size_t lines = 0;
+  for (const MapRoom& room : map.rooms) lines = std::max(lines, room.objects.size());
+  const double row_height = kRowHeight + static_cast<double>(lines) * kObjectLineHeight;
+  for (const MapRoom& room : map.rooms) AddRoom(g.get(), room, row_height);
+  for (const MapMissing& missing : map.missing) AddMissing(g.get(), missing, row_height);
+  for (const MapExit& exit : map.exits) AddExit(g.get(), exit);
+  return g;
+}
+
+}  // namespace
+
+std::string RenderDot(const WorldMap& map) {
+  const Graph g = BuildGraph(map);
+  char* data = nullptr;
+  std::size_t size = 0;
+  std::FILE* out = open_memstream(&data, &size);
+  if (out == nullptr) return {};
+  agwrite(g.get(), out);
+  std::fclose(out);
+  std::string text(data, size);
+  std::free(data);
+  return text;
+}
+
+std::expected<std::string, Error> RenderSvg(const WorldMap& map) {
+  const Graph g = BuildGraph(map);
+  GVC_t* gvc = gvContext();
+  if (gvLayout(gvc, g.get(), "neato") != 0) {
+    gvFreeContext(gvc);
+    return Fail("Graphviz could not lay out the map");
+  }
+  char* data = nullptr;
+  unsigned int size = 0;
+  const int rendered = gvRenderData(gvc, g.get(), "svg", &data, &size);
+  std::string svg = rendered == 0 && data != nullptr ? std::string(data, size) : std::string();
+  gvFreeRenderData(data);
+  gvFreeLayout(gvc, g.get());
+  gvFreeContext(gvc);
+  if (rendered != 0) return Fail("Graphviz could not draw the map as SVG");
+  return svg;
+}
+
+}  // namespace fw::map
