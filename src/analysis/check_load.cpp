@@ -95,10 +95,10 @@ LoadedProject LoadForCheck(const std::filesystem::path& dir) {
   for (ProjectFile file : kFiles) {
     const Status status = loaded.project->Load(file, prompter);
     if (status) continue;
-    loaded.findings.push_back(
-        {Severity::kError, file, RecordRef{},
-         Str(WithoutFileName(file, status.error().text),
-             "; the check covers what was read before that")});
+    const std::string text = WithoutFileName(file, status.error().text);
+    loaded.findings.push_back({Severity::kError, file, RecordRef{},
+                               Str(text, text.ends_with('.') ? " " : ". ",
+                                   "The check covers what was read before the damage.")});
   }
   DroppedObjects(*loaded.project, loaded.findings);
   DroppedIntMessages(*loaded.project, loaded.findings);

@@ -39,9 +39,10 @@ void CheckWord(CheckContext& c, const GameObject& o, std::size_t pos, WordType t
             ", so the player cannot refer to it that way"));
 }
 
-// The container an object starts in, or 0.
+// The container an object starts in, or 0. A number that is also a location's puts the object
+// at that location, where the player can meet it whatever holds it.
 Id HolderOf(const ProjectIndex& index, const GameObject& o) {
-  return index.IsContainer(o.StartLoc) ? o.StartLoc : 0;
+  return index.IsContainer(o.StartLoc) && !index.HasLocation(o.StartLoc) ? o.StartLoc : 0;
 }
 
 // "2 in 3 in 2"
