@@ -37,7 +37,7 @@ void AddLocations(Project& p) {
     l.Exits[kSouth - 1] = Room(row + 1, col);  // the last rows lead past the end: missing
     if (col + 1 < kSide) l.Exits[kEast - 1] = Room(row, col + 1);
     if (col > 0 && n % 7 != 0) l.Exits[kWest - 1] = Room(row, col - 1);  // some one-way
-    if (n % 1000 == 0) l.Exits[13] = 1;                                    // slot 14
+    if (n % 1000 == 0) l.Exits[13] = 1;                                  // slot 14
     p.locations.Append(std::move(l));
   }
 }
@@ -69,11 +69,11 @@ void AddTables(Project& p) {
     MGameTable table{{}, id};
     MGameTableEntry entry{{}, static_cast<Id>(t % 500 + 1), static_cast<Id>(t % 300 + 20)};
     const Id missing = t % 100 == 0 ? Id{65501} : id;
-    entry.TableEntry = {{2, missing, 0},            // AT
-                        {6, id, 0},                 // PRESENT
-                        {139, id, 0},               // MES
-                        {141, id, 0},               // INTMESS
-                        {136, id, 0},               // GOTO
+    entry.TableEntry = {{2, missing, 0},                                  // AT
+                        {6, id, 0},                                       // PRESENT
+                        {139, id, 0},                                     // MES
+                        {141, id, 0},                                     // INTMESS
+                        {136, id, 0},                                     // GOTO
                         {146, static_cast<Id>(t % kMaxRecords + 1), 0}};  // TABLE
     table.Table.push_back(std::move(entry));
     p.tables.AddTable(std::move(table));

@@ -23,8 +23,8 @@ int main(int argc, char** argv) {
   std::vector<fw::Finding> findings = std::move(loaded.findings);
   for (fw::Finding& f : fw::CheckProject(*loaded.project)) findings.push_back(std::move(f));
   fw::SortBySeverity(findings);
-  const std::string report = options.json ? fw::check::JsonReport(options.dir, findings)
-                                          : fw::check::TextReport(findings);
+  const std::string report =
+      options.json ? fw::check::JsonReport(options.dir, findings) : fw::check::TextReport(findings);
   std::fputs(report.c_str(), stdout);
   return fw::check::ExitStatus(findings);
 }

@@ -68,7 +68,8 @@ std::string Position(GridCell cell, double row_height) {
 
 void AddRoom(Agraph_t* g, const MapRoom& room, double row_height) {
   Agnode_t* node = agnode(g, C(RoomId(room.number)), 1);
-  std::string label = Str(room.number, room.start ? " (start)" : "", "\\n", LabelText(room.caption));
+  std::string label =
+      Str(room.number, room.start ? " (start)" : "", "\\n", LabelText(room.caption));
   for (const std::string& object : room.objects) label += "\\n- " + LabelText(object);
   Set(node, "label", label);
   Set(node, "pos", Position(room.cell, row_height));

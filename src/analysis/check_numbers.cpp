@@ -16,7 +16,8 @@ struct NumberRange {
   Id first;
   Id last;
 };
-constexpr std::array<NumberRange, 4> kPrintedIntMessages = {{{2, 12}, {14, 20}, {25, 31}, {34, 53}}};
+constexpr std::array<NumberRange, 4> kPrintedIntMessages = {
+    {{2, 12}, {14, 20}, {25, 31}, {34, 53}}};
 
 // Calls report(number, first position, count) once for every number held more than once.
 template <typename Record, typename NumberOf, typename Report>
@@ -75,22 +76,20 @@ void CheckNumbers(CheckContext& c) {
   ForEachRepeat(
       c.project.locations.All(), [](const MGameLocation& l) { return l.number; },
       [&](Id n, std::size_t pos, std::size_t count) {
-        c.Add(Severity::kError, ProjectFile::kLocations,
-              Ref(RecordKind::kLocation, n, pos),
+        c.Add(Severity::kError, ProjectFile::kLocations, Ref(RecordKind::kLocation, n, pos),
               Str(count, " locations have this number; play uses only the last of them"));
       });
   ForEachRepeat(
       c.project.messages.All(), [](const MGameMessage& m) { return m.number; },
       [&](Id n, std::size_t pos, std::size_t count) {
-        c.Add(Severity::kError, ProjectFile::kMessages,
-              Ref(RecordKind::kMessage, n, pos),
-              Str(count, " messages have this number; MES and MESSAGE print only the last of them"));
+        c.Add(
+            Severity::kError, ProjectFile::kMessages, Ref(RecordKind::kMessage, n, pos),
+            Str(count, " messages have this number; MES and MESSAGE print only the last of them"));
       });
   ForEachRepeat(
       c.project.tables.Tables, [](const MGameTable& t) { return t.TableNumber; },
       [&](Id n, std::size_t pos, std::size_t count) {
-        c.Add(Severity::kError, ProjectFile::kTables,
-              Ref(RecordKind::kTable, n, pos),
+        c.Add(Severity::kError, ProjectFile::kTables, Ref(RecordKind::kTable, n, pos),
               Str(count, " tables have this number; play runs only the first of them"));
       });
 }
@@ -99,8 +98,7 @@ void CheckInterpreterMessages(CheckContext& c) {
   for (const NumberRange& range : kPrintedIntMessages) {
     for (Id n = range.first; n <= range.last; ++n) {
       if (c.index.HasIntMessage(n)) continue;
-      c.Add(Severity::kWarning, ProjectFile::kIntMessages,
-            Ref(RecordKind::kIntMessage, n),
+      c.Add(Severity::kWarning, ProjectFile::kIntMessages, Ref(RecordKind::kIntMessage, n),
             Str("is missing, but the interpreter prints it, so players will see \"",
                 MessageNotFoundText(n), "\""));
     }

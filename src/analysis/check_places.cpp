@@ -68,8 +68,7 @@ void CheckReachable(CheckContext& c, const TableReferences& refs) {
     if (reached[n] || c.index.Location(n) != &locations[pos] || IsContainerInside(c.index, n)) {
       continue;
     }
-    c.Add(Severity::kWarning, ProjectFile::kLocations,
-          Ref(RecordKind::kLocation, n, pos),
+    c.Add(Severity::kWarning, ProjectFile::kLocations, Ref(RecordKind::kLocation, n, pos),
           "cannot be reached: no exit, GOTO or MOVE leads here from the starting location");
   }
 }

@@ -6,7 +6,9 @@
 
 namespace fw {
 
-std::string ObjectName(const GameObject& o) { return Str("object ", o.Number, " (", o.ShortName, ")"); }
+std::string ObjectName(const GameObject& o) {
+  return Str("object ", o.Number, " (", o.ShortName, ")");
+}
 
 std::string ExitName(const ProjectIndex& index, int slot) {
   const std::string_view word = index.MovementWord(slot);

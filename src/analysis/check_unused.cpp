@@ -10,16 +10,14 @@ void CheckUnused(CheckContext& c, const TableReferences& refs) {
   for (std::size_t pos = 0; pos < tables.size(); ++pos) {
     const Id n = tables[pos].TableNumber;
     if (n <= kTableNormal || refs.tables[n]) continue;
-    c.Add(Severity::kNote, ProjectFile::kTables,
-          Ref(RecordKind::kTable, n, pos),
+    c.Add(Severity::kNote, ProjectFile::kTables, Ref(RecordKind::kTable, n, pos),
           "no TABLE action runs it, so play never does");
   }
   const auto& messages = c.project.messages.All();
   for (std::size_t pos = 0; pos < messages.size(); ++pos) {
     if (refs.messages[messages[pos].number]) continue;
     c.Add(Severity::kNote, ProjectFile::kMessages,
-          Ref(RecordKind::kMessage, messages[pos].number, pos),
-          "no MES or MESSAGE prints it");
+          Ref(RecordKind::kMessage, messages[pos].number, pos), "no MES or MESSAGE prints it");
   }
   std::vector<bool> holds(65536, false);
   for (const GameObject& o : c.project.objects.All()) holds[o.StartLoc] = true;
@@ -27,8 +25,7 @@ void CheckUnused(CheckContext& c, const TableReferences& refs) {
   for (std::size_t pos = 0; pos < objects.size(); ++pos) {
     const GameObject& o = objects[pos];
     if (refs.objects[o.Number] || o.Noun != 0 || (o.Container && holds[o.Number])) continue;
-    c.Add(Severity::kNote, ProjectFile::kObjects,
-          Ref(RecordKind::kObject, o.Number, pos),
+    c.Add(Severity::kNote, ProjectFile::kObjects, Ref(RecordKind::kObject, o.Number, pos),
           Str("nothing refers to ", o.ShortName,
               ": no condact names it, nothing starts inside it, and it has no noun"));
   }

@@ -15,14 +15,14 @@ enum class Severity { kError, kWarning, kNote };
 
 // What a finding is about, enough for a window to open the record.
 enum class RecordKind {
-  kFile,       // the file as a whole (a load that failed)
-  kSettings,   // the starting location in PROJECT.MSC
-  kLocation,   // number; exit when the finding is about one exit
-  kObject,     // number
-  kMessage,    // number
-  kIntMessage, // number; line for a line of Project.Int the load dropped
-  kWord,       // text; position is the word's place in the vocabulary
-  kTable,      // number; entry and item (1-based) when the finding is about one of them
+  kFile,        // the file as a whole (a load that failed)
+  kSettings,    // the starting location in PROJECT.MSC
+  kLocation,    // number; exit when the finding is about one exit
+  kObject,      // number
+  kMessage,     // number
+  kIntMessage,  // number; line for a line of Project.Int the load dropped
+  kWord,        // text; position is the word's place in the vocabulary
+  kTable,       // number; entry and item (1-based) when the finding is about one of them
 };
 
 struct RecordRef {

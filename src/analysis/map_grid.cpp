@@ -13,16 +13,17 @@ struct CompassWord {
   GridCell step;
 };
 constexpr CompassWord kCompassWords[] = {
-    {"NORTH", {0, 1}},      {"N", {0, 1}},       {"SOUTH", {0, -1}},     {"S", {0, -1}},
-    {"EAST", {1, 0}},       {"E", {1, 0}},       {"WEST", {-1, 0}},      {"W", {-1, 0}},
-    {"NORTHEAST", {1, 1}},  {"NE", {1, 1}},      {"NORTHWEST", {-1, 1}}, {"NW", {-1, 1}},
-    {"SOUTHEAST", {1, -1}}, {"SE", {1, -1}},     {"SOUTHWEST", {-1, -1}}, {"SW", {-1, -1}},
-    {"UP", {0, 1}},         {"U", {0, 1}},       {"DOWN", {0, -1}},      {"D", {0, -1}},
+    {"NORTH", {0, 1}},      {"N", {0, 1}},    {"SOUTH", {0, -1}},      {"S", {0, -1}},
+    {"EAST", {1, 0}},       {"E", {1, 0}},    {"WEST", {-1, 0}},       {"W", {-1, 0}},
+    {"NORTHEAST", {1, 1}},  {"NE", {1, 1}},   {"NORTHWEST", {-1, 1}},  {"NW", {-1, 1}},
+    {"SOUTHEAST", {1, -1}}, {"SE", {1, -1}},  {"SOUTHWEST", {-1, -1}}, {"SW", {-1, -1}},
+    {"UP", {0, 1}},         {"U", {0, 1}},    {"DOWN", {0, -1}},       {"D", {0, -1}},
     {"IN", {1, 0}},         {"OUT", {-1, 0}},
 };
 
 // The eight neighbours clockwise from north.
-constexpr GridCell kAround[] = {{0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}};
+constexpr GridCell kAround[] = {{0, 1},  {1, 1},   {1, 0},  {1, -1},
+                                {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}};
 
 int AroundIndex(GridCell step) {
   return static_cast<int>(std::find(std::begin(kAround), std::end(kAround), step) -

@@ -2,8 +2,8 @@
 
 #include <array>
 #include <map>
-#include <utility>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "analysis/project_index.h"

@@ -27,7 +27,8 @@ void Note(TableReferences& refs, const CondActInfo& info, const MGameCondAct& it
     }
   }
   if (info.code == kGoto) refs.player_moves.push_back(item.Data1);
-  if (info.code == kLet && item.Data1 == kPlayerLocationFlag) refs.player_moves.push_back(item.Data2);
+  if (info.code == kLet && item.Data1 == kPlayerLocationFlag)
+    refs.player_moves.push_back(item.Data2);
 }
 
 }  // namespace

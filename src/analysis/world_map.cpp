@@ -75,10 +75,9 @@ std::vector<Way> Ways(const Project& p, const ProjectIndex& index) {
 std::vector<MapExit> Exits(const Project& p, const ProjectIndex& index) {
   const std::vector<Way> ways = Ways(p, index);
   const auto find = [&](Id from, Id to) -> const Way* {
-    const auto it = std::lower_bound(ways.begin(), ways.end(), std::pair(from, to),
-                                     [](const Way& w, std::pair<Id, Id> key) {
-                                       return std::pair(w.from, w.to) < key;
-                                     });
+    const auto it = std::lower_bound(
+        ways.begin(), ways.end(), std::pair(from, to),
+        [](const Way& w, std::pair<Id, Id> key) { return std::pair(w.from, w.to) < key; });
     return it != ways.end() && it->from == from && it->to == to ? &*it : nullptr;
   };
   std::vector<MapExit> exits;
@@ -123,8 +122,13 @@ WorldMap BuildWorldMap(const Project& p, bool with_objects) {
   for (const MGameLocation& here : p.locations.All()) {
     if (index.Location(here.number) != &here) continue;
     const auto& cell = cells[here.number];
-    map.rooms.push_back({here.number, Caption(here.text), here.number == p.settings.StartLocation,
-                         reached[here.number], cell.value_or(GridCell{}), cell.has_value(), {}});
+    map.rooms.push_back({here.number,
+                         Caption(here.text),
+                         here.number == p.settings.StartLocation,
+                         reached[here.number],
+                         cell.value_or(GridCell{}),
+                         cell.has_value(),
+                         {}});
   }
   std::stable_sort(map.rooms.begin(), map.rooms.end(),
                    [](const MapRoom& a, const MapRoom& b) { return a.number < b.number; });
@@ -132,7 +136,8 @@ WorldMap BuildWorldMap(const Project& p, bool with_objects) {
   for (std::size_t i = 0; i < map.rooms.size(); ++i) room_of[map.rooms[i].number] = i + 1;
   if (with_objects) {
     for (const GameObject& o : p.objects.All()) {
-      if (room_of[o.StartLoc] != 0) map.rooms[room_of[o.StartLoc] - 1].objects.push_back(o.ShortName);
+      if (room_of[o.StartLoc] != 0)
+        map.rooms[room_of[o.StartLoc] - 1].objects.push_back(o.ShortName);
     }
   }
   map.exits = Exits(p, index);

@@ -120,7 +120,9 @@ TEST(CheckProject, FindingsNameTheirRecord) {
   EXPECT_EQ(word.record.position, 10u);  // the LAMP the parser uses
 }
 
-TEST(CheckProject, TheSampleGameIsClean) { EXPECT_EQ(Lines(CheckFolder(kSample)), std::vector<std::string>{}); }
+TEST(CheckProject, TheSampleGameIsClean) {
+  EXPECT_EQ(Lines(CheckFolder(kSample)), std::vector<std::string>{});
+}
 
 TEST(CheckProject, TheStartingLocationMustBeALocation) {
   struct Case {
@@ -128,10 +130,12 @@ TEST(CheckProject, TheStartingLocationMustBeALocation) {
     std::string line;
   };
   const Case cases[] = {
-      {0, "PROJECT.MSC: starting location: error: no starting location is set, so the game cannot "
-          "be played"},
-      {7, "PROJECT.MSC: starting location: error: the game starts at location 7, which does not "
-          "exist"},
+      {0,
+       "PROJECT.MSC: starting location: error: no starting location is set, so the game cannot "
+       "be played"},
+      {7,
+       "PROJECT.MSC: starting location: error: the game starts at location 7, which does not "
+       "exist"},
   };
   for (const Case& c : cases) {
     Project p("unused", Access::kReadOnly);
@@ -179,18 +183,20 @@ TEST(CheckLoad, ADamagedFileIsReportedAndTheRestStillChecked) {
   dir.Write("Project.Loc", locations.substr(0, locations.size() - 3));
   const std::vector<std::string> lines = Lines(CheckFolder(dir.path()));
   ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines[0],
-            "Project.Loc: error: read beyond end of file (the file ends inside a record at byte 246); "
-            "the 5 locations before it were loaded. The check covers what was read before the "
-            "damage.");
+  EXPECT_EQ(
+      lines[0],
+      "Project.Loc: error: read beyond end of file (the file ends inside a record at byte 246); "
+      "the 5 locations before it were loaded. The check covers what was read before the "
+      "damage.");
   // The five whole locations are checked, and so is everything else.
   EXPECT_NE(std::find(lines.begin(), lines.end(),
                       "Project.Loc: location 1: error: exit 3 (EAST) leads to location 99, which "
                       "does not exist"),
             lines.end());
-  EXPECT_NE(std::find(lines.begin(), lines.end(),
-                      "Project.Tab: table 3, entry 4, item 1: error: GOTO 40: there is no location 40"),
-            lines.end());
+  EXPECT_NE(
+      std::find(lines.begin(), lines.end(),
+                "Project.Tab: table 3, entry 4, item 1: error: GOTO 40: there is no location 40"),
+      lines.end());
 }
 
 TEST(CheckLoad, NeverWritesInTheFolder) {

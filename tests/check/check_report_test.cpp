@@ -85,7 +85,8 @@ TEST(CheckOptions, ReadsTheCommandLine) {
                                        {"fablewright-check", "/", "/"}}) {
     const ParsedCommand parsed = ParseCommandLine(static_cast<int>(bad.size()), bad.data());
     ASSERT_TRUE(std::holds_alternative<UsageError>(parsed)) << bad.back();
-    EXPECT_TRUE(std::get<UsageError>(parsed).line.ends_with("usage: fablewright-check [--json] [DIR]"));
+    EXPECT_TRUE(
+        std::get<UsageError>(parsed).line.ends_with("usage: fablewright-check [--json] [DIR]"));
   }
 }
 

@@ -35,8 +35,8 @@ Project Crossroads() {
   inn.Exits[5] = 4;  // DOWN
   MGameLocation cellar{4, "A cellar.", {}};
   cellar.Exits[4] = 2;  // UP
-  for (MGameLocation l : {square, inn, MGameLocation{3, "A well.", {}}, cellar,
-                          MGameLocation{5, "A chapel.", {}}}) {
+  for (MGameLocation l :
+       {square, inn, MGameLocation{3, "A well.", {}}, cellar, MGameLocation{5, "A chapel.", {}}}) {
     p.locations.Append(std::move(l));
   }
   GameObject lamp;
@@ -104,7 +104,8 @@ TEST(MapRender, TheSvgIsDrawnByGraphviz) {
   const auto svg = RenderSvg(BuildWorldMap(Crossroads(), false));
   ASSERT_TRUE(svg.has_value());
   EXPECT_TRUE(svg->starts_with("<?xml")) << svg->substr(0, 80);
-  for (std::string_view part : {"<title>L1</title>", "missing 99", "<title>L1&#45;&gt;M99</title>"}) {
+  for (std::string_view part :
+       {"<title>L1</title>", "missing 99", "<title>L1&#45;&gt;M99</title>"}) {
     EXPECT_NE(svg->find(part), std::string::npos) << part;
   }
 }
@@ -129,9 +130,10 @@ TEST(MapOptions, ReadsTheCommandLine) {
     EXPECT_EQ(options->objects, c.objects);
     EXPECT_EQ(options->dir, c.dir);
   }
-  for (std::vector<const char*> bad : {std::vector<const char*>{"fablewright-map", "--format", "png"},
-                                       {"fablewright-map", "--colour"},
-                                       {"fablewright-map", "/no/such/folder"}}) {
+  for (std::vector<const char*> bad :
+       {std::vector<const char*>{"fablewright-map", "--format", "png"},
+        {"fablewright-map", "--colour"},
+        {"fablewright-map", "/no/such/folder"}}) {
     const ParsedCommand parsed = ParseCommandLine(static_cast<int>(bad.size()), bad.data());
     ASSERT_TRUE(std::holds_alternative<UsageError>(parsed)) << bad.back();
     EXPECT_TRUE(std::get<UsageError>(parsed).line.starts_with("fablewright-map: "));
