@@ -1,7 +1,8 @@
 #pragma once
 
 #include <string>
-#include <variant>
+
+#include "common/command_line.h"
 
 namespace fw::check {
 
@@ -10,15 +11,9 @@ struct CheckOptions {
   std::string dir = ".";
 };
 
-// What the command line asked for: options to check with, the help text, or a one-line usage
-// error.
-struct HelpRequest {
-  std::string text;
-};
-struct UsageError {
-  std::string line;
-};
-using ParsedCommand = std::variant<CheckOptions, HelpRequest, UsageError>;
+using cli::HelpRequest;
+using cli::UsageError;
+using ParsedCommand = cli::Parsed<CheckOptions>;
 
 ParsedCommand ParseCommandLine(int argc, const char* const* argv);
 

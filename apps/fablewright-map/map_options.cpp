@@ -1,14 +1,8 @@
 #include "map_options.h"
 
-#include <CLI/CLI.hpp>
 #include <map>
 
 namespace fw::map {
-namespace {
-
-constexpr const char* kUsage = "usage: fablewright-map [--format dot|svg] [--objects] [DIR]";
-
-}  // namespace
 
 ParsedCommand ParseCommandLine(int argc, const char* const* argv) {
   MapOptions options;
@@ -20,17 +14,9 @@ ParsedCommand ParseCommandLine(int argc, const char* const* argv) {
       ->transform(CLI::CheckedTransformer(formats).description(""))
       ->option_text("dot|svg");
   app.add_flag("--objects", options.objects, "list in each room the objects that start there");
-  app.add_option("DIR", options.dir, "the folder holding the project files (default: .)")
-      ->check(CLI::Validator(CLI::ExistingDirectory).description(""))
-      ->type_name("");
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::CallForHelp&) {
-    return HelpRequest{app.help()};
-  } catch (const CLI::ParseError& error) {
-    return UsageError{std::string("fablewright-map: ") + error.what() + "; " + kUsage};
-  }
-  return options;
+  cli::AddFolderArgument(app, options.dir);
+  return cli::Parse(app, argc, argv, options,
+                    "usage: fablewright-map [--format dot|svg] [--objects] [DIR]");
 }
 
 }  // namespace fw::map

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <string>
-#include <variant>
+
+#include "common/command_line.h"
 
 namespace fw::map {
 
@@ -13,13 +14,9 @@ struct MapOptions {
   std::string dir = ".";
 };
 
-struct HelpRequest {
-  std::string text;
-};
-struct UsageError {
-  std::string line;
-};
-using ParsedCommand = std::variant<MapOptions, HelpRequest, UsageError>;
+using cli::HelpRequest;
+using cli::UsageError;
+using ParsedCommand = cli::Parsed<MapOptions>;
 
 ParsedCommand ParseCommandLine(int argc, const char* const* argv);
 
