@@ -6,8 +6,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
+#include "analysis/check_load.h"
 #include "analysis/check_project.h"
 #include "analysis/world_map.h"
 #include "core/str.h"
@@ -16,6 +21,8 @@
 
 namespace fw {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr int kSide = 256;  // the locations lie on a 256 by 256 grid, the last row short
 constexpr Id kNorth = 1, kSouth = 2, kEast = 3, kWest = 4;
@@ -80,16 +87,42 @@ void AddTables(Project& p) {
   }
 }
 
+void Fill(Project& p) {
+  p.settings = {1, 10, 100};
+  AddLocations(p);
+  AddThings(p);
+  AddTables(p);
+}
+
 Project& Maximal() {
   static Project* project = [] {
     auto* p = new Project("unused", Access::kReadOnly);
-    p->settings = {1, 10, 100};
-    AddLocations(*p);
-    AddThings(*p);
-    AddTables(*p);
+    Fill(*p);
     return p;
   }();
   return *project;
+}
+
+// The maximal project's files, written once into a folder of their own.
+const fs::path& MaximalFolder() {
+  static const fs::path dir = [] {
+    std::string name = (fs::temp_directory_path() / "fw_bench_analysis_XXXXXX").string();
+    if (::mkdtemp(name.data()) == nullptr) std::abort();
+    Project p(name);
+    p.SetFlushOnSave(false);
+    Fill(p);
+    for (ProjectFile f : {ProjectFile::kSettings, ProjectFile::kMessages, ProjectFile::kIntMessages,
+                          ProjectFile::kVocabulary, ProjectFile::kLocations, ProjectFile::kObjects,
+                          ProjectFile::kTables}) {
+      if (!p.Save(f)) std::abort();
+    }
+    std::atexit([] {
+      std::error_code ec;
+      fs::remove_all(MaximalFolder(), ec);
+    });
+    return fs::path(name);
+  }();
+  return dir;
 }
 
 void BM_CheckProject(benchmark::State& state) {
@@ -103,6 +136,20 @@ void BM_CheckProject(benchmark::State& state) {
   state.counters["findings"] = static_cast<double>(findings);
 }
 BENCHMARK(BM_CheckProject)->Unit(benchmark::kMillisecond);
+
+// What fablewright-check does: read every file of the folder, then check.
+void BM_CheckFolder(benchmark::State& state) {
+  const fs::path& dir = MaximalFolder();
+  std::size_t findings = 0;
+  for (auto _ : state) {
+    const LoadedProject loaded = LoadForCheck(dir);
+    const std::vector<Finding> found = CheckProject(*loaded.project);
+    findings = loaded.findings.size() + found.size();
+    benchmark::DoNotOptimize(found);
+  }
+  state.counters["findings"] = static_cast<double>(findings);
+}
+BENCHMARK(BM_CheckFolder)->Unit(benchmark::kMillisecond);
 
 void BM_BuildWorldMap(benchmark::State& state) {
   const Project& p = Maximal();

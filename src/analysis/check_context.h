@@ -22,6 +22,7 @@ struct CheckContext {
 };
 
 // Each looks at one part of the project; CheckProject runs them in the order of the files.
+void CheckPlayable(CheckContext& c);
 void CheckStartLocation(CheckContext& c);
 void CheckExits(CheckContext& c);
 void CheckObjects(CheckContext& c);

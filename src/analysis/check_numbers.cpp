@@ -95,6 +95,7 @@ void CheckNumbers(CheckContext& c) {
 }
 
 void CheckInterpreterMessages(CheckContext& c) {
+  if (c.project.int_messages.Count() == 0) return;  // the game cannot be played; said elsewhere
   for (const NumberRange& range : kPrintedIntMessages) {
     for (Id n = range.first; n <= range.last; ++n) {
       if (c.index.HasIntMessage(n)) continue;

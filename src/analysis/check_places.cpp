@@ -36,6 +36,25 @@ void CheckExit(CheckContext& c, const MGameLocation& here, std::size_t pos, int 
 
 }  // namespace
 
+// The Test button plays no game while one of these collections is empty.
+void CheckPlayable(CheckContext& c) {
+  const struct {
+    ProjectFile file;
+    std::size_t count;
+    std::string_view what;
+  } needed[] = {
+      {ProjectFile::kVocabulary, c.project.vocabulary.Count(), "words"},
+      {ProjectFile::kLocations, c.project.locations.Count(), "locations"},
+      {ProjectFile::kIntMessages, c.project.int_messages.Count(), "internal messages"},
+      {ProjectFile::kTables, c.project.tables.GetTableCount(), "action tables"},
+  };
+  for (const auto& n : needed) {
+    if (n.count != 0) continue;
+    c.Add(Severity::kError, n.file, RecordRef{},
+          Str("holds no ", n.what, ", so the game cannot be played"));
+  }
+}
+
 void CheckStartLocation(CheckContext& c) {
   const Id start = c.project.settings.StartLocation;
   const RecordRef ref = Ref(RecordKind::kSettings, start);

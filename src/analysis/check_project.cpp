@@ -19,6 +19,7 @@ std::vector<Finding> CheckProject(const Project& project) {
   const ProjectIndex index(project);
   std::vector<Finding> findings;
   CheckContext c{project, index, findings};
+  CheckPlayable(c);
   CheckStartLocation(c);
   CheckExits(c);
   CheckObjects(c);

@@ -124,7 +124,30 @@ TEST(CheckProject, TheSampleGameIsClean) {
   EXPECT_EQ(Lines(CheckFolder(kSample)), std::vector<std::string>{});
 }
 
-TEST(CheckProject, TheStartingLocationMustBeALocation) {
+// The least a game needs to be played: a word, a location to start at, the internal messages
+// and a table.
+Project Playable() {
+  Project p("unused", Access::kReadOnly);
+  for (int n = 1; n <= kDefaultIntMessageCount; ++n) {
+    p.int_messages.AddMessage(static_cast<Id>(n), std::string(DefaultIntMessage(n)));
+  }
+  p.vocabulary.Append({"LOOK", kVerb, 1});
+  p.locations.Append({1, "A room.", {}});
+  p.tables.AddTable({{}, 3});
+  p.settings.StartLocation = 1;
+  return p;
+}
+
+TEST(CheckProject, SaysWhyAGameCannotBePlayed) {
+  EXPECT_EQ(Lines(CheckProject(Playable())), std::vector<std::string>{});
+  EXPECT_EQ(Lines(CheckProject(Project("unused", Access::kReadOnly))),
+            (std::vector<std::string>{
+                "Project.Vocabulary.FBW: error: holds no words, so the game cannot be played",
+                "Project.Loc: error: holds no locations, so the game cannot be played",
+                "Project.Int: error: holds no internal messages, so the game cannot be played",
+                "Project.Tab: error: holds no action tables, so the game cannot be played",
+                "PROJECT.MSC: starting location: error: no starting location is set, so the game "
+                "cannot be played"}));
   struct Case {
     Id start;
     std::string line;
@@ -138,12 +161,8 @@ TEST(CheckProject, TheStartingLocationMustBeALocation) {
        "exist"},
   };
   for (const Case& c : cases) {
-    Project p("unused", Access::kReadOnly);
-    for (int n = 1; n <= kDefaultIntMessageCount; ++n) {
-      p.int_messages.AddMessage(static_cast<Id>(n), std::string(DefaultIntMessage(n)));
-    }
+    Project p = Playable();
     p.settings.StartLocation = c.start;
-    p.locations.Append({1, "Lost.", {}});
     // Without a start nothing can be reached, and the one finding above says so.
     EXPECT_EQ(Lines(CheckProject(p)), std::vector<std::string>{c.line}) << c.start;
   }
