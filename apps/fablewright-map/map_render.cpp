@@ -46,6 +46,9 @@ void Declare(Agraph_t* g) {
   def(AGRAPH, "overlap", "false");
   def(AGRAPH, "splines", "true");
   def(AGRAPH, "fontname", "Helvetica");
+  // Graphviz declares this default for every graph once it has laid one out; declared here, the
+  // DOT is the same before and after.
+  def(AGNODE, "label", "\\N");
   def(AGNODE, "shape", "box");
   def(AGNODE, "style", "rounded");
   def(AGNODE, "fontname", "Helvetica");
@@ -109,6 +112,13 @@ void AddExit(Agraph_t* g, const MapExit& exit) {
   if (exit.to_missing) Set(edge, "color", "red");
 }
 
+// One Graphviz context for the whole process: with this Graphviz, a layout after a context was
+// freed reads the text measurer's freed cache.
+GVC_t* Context() {
+  static GVC_t* const gvc = gvContext();
+  return gvc;
+}
+
 Graph BuildGraph(const WorldMap& map) {
   Graph g(agopen(const_cast<char*>("world"), Agdirected, nullptr));
   Declare(g.get());
@@ -138,21 +148,25 @@ std::string RenderDot(const WorldMap& map) {
 }
 
 std::expected<std::string, Error> RenderSvg(const WorldMap& map) {
+  GVC_t* gvc = Context();
   const Graph g = BuildGraph(map);
-  GVC_t* gvc = gvContext();
-  if (gvLayout(gvc, g.get(), "neato") != 0) {
-    gvFreeContext(gvc);
-    return Fail("Graphviz could not lay out the map");
-  }
+  if (gvLayout(gvc, g.get(), "neato") != 0) return Fail("Graphviz could not lay out the map");
   char* data = nullptr;
   unsigned int size = 0;
   const int rendered = gvRenderData(gvc, g.get(), "svg", &data, &size);
   std::string svg = rendered == 0 && data != nullptr ? std::string(data, size) : std::string();
   gvFreeRenderData(data);
   gvFreeLayout(gvc, g.get());
-  gvFreeContext(gvc);
   if (rendered != 0) return Fail("Graphviz could not draw the map as SVG");
   return svg;
 }
 
 }  // namespace fw::map
+
+#if defined(__SANITIZE_ADDRESS__)
+// Graphviz keeps its plugin configuration text, and fontconfig its caches, unreachable until the
+// process ends; neither is this program's to free.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:gvconfig\nleak:libfontconfig.so\n";
+}
+#endif

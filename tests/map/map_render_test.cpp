@@ -56,6 +56,7 @@ TEST(MapRender, TheDotPlacesRoomsByTheirCompassWords) {
 	];
 	node [fontname=Helvetica,
 		fontsize=10,
+		label="\N",
 		shape=box,
 		style=rounded
 	];
