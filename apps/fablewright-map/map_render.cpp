@@ -13,10 +13,13 @@
 namespace fw::map {
 namespace {
 
-// Grid steps in inches, the unit of neato's pinned positions: wide enough for a caption.
-constexpr double kColumnWidth = 2.9;
-constexpr double kRowHeight = 1.1;
-constexpr double kObjectLineHeight = 0.17;
+// Grid steps in points: wide enough for a caption, high enough for the labels between rows.
+constexpr int kColumnWidth = 216;
+constexpr int kRowHeight = 86;
+constexpr int kObjectLineHeight = 13;
+// Routing lines around the boxes costs Graphviz some 15 ms a room; past this many rooms the
+// lines are straight, which the grid keeps mostly clear of other boxes.
+constexpr std::size_t kMostRoutedRooms = 300;
 
 // cgraph takes its strings as char*, though it copies them.
 char* C(const std::string& s) { return const_cast<char*>(s.c_str()); }
@@ -38,13 +41,14 @@ void Set(void* object, const char* name, const std::string& value) {
 }
 
 // The defaults every room, exit and the graph share, declared first so the DOT lists them once.
-void Declare(Agraph_t* g) {
+// Every box has its place, so the layout is "nop": Graphviz keeps the places, routes the lines
+// and draws.
+void Declare(Agraph_t* g, bool routed) {
   const auto def = [&](int kind, const char* name, const char* value) {
     agattr(g, kind, const_cast<char*>(name), const_cast<char*>(value));
   };
-  def(AGRAPH, "layout", "neato");
-  def(AGRAPH, "overlap", "false");
-  def(AGRAPH, "splines", "true");
+  def(AGRAPH, "layout", "nop");
+  def(AGRAPH, "splines", routed ? "true" : "line");
   def(AGRAPH, "fontname", "Helvetica");
   // Graphviz declares this default for every graph once it has laid one out; declared here, the
   // DOT is the same before and after.
@@ -61,15 +65,13 @@ void Declare(Agraph_t* g) {
 std::string RoomId(Id n) { return Str("L", n); }
 std::string MissingId(Id n) { return Str("M", n); }
 
-// Every box is pinned to its cell: neato, left free, lays rooms without exits on top of the
-// placed ones. It still routes the lines and draws.
-std::string Position(GridCell cell, double row_height) {
-  char pos[64];
-  std::snprintf(pos, sizeof pos, "%g,%g!", cell.x * kColumnWidth, cell.y * row_height);
-  return pos;
+// Every box is pinned to its cell, also those no compass word placed: neato, left to place them
+// itself, laid them on top of the placed ones.
+std::string Position(GridCell cell, int row_height) {
+  return Str(cell.x * kColumnWidth, ",", cell.y * row_height, "!");
 }
 
-void AddRoom(Agraph_t* g, const MapRoom& room, double row_height) {
+void AddRoom(Agraph_t* g, const MapRoom& room, int row_height) {
   Agnode_t* node = agnode(g, C(RoomId(room.number)), 1);
   std::string label =
       Str(room.number, room.start ? " (start)" : "", "\\n", LabelText(room.caption));
@@ -88,7 +90,7 @@ void AddRoom(Agraph_t* g, const MapRoom& room, double row_height) {
   }
 }
 
-void AddMissing(Agraph_t* g, const MapMissing& missing, double row_height) {
+void AddMissing(Agraph_t* g, const MapMissing& missing, int row_height) {
   Agnode_t* node = agnode(g, C(MissingId(missing.number)), 1);
   Set(node, "label", Str("missing ", missing.number));
   Set(node, "pos", Position(missing.cell, row_height));
@@ -121,11 +123,11 @@ GVC_t* Context() {
 
 Graph BuildGraph(const WorldMap& map) {
   Graph g(agopen(const_cast<char*>("world"), Agdirected, nullptr));
-  Declare(g.get());
+  Declare(g.get(), map.rooms.size() <= kMostRoutedRooms);
   // Rows as high as the room with the longest list of objects needs.
   std::size_t lines = 0;
   for (const MapRoom& room : map.rooms) lines = std::max(lines, room.objects.size());
-  const double row_height = kRowHeight + static_cast<double>(lines) * kObjectLineHeight;
+  const int row_height = kRowHeight + static_cast<int>(lines) * kObjectLineHeight;
   for (const MapRoom& room : map.rooms) AddRoom(g.get(), room, row_height);
   for (const MapMissing& missing : map.missing) AddMissing(g.get(), missing, row_height);
   for (const MapExit& exit : map.exits) AddExit(g.get(), exit);
@@ -150,7 +152,7 @@ std::string RenderDot(const WorldMap& map) {
 std::expected<std::string, Error> RenderSvg(const WorldMap& map) {
   GVC_t* gvc = Context();
   const Graph g = BuildGraph(map);
-  if (gvLayout(gvc, g.get(), "neato") != 0) return Fail("Graphviz could not lay out the map");
+  if (gvLayout(gvc, g.get(), "nop") != 0) return Fail("Graphviz could not lay out the map");
   char* data = nullptr;
   unsigned int size = 0;
   const int rendered = gvRenderData(gvc, g.get(), "svg", &data, &size);

@@ -50,8 +50,7 @@ Project Crossroads() {
 TEST(MapRender, TheDotPlacesRoomsByTheirCompassWords) {
   const std::string expected = R"(digraph world {
 	graph [fontname=Helvetica,
-		layout=neato,
-		overlap=false,
+		layout=nop,
 		splines=true
 	];
 	node [fontname=Helvetica,
@@ -69,32 +68,32 @@ TEST(MapRender, TheDotPlacesRoomsByTheirCompassWords) {
 		peripheries=2,
 		pos="0,0!"];
 	L2	[label="2\nThe inn.\n- a lamp",
-		pos="0,1.27!"];
+		pos="0,99!"];
 	L1 -> L2	[headlabel=SOUTH,
 		taillabel=N];
 	L3	[label="3\nA well.",
-		pos="2.9,0!"];
+		pos="216,0!"];
 	L1 -> L3	[dir=forward,
 		style=dashed,
 		taillabel=EAST];
 	M99	[color=red,
 		fontcolor=red,
 		label="missing 99",
-		pos="2.9,-1.27!",
+		pos="216,-99!",
 		style=dashed];
 	L1 -> M99	[color=red,
 		dir=forward,
 		style=dashed,
 		taillabel=ROAD];
 	L4	[label="4\nA cellar.",
-		pos="-2.9,0!"];
+		pos="-216,0!"];
 	L2 -> L4	[headlabel=UP,
 		taillabel=DOWN];
 	L5	[color="#a0a0a0",
 		fillcolor="#e4e4e4",
 		fontcolor="#707070",
 		label="5\nA chapel.",
-		pos="-2.9,-1.27!",
+		pos="-216,-99!",
 		style="rounded,filled"];
 }
 )";
