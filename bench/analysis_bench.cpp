@@ -170,6 +170,34 @@ void BM_RenderDot(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderDot)->Unit(benchmark::kMillisecond);
 
+// The first N rooms of the maximal map, with the exits between them.
+WorldMap FirstRooms(const WorldMap& whole, std::size_t n) {
+  WorldMap part;
+  part.rooms.assign(whole.rooms.begin(), whole.rooms.begin() + static_cast<std::ptrdiff_t>(n));
+  for (const MapExit& e : whole.exits) {
+    if (e.from <= n && e.to <= n && !e.to_missing) part.exits.push_back(e);
+  }
+  return part;
+}
+
+// Graphviz drawing the map. Its placing of the exits' labels grows faster than the rooms, so
+// this runs on parts of the maximal map.
+void BM_RenderSvg(benchmark::State& state) {
+  const WorldMap map =
+      FirstRooms(BuildWorldMap(Maximal(), false), static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) {
+    const auto svg = map::RenderSvg(map);
+    if (!svg) state.SkipWithError(svg.error().text.c_str());
+    benchmark::DoNotOptimize(svg);
+  }
+}
+BENCHMARK(BM_RenderSvg)
+    ->Arg(256)
+    ->Arg(2560)
+    ->Arg(10240)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
 }  // namespace
 }  // namespace fw
 

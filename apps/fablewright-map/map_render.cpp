@@ -17,9 +17,9 @@ namespace {
 constexpr int kColumnWidth = 216;
 constexpr int kRowHeight = 86;
 constexpr int kObjectLineHeight = 13;
-// Routing lines around the boxes costs Graphviz some 15 ms a room; past this many rooms the
-// lines are straight, which the grid keeps mostly clear of other boxes.
-constexpr std::size_t kMostRoutedRooms = 300;
+// Routing lines around the boxes takes Graphviz two seconds for a hundred rooms and ten for
+// 256; past this many the lines are straight, which the grid keeps mostly clear of boxes.
+constexpr std::size_t kMostRoutedRooms = 100;
 
 // cgraph takes its strings as char*, though it copies them.
 char* C(const std::string& s) { return const_cast<char*>(s.c_str()); }
