@@ -166,9 +166,10 @@ std::expected<std::string, Error> RenderSvg(const WorldMap& map) {
 }  // namespace fw::map
 
 #if defined(__SANITIZE_ADDRESS__)
-// Graphviz keeps its plugin configuration text, and fontconfig its caches, unreachable until the
-// process ends; neither is this program's to free.
+// Graphviz keeps its plugin configuration and some of its layout's records, and fontconfig its
+// caches, unreachable until the process ends; none of them is this program's to free. Their
+// stacks end inside the libraries, so the libraries are what is named.
 extern "C" const char* __lsan_default_suppressions() {
-  return "leak:gvconfig\nleak:libfontconfig.so\n";
+  return "leak:libgvc.so\nleak:libgvplugin_\nleak:libfontconfig.so\n";
 }
 #endif
