@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, when any is missing.
 set -euo pipefail
-packages=(g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev libdtl-dev
-  qt6-base-dev libgl-dev fonts-liberation xvfb xauth git)
+packages=(g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev libdtl-dev
+  libgraphviz-dev nlohmann-json3-dev qt6-base-dev libgl-dev fonts-liberation xvfb xauth git)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

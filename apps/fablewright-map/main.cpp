@@ -1,0 +1,41 @@
+// fablewright-map [--format dot|svg] [--objects] [DIR]: the world map on standard output. It
+// never writes in DIR.
+
+#include <cstdio>
+#include <variant>
+
+#include "analysis/check_load.h"
+#include "analysis/world_map.h"
+#include "map_options.h"
+#include "map_render.h"
+
+int main(int argc, char** argv) {
+  const fw::map::ParsedCommand command = fw::map::ParseCommandLine(argc, argv);
+  if (const auto* help = std::get_if<fw::map::HelpRequest>(&command)) {
+    std::fputs(help->text.c_str(), stdout);
+    return 0;
+  }
+  if (const auto* usage = std::get_if<fw::map::UsageError>(&command)) {
+    std::fprintf(stderr, "%s\n", usage->line.c_str());
+    return 2;
+  }
+  const auto& options = std::get<fw::map::MapOptions>(command);
+  const fw::LoadedProject loaded = fw::LoadForCheck(options.dir);
+  for (const fw::Finding& f : loaded.findings) {
+    if (f.record.kind == fw::RecordKind::kFile) {
+      std::fprintf(stderr, "%s\n", fw::FindingLine(f).c_str());
+    }
+  }
+  const fw::WorldMap map = fw::BuildWorldMap(*loaded.project, options.objects);
+  if (options.format == fw::map::MapFormat::kDot) {
+    std::fputs(fw::map::RenderDot(map).c_str(), stdout);
+    return 0;
+  }
+  const auto svg = fw::map::RenderSvg(map);
+  if (!svg) {
+    std::fprintf(stderr, "fablewright-map: %s\n", svg.error().text.c_str());
+    return 1;
+  }
+  std::fputs(svg->c_str(), stdout);
+  return 0;
+}

@@ -1,0 +1,95 @@
+// The starting location, the exits and which locations a player can get to.
+
+#include "analysis/check_context.h"
+#include "core/str.h"
+
+namespace fw {
+namespace {
+
+constexpr int kUnusedSlot = kExitCount;  // stored and edited, never followed in play
+
+RecordRef ExitRef(const MGameLocation& here, std::size_t pos, int slot) {
+  RecordRef ref = Ref(RecordKind::kLocation, here.number, pos);
+  ref.exit = slot;
+  return ref;
+}
+
+void CheckExit(CheckContext& c, const MGameLocation& here, std::size_t pos, int slot) {
+  const Id to = here.Exits[slot - 1];
+  const std::string exit = ExitName(c.index, slot);
+  const RecordRef ref = ExitRef(here, pos, slot);
+  if (slot == kUnusedSlot) {
+    c.Add(Severity::kWarning, ProjectFile::kLocations, ref,
+          Str(exit, " leads to location ", to, ", but play never follows exit 14"));
+    return;
+  }
+  if (!c.index.HasLocation(to)) {
+    c.Add(Severity::kError, ProjectFile::kLocations, ref,
+          Str(exit, " leads to location ", to, ", which does not exist"));
+  }
+  if (c.index.MovementWord(slot).empty()) {
+    c.Add(Severity::kWarning, ProjectFile::kLocations, ref,
+          Str(exit, " leads to location ", to, ", but no noun has the value ", slot,
+              ", so the player cannot type it"));
+  }
+}
+
+}  // namespace
+
+// The Test button plays no game while one of these collections is empty.
+void CheckPlayable(CheckContext& c) {
+  const struct {
+    ProjectFile file;
+    std::size_t count;
+    std::string_view what;
+  } needed[] = {
+      {ProjectFile::kVocabulary, c.project.vocabulary.Count(), "words"},
+      {ProjectFile::kLocations, c.project.locations.Count(), "locations"},
+      {ProjectFile::kIntMessages, c.project.int_messages.Count(), "internal messages"},
+      {ProjectFile::kTables, c.project.tables.GetTableCount(), "action tables"},
+  };
+  for (const auto& n : needed) {
+    if (n.count != 0) continue;
+    c.Add(Severity::kError, n.file, RecordRef{},
+          Str("holds no ", n.what, ", so the game cannot be played"));
+  }
+}
+
+void CheckStartLocation(CheckContext& c) {
+  const Id start = c.project.settings.StartLocation;
+  const RecordRef ref = Ref(RecordKind::kSettings, start);
+  if (start == 0) {
+    c.Add(Severity::kError, ProjectFile::kSettings, ref,
+          "no starting location is set, so the game cannot be played");
+  } else if (!c.index.HasLocation(start)) {
+    c.Add(Severity::kError, ProjectFile::kSettings, ref,
+          Str("the game starts at location ", start, ", which does not exist"));
+  }
+}
+
+void CheckExits(CheckContext& c) {
+  const auto& locations = c.project.locations.All();
+  for (std::size_t pos = 0; pos < locations.size(); ++pos) {
+    for (int slot = 1; slot <= kExitCount; ++slot) {
+      if (locations[pos].Exits[slot - 1] != 0) CheckExit(c, locations[pos], pos, slot);
+    }
+  }
+}
+
+void CheckReachable(CheckContext& c, const TableReferences& refs) {
+  // Without a start every location would be reported; the start's own finding says enough.
+  if (!c.index.HasLocation(c.project.settings.StartLocation)) return;
+  const std::vector<bool> reached = ReachableLocations(c.project, c.index, refs);
+  const auto& locations = c.project.locations.All();
+  for (std::size_t pos = 0; pos < locations.size(); ++pos) {
+    const Id n = locations[pos].number;
+    // A number used twice is reported once, at the location play uses.
+    if (reached[n] || c.index.Location(n) != &locations[pos] || IsContainerInside(c.index, n)) {
+      continue;
+    }
+    c.Add(Severity::kWarning, ProjectFile::kLocations, Ref(RecordKind::kLocation, n, pos),
+          "cannot be reached: no exit, GOTO or MOVE leads here from the starting location");
+  }
+}
+
+}  // namespace fw

@@ -1,0 +1,155 @@
+#include "analysis/world_map.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "analysis/map_grid.h"
+#include "analysis/project_index.h"
+#include "analysis/references.h"
+#include "core/str.h"
+
+namespace fw {
+namespace {
+
+constexpr std::size_t kCaptionWords = 5;
+constexpr std::size_t kCaptionChars = 28;
+constexpr char kEllipsis = '\x85';  // Windows-1252
+
+// The first few words of a text, on one line.
+std::string Caption(std::string_view text) {
+  std::string caption;
+  std::size_t words = 0;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const std::size_t start = text.find_first_not_of(" \r\n\t", pos);
+    if (start == std::string_view::npos) return caption;
+    const std::size_t end = std::min(text.find_first_of(" \r\n\t", start), text.size());
+    const std::string_view word = text.substr(start, end - start);
+    if (words == kCaptionWords || caption.size() + word.size() > kCaptionChars) {
+      return caption + kEllipsis;
+    }
+    caption += Str(words == 0 ? "" : " ", word);
+    ++words;
+    pos = end;
+  }
+  return caption;
+}
+
+std::string SlotWords(const ProjectIndex& index, int slot) {
+  const std::string_view word = index.MovementWord(slot);
+  return word.empty() ? Str("exit ", slot) : std::string(word);
+}
+
+struct Way {
+  Id from;
+  Id to;
+  std::string words;  // every exit from `from` to `to`
+};
+
+// One Way per pair of places that exits join, sorted by the pair.
+std::vector<Way> Ways(const Project& p, const ProjectIndex& index) {
+  struct Step {
+    Id from, to;
+    int slot;
+  };
+  std::vector<Step> steps;
+  for (const MGameLocation& here : p.locations.All()) {
+    if (index.Location(here.number) != &here) continue;
+    for (int slot = 1; slot <= kMovementNouns; ++slot) {
+      if (here.Exits[slot - 1] != 0) steps.push_back({here.number, here.Exits[slot - 1], slot});
+    }
+  }
+  std::stable_sort(steps.begin(), steps.end(), [](const Step& a, const Step& b) {
+    return std::pair(a.from, a.to) < std::pair(b.from, b.to);
+  });
+  std::vector<Way> ways;
+  for (const Step& s : steps) {
+    if (ways.empty() || ways.back().from != s.from || ways.back().to != s.to) {
+      ways.push_back({s.from, s.to, ""});
+    }
+    ways.back().words += Str(ways.back().words.empty() ? "" : ", ", SlotWords(index, s.slot));
+  }
+  return ways;
+}
+
+std::vector<MapExit> Exits(const Project& p, const ProjectIndex& index) {
+  const std::vector<Way> ways = Ways(p, index);
+  const auto find = [&](Id from, Id to) -> const Way* {
+    const auto it = std::lower_bound(
+        ways.begin(), ways.end(), std::pair(from, to),
+        [](const Way& w, std::pair<Id, Id> key) { return std::pair(w.from, w.to) < key; });
+    return it != ways.end() && it->from == from && it->to == to ? &*it : nullptr;
+  };
+  std::vector<MapExit> exits;
+  for (const Way& way : ways) {
+    const Way* back = way.from == way.to ? nullptr : find(way.to, way.from);
+    if (back != nullptr && way.to < way.from) continue;  // drawn with the pair's first
+    exits.push_back({way.from, way.to, !index.HasLocation(way.to), way.words,
+                     back != nullptr ? back->words : ""});
+  }
+  return exits;
+}
+
+// Rooms no compass word placed go in a row below the others; missing places beside the first
+// room that leads to them.
+void PlaceTheRest(WorldMap& map, MapGrid& grid, const std::vector<std::size_t>& room_of) {
+  GridCell next{grid.Empty() ? 0 : grid.Min().x, grid.Empty() ? 0 : grid.Min().y - 1};
+  for (MapRoom& room : map.rooms) {
+    if (room.by_compass) continue;
+    while (grid.Taken(next)) ++next.x;
+    room.cell = next;
+    grid.Take(next);
+  }
+  std::vector<Id> first_visitor(65536, 0);
+  for (const MapExit& e : map.exits) {
+    if (e.to_missing && first_visitor[e.to] == 0) first_visitor[e.to] = e.from;
+  }
+  for (MapMissing& missing : map.missing) {
+    const GridCell from = map.rooms[room_of[first_visitor[missing.number]] - 1].cell;
+    missing.cell = grid.Near(from, {1, 0}).value_or(GridCell{from.x + 1, from.y});
+    grid.Take(missing.cell);
+  }
+}
+
+}  // namespace
+
+WorldMap BuildWorldMap(const Project& p, bool with_objects) {
+  const ProjectIndex index(p);
+  const std::vector<bool> reached = ReachableLocations(p, index, CollectReferences(p));
+  MapGrid grid;
+  const auto cells = PlaceOnGrid(p, index, CompassSteps(p.vocabulary), &grid);
+  WorldMap map;
+  for (const MGameLocation& here : p.locations.All()) {
+    if (index.Location(here.number) != &here) continue;
+    const auto& cell = cells[here.number];
+    map.rooms.push_back({here.number,
+                         Caption(here.text),
+                         here.number == p.settings.StartLocation,
+                         reached[here.number],
+                         cell.value_or(GridCell{}),
+                         cell.has_value(),
+                         {}});
+  }
+  std::stable_sort(map.rooms.begin(), map.rooms.end(),
+                   [](const MapRoom& a, const MapRoom& b) { return a.number < b.number; });
+  std::vector<std::size_t> room_of(65536, 0);  // position + 1
+  for (std::size_t i = 0; i < map.rooms.size(); ++i) room_of[map.rooms[i].number] = i + 1;
+  if (with_objects) {
+    for (const GameObject& o : p.objects.All()) {
+      if (room_of[o.StartLoc] != 0)
+        map.rooms[room_of[o.StartLoc] - 1].objects.push_back(o.ShortName);
+    }
+  }
+  map.exits = Exits(p, index);
+  std::vector<bool> missing(65536, false);
+  for (const MapExit& e : map.exits) {
+    if (e.to_missing) missing[e.to] = true;
+  }
+  for (std::size_t n = 1; n < missing.size(); ++n) {
+    if (missing[n]) map.missing.push_back({static_cast<Id>(n), {}});
+  }
+  PlaceTheRest(map, grid, room_of);
+  return map;
+}
+
+}  // namespace fw

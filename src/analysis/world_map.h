@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/ids.h"
+#include "database/project.h"
+
+namespace fw {
+
+// A place on the author's grid: x grows to the east, y to the north.
+struct GridCell {
+  int x = 0;
+  int y = 0;
+  bool operator==(const GridCell&) const = default;
+};
+
+struct MapRoom {
+  Id number = 0;
+  std::string caption;  // the first words of the location's text, Windows-1252
+  bool start = false;
+  bool reachable = false;
+  // Where the compass words of its exits put it, or, for a location no compass exit links, a
+  // free cell in a row below the others.
+  GridCell cell;
+  bool by_compass = false;
+  std::vector<std::string> objects;  // short names of the objects that start here
+};
+
+// Exits between two places, drawn as one line: from `from` by `words`, and back by
+// `back_words` when the way is two-way.
+struct MapExit {
+  Id from = 0;
+  Id to = 0;
+  bool to_missing = false;  // `to` is no location
+  std::string words;        // "NORTH", or "NORTH, UP" for several exits the same way
+  std::string back_words;   // empty for a one-way exit
+};
+
+// A number that exits lead to but no location has, placed beside the first room leading there.
+struct MapMissing {
+  Id number = 0;
+  GridCell cell;
+};
+
+struct WorldMap {
+  std::vector<MapRoom> rooms;       // in ascending number
+  std::vector<MapMissing> missing;  // ascending
+  std::vector<MapExit> exits;
+};
+
+// The locations play uses (the last of a repeated number), the exits play follows (1 to 13),
+// each labelled with the last Noun of its value, and a grid placement from the compass words.
+WorldMap BuildWorldMap(const Project& project, bool with_objects);
+
+}  // namespace fw

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "analysis/world_map.h"
+#include "database/project.h"
+#include "map_options.h"
+#include "map_render.h"
+
+namespace fw::map {
+namespace {
+
+// A crossroads: the square with the inn to the north (and back), a well to the east (one way),
+// a cellar down from the inn where the square already lies (so it takes the nearest free cell),
+// a road to location 99 that does not exist (its box goes beside the square, the east taken),
+// and a chapel no exit reaches, in the row below.
+Project Crossroads() {
+  Project p("unused", Access::kReadOnly);
+  p.settings.StartLocation = 1;
+  for (const MGameVocab& w : std::initializer_list<MGameVocab>{{"NORTH", kNoun, 1},
+                                                               {"N", kNoun, 1},
+                                                               {"SOUTH", kNoun, 2},
+                                                               {"EAST", kNoun, 3},
+                                                               {"DOWN", kNoun, 6},
+                                                               {"UP", kNoun, 5},
+                                                               {"ROAD", kNoun, 7}}) {
+    p.vocabulary.Append(w);
+  }
+  MGameLocation square{1, "The village square, busy with market stalls.", {}};
+  square.Exits[0] = 2;   // N
+  square.Exits[2] = 3;   // EAST
+  square.Exits[6] = 99;  // ROAD
+  MGameLocation inn{2, "The inn.", {}};
+  inn.Exits[1] = 1;  // SOUTH
+  inn.Exits[5] = 4;  // DOWN
+  MGameLocation cellar{4, "A cellar.", {}};
+  cellar.Exits[4] = 2;  // UP
+  for (MGameLocation l :
+       {square, inn, MGameLocation{3, "A well.", {}}, cellar, MGameLocation{5, "A chapel.", {}}}) {
+    p.locations.Append(std::move(l));
+  }
+  GameObject lamp;
+  lamp.Number = 1;
+  lamp.ShortName = "a lamp";
+  lamp.StartLoc = 2;
+  p.objects.AddObject(lamp);
+  return p;
+}
+
+TEST(MapRender, TheDotPlacesRoomsByTheirCompassWords) {
+  const std::string expected = R"(digraph world {
+	graph [fontname=Helvetica,
+		layout=nop,
+		splines=true
+	];
+	node [fontname=Helvetica,
+		fontsize=10,
+		label="\N",
+		shape=box,
+		style=rounded
+	];
+	edge [dir=none,
+		fontname=Helvetica,
+		fontsize=9
+	];
+	L1	[label="1 (start)\nThe village square, busy with…",
+		penwidth=2,
+		peripheries=2,
+		pos="0,0!"];
+	L2	[label="2\nThe inn.\n- a lamp",
+		pos="0,99!"];
+	L1 -> L2	[headlabel=SOUTH,
+		taillabel=N];
+	L3	[label="3\nA well.",
+		pos="216,0!"];
+	L1 -> L3	[dir=forward,
+		style=dashed,
+		taillabel=EAST];
+	M99	[color=red,
+		fontcolor=red,
+		label="missing 99",
+		pos="216,-99!",
+		style=dashed];
+	L1 -> M99	[color=red,
+		dir=forward,
+		style=dashed,
+		taillabel=ROAD];
+	L4	[label="4\nA cellar.",
+		pos="-216,0!"];
+	L2 -> L4	[headlabel=UP,
+		taillabel=DOWN];
+	L5	[color="#a0a0a0",
+		fillcolor="#e4e4e4",
+		fontcolor="#707070",
+		label="5\nA chapel.",
+		pos="-216,-99!",
+		style="rounded,filled"];
+}
+)";
+  EXPECT_EQ(RenderDot(BuildWorldMap(Crossroads(), true)), expected);
+}
+
+TEST(MapRender, TheSvgIsDrawnByGraphviz) {
+  const auto svg = RenderSvg(BuildWorldMap(Crossroads(), false));
+  ASSERT_TRUE(svg.has_value());
+  EXPECT_TRUE(svg->starts_with("<?xml")) << svg->substr(0, 80);
+  for (std::string_view part :
+       {"<title>L1</title>", "missing 99", "<title>L1&#45;&gt;M99</title>"}) {
+    EXPECT_NE(svg->find(part), std::string::npos) << part;
+  }
+}
+
+TEST(MapOptions, ReadsTheCommandLine) {
+  struct Case {
+    std::vector<const char*> args;
+    MapFormat format;
+    bool objects;
+    std::string dir;
+  };
+  const Case cases[] = {
+      {{"fablewright-map"}, MapFormat::kDot, false, "."},
+      {{"fablewright-map", "--format", "svg", "--objects", "/"}, MapFormat::kSvg, true, "/"},
+      {{"fablewright-map", "--format", "dot", "/"}, MapFormat::kDot, false, "/"},
+  };
+  for (const Case& c : cases) {
+    const ParsedCommand parsed = ParseCommandLine(static_cast<int>(c.args.size()), c.args.data());
+    const auto* options = std::get_if<MapOptions>(&parsed);
+    ASSERT_NE(options, nullptr) << c.args.size();
+    EXPECT_EQ(options->format, c.format);
+    EXPECT_EQ(options->objects, c.objects);
+    EXPECT_EQ(options->dir, c.dir);
+  }
+  for (std::vector<const char*> bad :
+       {std::vector<const char*>{"fablewright-map", "--format", "png"},
+        {"fablewright-map", "--colour"},
+        {"fablewright-map", "/no/such/folder"}}) {
+    const ParsedCommand parsed = ParseCommandLine(static_cast<int>(bad.size()), bad.data());
+    ASSERT_TRUE(std::holds_alternative<UsageError>(parsed)) << bad.back();
+    EXPECT_TRUE(std::get<UsageError>(parsed).line.starts_with("fablewright-map: "));
+  }
+}
+
+}  // namespace
+}  // namespace fw::map
