@@ -1,0 +1,77 @@
+// fablewright: the desktop program, on the project files of the working folder or of the one
+// folder given.
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QMessageBox>
+#include <QSessionManager>
+#include <cstdio>
+#include <filesystem>
+
+#include "end_signals.h"
+#include "program.h"
+#include "project_lock.h"
+#include "shell/windows/program_icon.h"
+
+namespace {
+
+constexpr int kExitRefused = 2;
+
+// A refusal before any window exists: on the terminal, and in a box when a person can see one.
+int Refuse(const QString& text) {
+  std::fprintf(stderr, "fablewright: %s\n", text.toLocal8Bit().constData());
+  const QString platform = QGuiApplication::platformName();
+  if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal")) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Fablewright"), text);
+    box.setObjectName(QStringLiteral("MessageBox"));
+    box.exec();
+  }
+  return kExitRefused;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("fablewright"));
+  QApplication::setApplicationVersion(QStringLiteral("0.2"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("fablewright"));
+  QApplication::setWindowIcon(fw::qt::ProgramIcon());
+  // The debug window stays open after the main window closes; the main window ends the run.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral(
+      "Builds and test-plays a text adventure. Works on the project files of the folder given, "
+      "or of the working folder."));
+  parser.addHelpOption();
+  parser.addVersionOption();
+  parser.addPositionalArgument(QStringLiteral("folder"),
+                               QStringLiteral("The project folder (the working folder if none)."),
+                               QStringLiteral("[folder]"));
+  parser.process(app);
+  const QStringList folders = parser.positionalArguments();
+  if (folders.size() > 1) return Refuse(QStringLiteral("Give at most one project folder."));
+  const std::filesystem::path dir = folders.isEmpty()
+                                        ? std::filesystem::path(".")
+                                        : std::filesystem::path(folders.front().toStdString());
+  std::error_code error;
+  if (!std::filesystem::is_directory(dir, error)) {
+    return Refuse(QStringLiteral("The project folder %1 does not exist.")
+                      .arg(QString::fromStdString(dir.string())));
+  }
+
+  auto lock = fw::desktop::ProjectLock::Acquire(dir);
+  if (!lock) return Refuse(QString::fromStdString(lock.error()));
+
+  fw::desktop::DesktopProgram program(dir);
+  const fw::desktop::EndSignals end_signals([&program] { program.RequestQuit(); });
+  QObject::connect(&app, &QGuiApplication::commitDataRequest, [&program](QSessionManager& manager) {
+    const bool may_interact = manager.allowsInteraction();
+    program.SaveForSessionEnd(may_interact);
+    if (may_interact) manager.release();
+  });
+  program.Start();
+  program.Run();
+  program.Shutdown();
+  return 0;
+}
