@@ -6,6 +6,7 @@
 #include <QSessionManager>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 
 #include "end_signals.h"
 #include "program.h"
@@ -39,6 +40,13 @@ int main(int argc, char** argv) {
   // The debug window stays open after the main window closes; the main window ends the run.
   QApplication::setQuitOnLastWindowClosed(false);
 
+  // Caught from the start, so that no signal between here and the first window ends the
+  // process unsaved; it is acted on once the windows' event loop runs.
+  std::unique_ptr<fw::desktop::DesktopProgram> program;
+  const fw::desktop::EndSignals end_signals([&program] {
+    if (program) program->RequestQuit();
+  });
+
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral(
       "Builds and test-plays a text adventure. Works on the project files of the folder given, "
@@ -63,15 +71,14 @@ int main(int argc, char** argv) {
   auto lock = fw::desktop::ProjectLock::Acquire(dir);
   if (!lock) return Refuse(QString::fromStdString(lock.error()));
 
-  fw::desktop::DesktopProgram program(dir);
-  const fw::desktop::EndSignals end_signals([&program] { program.RequestQuit(); });
+  program = std::make_unique<fw::desktop::DesktopProgram>(dir);
   QObject::connect(&app, &QGuiApplication::commitDataRequest, [&program](QSessionManager& manager) {
     const bool may_interact = manager.allowsInteraction();
-    program.SaveForSessionEnd(may_interact);
+    program->SaveForSessionEnd(may_interact);
     if (may_interact) manager.release();
   });
-  program.Start();
-  program.Run();
-  program.Shutdown();
+  program->Start();
+  program->Run();
+  program->Shutdown();
   return 0;
 }

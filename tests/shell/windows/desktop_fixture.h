@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,6 +71,11 @@ class DesktopTest : public ::testing::Test {
     if (text.isEmpty()) return lines;
     for (const QString& line : text.split(QLatin1Char('\n'))) lines.push_back(line.toStdString());
     return lines;
+  }
+
+  static std::string SampleFile(const char* name) {
+    std::ifstream in(std::filesystem::path(FW_SAMPLE_DIR) / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
 
   ScratchDir dir;
