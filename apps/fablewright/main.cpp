@@ -2,6 +2,7 @@
 // folder given.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QMessageBox>
 #include <QSessionManager>
 #include <cstdio>
@@ -29,13 +30,22 @@ int Refuse(const QString& text) {
   return kExitRefused;
 }
 
+// The folder given, else ~/Fablewright for a start from the desktop, else the working folder.
+std::filesystem::path ProjectFolder(const QStringList& folders, bool from_desktop) {
+  if (!folders.isEmpty()) return folders.front().toStdString();
+  if (!from_desktop) return ".";
+  const QString home = QDir::homePath() + QStringLiteral("/Fablewright");
+  QDir().mkpath(home);
+  return home.toStdString();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("fablewright"));
   QApplication::setApplicationVersion(QStringLiteral("0.2"));
-  QGuiApplication::setDesktopFileName(QStringLiteral("fablewright"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.fablewright.Fablewright"));
   QApplication::setWindowIcon(fw::qt::ProgramIcon());
   // The debug window stays open after the main window closes; the main window ends the run.
   QApplication::setQuitOnLastWindowClosed(false);
@@ -53,15 +63,18 @@ int main(int argc, char** argv) {
       "or of the working folder."));
   parser.addHelpOption();
   parser.addVersionOption();
+  // A desktop's menu starts programs in the home folder, which is nobody's project.
+  const QCommandLineOption desktop(
+      QStringLiteral("desktop"),
+      QStringLiteral("Without a folder, work in ~/Fablewright (made when missing)."));
+  parser.addOption(desktop);
   parser.addPositionalArgument(QStringLiteral("folder"),
                                QStringLiteral("The project folder (the working folder if none)."),
                                QStringLiteral("[folder]"));
   parser.process(app);
   const QStringList folders = parser.positionalArguments();
   if (folders.size() > 1) return Refuse(QStringLiteral("Give at most one project folder."));
-  const std::filesystem::path dir = folders.isEmpty()
-                                        ? std::filesystem::path(".")
-                                        : std::filesystem::path(folders.front().toStdString());
+  const std::filesystem::path dir = ProjectFolder(folders, parser.isSet(desktop));
   std::error_code error;
   if (!std::filesystem::is_directory(dir, error)) {
     return Refuse(QStringLiteral("The project folder %1 does not exist.")
