@@ -1,0 +1,72 @@
+#pragma once
+
+// A project with 65500 of every record (locations with every exit set, messages, internal
+// messages, objects, words, tables, and one five-item entry in each table), for measuring the
+// desktop program's start on the largest project the files can hold.
+
+#include <cstddef>
+#include <string>
+
+#include "core/ids.h"
+#include "core/str.h"
+#include "database/project.h"
+
+namespace fw::bench {
+
+inline std::string Letters(std::size_t length, std::size_t seed) {
+  std::string text(length, ' ');
+  for (std::size_t i = 0; i < length; ++i) text[i] = static_cast<char>('a' + (seed + i * 7) % 26);
+  return text;
+}
+
+// Ten letters at most, different for every n below 26^5.
+inline std::string UniqueWord(std::size_t n) {
+  std::string text = "W";
+  for (int i = 0; i < 5; ++i, n /= 26) text += static_cast<char>('A' + n % 26);
+  return text;
+}
+
+inline void FillMaximalProject(Project& p) {
+  p.settings = {1, 10, 100};
+  for (std::size_t n = 1; n <= kMaxRecords; ++n) {
+    const Id id = static_cast<Id>(n);
+    MGameLocation location{id, Letters(200, n), {}};
+    for (std::size_t slot = 0; slot < location.Exits.size(); ++slot) {
+      location.Exits[slot] = static_cast<Id>((n + slot) % kMaxRecords + 1);
+    }
+    p.locations.Append(std::move(location));
+    p.messages.Append({id, Letters(100, n + 1)});
+    p.int_messages.AddMessage(id, Letters(40, n + 3));
+    GameObject o;
+    o.Number = id;
+    o.ShortName = Str("a thing ", n);
+    o.Present = Str("A thing numbered ", n, " lies here.");
+    o.StartLoc = id;
+    o.Noun = static_cast<Id>(n % 500 + 14);
+    o.Description = Letters(100, n + 2);
+    p.objects.AddObject(std::move(o));
+    p.vocabulary.Append({UniqueWord(n), static_cast<WordType>(n % 7 + 1), id});
+    MGameTable table{{}, id};
+    MGameTableEntry entry{{}, static_cast<Id>(n % 500 + 1), static_cast<Id>(n % 300 + 1)};
+    for (Id i = 0; i < 5; ++i) AddCondAct(entry, {static_cast<Id>(101 + i), id, i});
+    AppendEntry(table, std::move(entry));
+    p.tables.AddTable(std::move(table));
+  }
+}
+
+// Writes the maximal project's seven files into `dir`.
+inline Status WriteMaximalProject(const std::filesystem::path& dir) {
+  Project p(dir);
+  FillMaximalProject(p);
+  for (ProjectFile f : {ProjectFile::kSettings, ProjectFile::kMessages, ProjectFile::kIntMessages,
+                        ProjectFile::kLocations, ProjectFile::kObjects, ProjectFile::kTables}) {
+    if (const Status s = p.Save(f); !s) return s;
+  }
+  NullTrace trace;
+  struct Quiet final : EmergencyNotifier {
+    void ShowEmergencyNotice(const EmergencyNotice&) override {}
+  } quiet;
+  return p.SaveVocabularyToDisk(trace, quiet);
+}
+
+}  // namespace fw::bench
