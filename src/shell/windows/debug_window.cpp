@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFontDialog>
 #include <QMouseEvent>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -29,7 +28,8 @@ QStringList AsLines(const std::deque<std::string>& lines) {
 TDebugWindow::TDebugWindow(TraceLog& trace, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       trace_(trace),
-      memo_(new TSMemo(this)) {
+      memo_(new TSMemo(this)),
+      font_dialog_(new QFontDialog(this)) {
   SetNames(this, QStringLiteral("TDebugWindow"));
   SetNames(memo_, QStringLiteral("Memo1"));
   setWindowTitle(QStringLiteral("DebugWindow"));
@@ -40,6 +40,7 @@ TDebugWindow::TDebugWindow(TraceLog& trace, QWidget* parent)
   memo_->viewport()->installEventFilter(this);
   chosen_font_ = QApplication::font();
   chosen_font_.setPixelSize(13);
+  SetNames(font_dialog_, QStringLiteral("FontDialog1"));
   move(0, 0);
   setFixedSize(360, 223);
   trace_.SetOnChange([this] { Follow(); });
@@ -86,9 +87,8 @@ bool TDebugWindow::eventFilter(QObject* watched, QEvent* event) {
 
 // Whatever the author answers, the log takes the chooser's font: a cancel keeps the last one.
 void TDebugWindow::Memo1Click() {
-  QFontDialog chooser(chosen_font_, this);
-  SetNames(&chooser, QStringLiteral("FontDialog1"));
-  if (chooser.exec() == QDialog::Accepted) chosen_font_ = chooser.selectedFont();
+  font_dialog_->setCurrentFont(chosen_font_);
+  if (font_dialog_->exec() == QDialog::Accepted) chosen_font_ = font_dialog_->selectedFont();
   memo_->setFont(chosen_font_);
   FormResize();
 }

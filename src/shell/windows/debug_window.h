@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFontDialog>
 #include <QWidget>
 
 #include "core/windows/ts_memo.h"
@@ -36,6 +37,7 @@ class TDebugWindow : public QWidget {
 
   TraceLog& trace_;
   TSMemo* memo_;
+  QFontDialog* font_dialog_;
   QFont chosen_font_;
   int shown_lines_ = 0;
 };

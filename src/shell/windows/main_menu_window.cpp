@@ -84,6 +84,14 @@ TMainMenu::TMainMenu(fw::TMainMenu& menu, QWidget* parent)
   layout->addLayout(side);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
+  // Down the left column, down the right, then the buttons beside the group.
+  QWidget* previous = nullptr;
+  for (const LaunchButton& b : kLaunchButtons) {
+    QWidget* button = group->findChild<QPushButton*>(QString::fromLatin1(b.name));
+    if (previous) setTabOrder(previous, button);
+    previous = button;
+  }
+  setTabOrder(previous, about);
   setTabOrder(about, exit);
   setTabOrder(exit, check_box_);
 }

@@ -72,6 +72,14 @@ TEST_F(MainWindowTest, StartsOnAnEmptyFolderWithTheTraceAndTheDebugWindowShown) 
     EXPECT_EQ(Button(name)->accessibleName(), QString::fromLatin1(name));
   }
   EXPECT_TRUE(qobject_cast<QCheckBox*>(Button("CheckBox1"))->isChecked());
+  std::vector<std::string> tabbed;
+  for (int i = 0; i < 12; ++i) {
+    tabbed.push_back(QApplication::focusWidget()->objectName().toStdString());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+  EXPECT_THAT(tabbed,
+              ElementsAre("Vocab", "Locations", "Objects", "Connexions", "MiscBtn", "Messages",
+                          "Internal", "Actions", "TestButton", "BitBtn1", "BitBtn2", "CheckBox1"));
 
   Exit();
   EXPECT_EQ(dir.Read("PROJECT.MSC"), Bytes({0, 0, 0, 0, 0, 0}));
