@@ -26,26 +26,39 @@ inline std::string UniqueWord(std::size_t n) {
   return text;
 }
 
+// The n-th location, object and word of a full collection.
+inline MGameLocation MaximalLocation(std::size_t n) {
+  MGameLocation location{static_cast<Id>(n), Letters(200, n), {}};
+  for (std::size_t slot = 0; slot < location.Exits.size(); ++slot) {
+    location.Exits[slot] = static_cast<Id>((n + slot) % kMaxRecords + 1);
+  }
+  return location;
+}
+
+inline GameObject MaximalObject(std::size_t n) {
+  GameObject o;
+  o.Number = static_cast<Id>(n);
+  o.ShortName = Str("a thing ", n);
+  o.Present = Str("A thing numbered ", n, " lies here.");
+  o.StartLoc = static_cast<Id>(n);
+  o.Noun = static_cast<Id>(n % 500 + 14);
+  o.Description = Letters(100, n + 2);
+  return o;
+}
+
+inline MGameVocab MaximalWord(std::size_t n) {
+  return {UniqueWord(n), static_cast<WordType>(n % 7 + 1), static_cast<Id>(n)};
+}
+
 inline void FillMaximalProject(Project& p) {
   p.settings = {1, 10, 100};
   for (std::size_t n = 1; n <= kMaxRecords; ++n) {
     const Id id = static_cast<Id>(n);
-    MGameLocation location{id, Letters(200, n), {}};
-    for (std::size_t slot = 0; slot < location.Exits.size(); ++slot) {
-      location.Exits[slot] = static_cast<Id>((n + slot) % kMaxRecords + 1);
-    }
-    p.locations.Append(std::move(location));
+    p.locations.Append(MaximalLocation(n));
     p.messages.Append({id, Letters(100, n + 1)});
     p.int_messages.AddMessage(id, Letters(40, n + 3));
-    GameObject o;
-    o.Number = id;
-    o.ShortName = Str("a thing ", n);
-    o.Present = Str("A thing numbered ", n, " lies here.");
-    o.StartLoc = id;
-    o.Noun = static_cast<Id>(n % 500 + 14);
-    o.Description = Letters(100, n + 2);
-    p.objects.AddObject(std::move(o));
-    p.vocabulary.Append({UniqueWord(n), static_cast<WordType>(n % 7 + 1), id});
+    p.objects.AddObject(MaximalObject(n));
+    p.vocabulary.Append(MaximalWord(n));
     MGameTable table{{}, id};
     MGameTableEntry entry{{}, static_cast<Id>(n % 500 + 1), static_cast<Id>(n % 300 + 1)};
     for (Id i = 0; i < 5; ++i) AddCondAct(entry, {static_cast<Id>(101 + i), id, i});
@@ -53,7 +66,6 @@ inline void FillMaximalProject(Project& p) {
     p.tables.AddTable(std::move(table));
   }
 }
-
 // Writes the maximal project's seven files into `dir`.
 inline Status WriteMaximalProject(const std::filesystem::path& dir) {
   Project p(dir);

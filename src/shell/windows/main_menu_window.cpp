@@ -22,19 +22,19 @@ struct LaunchButton {
   const char* caption;
   int column;
   int row;
-  void (fw::TMainMenu::*click)();
+  void (*click)(fw::TMainMenu&);
 };
 
 constexpr std::array<LaunchButton, 9> kLaunchButtons = {{
-    {"Vocab", "&Vocabulary", 0, 0, &fw::TMainMenu::VocabClick},
-    {"Locations", "&Locations", 0, 1, &fw::TMainMenu::LocationsClick},
-    {"Objects", "&Objects", 0, 2, &fw::TMainMenu::ObjectsClick},
-    {"Connexions", "&Connections", 0, 3, &fw::TMainMenu::ConnexionsClick},
-    {"MiscBtn", "Mi&scellaneous", 0, 4, &fw::TMainMenu::MiscBtnClick},
-    {"Messages", "&Messages", 1, 0, &fw::TMainMenu::MessagesClick},
-    {"Internal", "&Internal", 1, 1, &fw::TMainMenu::InternalClick},
-    {"Actions", "&Actions", 1, 2, &fw::TMainMenu::ActionsClick},
-    {"TestButton", "&Test", 1, 3, &fw::TMainMenu::TestButtonClick},
+    {"Vocab", "&Vocabulary", 0, 0, [](fw::TMainMenu& m) { m.VocabClick(); }},
+    {"Locations", "&Locations", 0, 1, [](fw::TMainMenu& m) { m.LocationsClick(); }},
+    {"Objects", "&Objects", 0, 2, [](fw::TMainMenu& m) { m.ObjectsClick(); }},
+    {"Connexions", "&Connections", 0, 3, [](fw::TMainMenu& m) { m.ConnexionsClick(); }},
+    {"MiscBtn", "Mi&scellaneous", 0, 4, [](fw::TMainMenu& m) { m.MiscBtnClick(); }},
+    {"Messages", "&Messages", 1, 0, [](fw::TMainMenu& m) { m.MessagesClick(); }},
+    {"Internal", "&Internal", 1, 1, [](fw::TMainMenu& m) { m.InternalClick(); }},
+    {"Actions", "&Actions", 1, 2, [](fw::TMainMenu& m) { m.ActionsClick(); }},
+    {"TestButton", "&Test", 1, 3, [](fw::TMainMenu& m) { m.TestButtonClick(); }},
 }};
 
 }  // namespace
@@ -60,7 +60,7 @@ TMainMenu::TMainMenu(fw::TMainMenu& menu, QWidget* parent)
   vocab_ = group->findChild<QPushButton*>(QStringLiteral("Vocab"));
   vocab_->setDefault(true);
 
-  QPushButton* about = AddButton("BitBtn1", "A&bout", &fw::TMainMenu::ShowAbout);
+  QPushButton* about = AddButton("BitBtn1", "A&bout", [](fw::TMainMenu& m) { m.ShowAbout(); });
   about->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
   auto* exit = new QPushButton(tr("E&xit"), this);
   SetNames(exit, QStringLiteral("BitBtn2"));
@@ -97,12 +97,12 @@ TMainMenu::TMainMenu(fw::TMainMenu& menu, QWidget* parent)
 }
 
 QPushButton* TMainMenu::AddButton(const char* name, const char* caption,
-                                  void (fw::TMainMenu::*click)()) {
+                                  void (*click)(fw::TMainMenu&)) {
   auto* button = new QPushButton(tr(caption), this);
   SetNames(button, QString::fromLatin1(name));
   // Enter presses the focused button, as in a dialog.
   button->setAutoDefault(true);
-  connect(button, &QPushButton::clicked, this, [this, click] { (menu_.*click)(); });
+  connect(button, &QPushButton::clicked, this, [this, click] { click(menu_); });
   return button;
 }
 

@@ -25,7 +25,7 @@ class TMainMenu : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  QPushButton* AddButton(const char* name, const char* caption, void (fw::TMainMenu::*click)());
+  QPushButton* AddButton(const char* name, const char* caption, void (*click)(fw::TMainMenu&));
   void FormShow();
   void CheckBox1Click();
 
