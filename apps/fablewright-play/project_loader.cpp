@@ -2,7 +2,10 @@
 
 #include <array>
 
+#include <unistd.h>
+
 #include "session_log.h"
+#include "terminal_text.h"
 
 namespace fw::play {
 namespace {
@@ -43,16 +46,22 @@ std::string WithLineFeeds(std::string_view text) {
   return out;
 }
 
+StderrPrompter::StderrPrompter(std::FILE* err) : err_(err), is_tty_(::isatty(::fileno(err)) == 1) {}
+
 // Nobody is there to press a button: a question is answered as its window's close box would.
 Answer StderrPrompter::Show(const MessageBox& box) {
   std::string utf8;
   const std::string line = box.caption + ": " + WithLineFeeds(box.text);
-  std::fprintf(err_, "%s\n", std::string(AsUtf8(line, utf8)).c_str());
+  // A box can quote a damaged file's bytes; a terminal must not take them as commands.
+  const std::string_view shown = is_tty_ ? (utf8 = ForTerminal(line)) : AsUtf8(line, utf8);
+  std::fwrite(shown.data(), 1, shown.size(), err_);
+  std::fputc('\n', err_);
   return Dismissed(box.buttons);
 }
 
 std::unique_ptr<Project> LoadForPlay(const std::filesystem::path& dir, Prompter& prompter) {
   auto project = std::make_unique<Project>(dir, Access::kReadOnly);
+  project->RemoveLeftoverTempFiles();
   for (ProjectFile file : kStartUpOrder) {
     if (const Status loaded = project->Load(file, prompter); !loaded) {
       ReportError(prompter, loaded.error().text);

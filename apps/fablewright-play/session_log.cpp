@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/cp1252.h"
+#include "terminal_text.h"
 #include "transcript.h"
 
 namespace fw::play {
@@ -24,23 +25,32 @@ std::string_view AsUtf8(std::string_view cp1252, std::string& buffer) {
   return buffer;
 }
 
-void SessionLog::Write(std::string_view prefix, std::string_view text, bool to_terminal) {
-  for (std::FILE* file : {to_terminal ? t_.terminal : nullptr, t_.record}) {
-    if (file == nullptr) continue;
+void SessionLog::Write(std::string_view prefix, std::string_view text, std::string_view on_terminal,
+                       bool to_terminal) {
+  const auto put_line = [&](std::FILE* file, std::string_view shown) {
+    if (file == nullptr) return;
     Put(file, prefix);
-    Put(file, text);
+    Put(file, shown);
     std::fputc('\n', file);
-  }
+  };
+  if (to_terminal) put_line(t_.terminal, on_terminal);
+  put_line(t_.record, text);
   if (t_.capture != nullptr) {
     std::string& line = t_.capture->emplace_back(prefix);
     line += text;
   }
 }
 
-void SessionLog::Line(std::string_view text) { Write({}, AsUtf8(text, utf8_), true); }
+// A terminal reads escape sequences as commands; the transcript keeps the text as it is.
+void SessionLog::Line(std::string_view text) {
+  const std::string_view utf8 = AsUtf8(text, utf8_);
+  std::string_view shown = utf8;
+  if (t_.terminal_is_tty && HasTerminalControls(text)) shown = shown_ = ForTerminal(text);
+  Write({}, utf8, shown, true);
+}
 
 // The player's own line is already on the terminal, and the game echoes it anyway.
-void SessionLog::Input(std::string_view line) { Write(kInputPrefix, line, false); }
+void SessionLog::Input(std::string_view line) { Write(kInputPrefix, line, {}, false); }
 
 void SessionLog::ClearScreen() {
   if (t_.terminal != nullptr && t_.terminal_is_tty) Put(t_.terminal, kClearScreen);

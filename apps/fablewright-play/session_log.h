@@ -11,7 +11,8 @@ namespace fw::play {
 
 // Sends each line, in UTF-8 and ended by a line feed, to whichever of these the session has:
 // the terminal (standard output), the transcript it records, and the transcript lines kept for
-// a check. Only the terminal shows a cleared screen or hears the beep, and only when it is one.
+// a check. Only the terminal shows a cleared screen or hears the beep, and only when it is one;
+// a real terminal gets control characters as visible escapes (ForTerminal).
 class SessionLog final : public SessionOutput {
  public:
   struct Targets {
@@ -32,11 +33,13 @@ class SessionLog final : public SessionOutput {
   void Flush();
 
  private:
-  // text in UTF-8 already.
-  void Write(std::string_view prefix, std::string_view text, bool to_terminal);
+  // Texts in UTF-8 already; `on_terminal` is what the terminal gets of `text`.
+  void Write(std::string_view prefix, std::string_view text, std::string_view on_terminal,
+             bool to_terminal);
 
   Targets t_;
   std::string utf8_;
+  std::string shown_;
 };
 
 // Windows-1252 bytes as UTF-8, into a reused buffer; plain ASCII passes through unchanged.

@@ -1,6 +1,9 @@
 #include "trace_file.h"
 
+#include <unistd.h>
+
 #include "session_log.h"
+#include "terminal_text.h"
 
 namespace fw::play {
 
@@ -10,8 +13,11 @@ constexpr std::size_t kBlock = 1 << 16;
 
 }  // namespace
 
+TraceFile::TraceFile(std::FILE* file) : file_(file), is_tty_(::isatty(::fileno(file)) == 1) {}
+
 void TraceFile::AddText(std::string_view line) {
-  pending_ += AsUtf8(line, utf8_);
+  pending_ +=
+      is_tty_ && HasTerminalControls(line) ? (utf8_ = ForTerminal(line)) : AsUtf8(line, utf8_);
   pending_ += '\n';
   if (pending_.size() >= kBlock) Flush();
 }

@@ -12,7 +12,7 @@ namespace fw::play {
 // blocks, since a traced game writes many lines per turn; Flush before waiting for the player.
 class TraceFile final : public TraceSink {
  public:
-  explicit TraceFile(std::FILE* file) : file_(file) {}
+  explicit TraceFile(std::FILE* file);
   ~TraceFile() { Flush(); }
   TraceFile(const TraceFile&) = delete;
   TraceFile& operator=(const TraceFile&) = delete;
@@ -22,6 +22,7 @@ class TraceFile final : public TraceSink {
 
  private:
   std::FILE* file_;
+  bool is_tty_;  // a trace sent to the terminal gets its control characters escaped
   std::string pending_;
   std::string utf8_;
 };

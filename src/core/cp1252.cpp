@@ -94,6 +94,22 @@ std::expected<std::string, Error> Utf8ToCp1252(std::string_view utf8) {
   return out;
 }
 
+char Cp1252Capital(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  if (b >= 'a' && b <= 'z') return static_cast<char>(b - 0x20);
+  if (b >= 0xE0 && b <= 0xFE && b != 0xF7) return static_cast<char>(b - 0x20);
+  switch (b) {
+    case 0x9A:  // s caron
+    case 0x9C:  // oe
+    case 0x9E:  // z caron
+      return static_cast<char>(b - 0x10);
+    case 0xFF:  // y diaeresis
+      return static_cast<char>(0x9F);
+    default:
+      return c;
+  }
+}
+
 bool IsStorableText(std::string_view bytes) {
   return bytes.find(kEndOfText) == std::string_view::npos;
 }

@@ -26,6 +26,10 @@ bool IsStorableText(std::string_view bytes);
 inline char AsciiUpper(char c) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
+// The capital of a Windows-1252 small letter that has one there (a to z, the accented letters,
+// s and z caron, oe, y diaeresis); every other byte stays as it is.
+char Cp1252Capital(char c);
+
 // Equal texts when a to z and A to Z count as the same letters.
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
 

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -11,20 +13,26 @@
 namespace fw {
 namespace {
 
+constexpr std::string_view kTempMark = ".tmp-";
+constexpr std::string_view kTempPattern = "XXXXXX";
+constexpr std::string_view kDamagedMark = ".damaged";
+
 std::string SystemError(const std::string& what, const std::filesystem::path& path, int err) {
   return what + " " + path.filename().string() + ": " + std::strerror(err);
 }
 
-Status WriteAll(int fd, std::string_view bytes) {
+std::unexpected<Error> CannotWrite(const std::filesystem::path& path, int err) {
+  return Fail(SystemError("Cannot write", path, err));
+}
+
+int WriteAll(FileLayer& files, int fd, std::string_view bytes) {
   while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return Fail(std::strerror(errno));
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
+    std::size_t written = 0;
+    if (const int err = files.Write(fd, bytes, written); err != 0) return err;
+    if (written == 0) return EIO;
+    bytes.remove_prefix(std::min(written, bytes.size()));
   }
-  return {};
+  return 0;
 }
 
 // Reads to the end, whatever the size said: the file may change under us. The buffer grows
@@ -69,6 +77,12 @@ void SyncFolder(const std::filesystem::path& path) {
   ::close(fd);
 }
 
+bool IsPatternFill(std::string_view text) {
+  return text.size() == kTempPattern.size() && std::all_of(text.begin(), text.end(), [](char c) {
+           return std::isalnum(static_cast<unsigned char>(c)) != 0;
+         });
+}
+
 }  // namespace
 
 bool FileExists(const std::filesystem::path& path) {
@@ -97,37 +111,110 @@ std::expected<std::optional<std::string>, Error> ReadWholeFile(const std::filesy
   return std::optional<std::string>(std::move(bytes));
 }
 
-Status WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, bool flush) {
-  std::string temp = path.string() + ".tmp-XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return Fail(SystemError("Cannot create a temporary file for", path, errno));
-  Status written = WriteAll(fd, bytes);
-  if (written && ::fchmod(fd, ModeFor(path)) != 0) written = Fail(std::strerror(errno));
-  if (written && flush && ::fsync(fd) != 0) written = Fail(std::strerror(errno));
-  if (::close(fd) != 0 && written) written = Fail(std::strerror(errno));
-  if (written && ::rename(temp.c_str(), path.c_str()) != 0) written = Fail(std::strerror(errno));
-  if (!written) {
-    ::unlink(temp.c_str());
-    return Fail("Cannot write " + path.filename().string() + ": " + written.error().text);
+std::expected<PendingFile, Error> PendingFile::Write(FileLayer& files,
+                                                     const std::filesystem::path& target,
+                                                     std::string_view bytes, bool flush) {
+  std::string temp = target.string();
+  temp += kTempMark;
+  temp += kTempPattern;
+  int fd = -1;
+  if (const int err = files.CreateTemp(temp, fd); err != 0) {
+    return Fail(SystemError("Cannot create a temporary file for", target, err));
   }
-  if (flush) SyncFolder(path);
+  PendingFile pending(files, temp, fd, flush);
+  int err = WriteAll(files, fd, bytes);
+  if (err == 0) err = files.SetMode(fd, ModeFor(target));
+  if (err == 0 && flush) err = files.Sync(fd);
+  if (err != 0) return CannotWrite(target, err);
+  return pending;
+}
+
+PendingFile::PendingFile(PendingFile&& other) noexcept
+    : files_(other.files_), temp_(std::move(other.temp_)), fd_(other.fd_), flush_(other.flush_) {
+  other.fd_ = -1;
+}
+
+PendingFile::~PendingFile() { Discard(); }
+
+void PendingFile::Discard() {
+  if (fd_ < 0) return;
+  files_->Remove(temp_);
+  files_->Close(fd_);
+  fd_ = -1;
+}
+
+Status PendingFile::PutInPlace(const std::filesystem::path& target) {
+  if (fd_ < 0) return CannotWrite(target, EBADF);
+  if (const int err = files_->Rename(temp_, target); err != 0) {
+    Discard();
+    return CannotWrite(target, err);
+  }
+  // Closed only now: until the rename the lock tells a clean-up that this file is in use.
+  const int closed = files_->Close(fd_);
+  fd_ = -1;
+  if (closed != 0) return CannotWrite(target, closed);
+  if (flush_) SyncFolder(target);
   return {};
 }
 
+Status WriteFileAtomic(FileLayer& files, const std::filesystem::path& path, std::string_view bytes,
+                       bool flush) {
+  auto pending = PendingFile::Write(files, path, bytes, flush);
+  if (!pending) return std::unexpected(pending.error());
+  return pending->PutInPlace(path);
+}
+
+Status WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, bool flush) {
+  return WriteFileAtomic(SystemFileLayer(), path, bytes, flush);
+}
+
 std::filesystem::path FreeDamagedName(const std::filesystem::path& path) {
-  std::filesystem::path candidate = path.string() + ".damaged";
+  std::filesystem::path candidate = path.string() + std::string(kDamagedMark);
   for (int n = 1; FileExists(candidate); ++n) {
-    candidate = path.string() + ".damaged." + std::to_string(n);
+    candidate = path.string() + std::string(kDamagedMark) + "." + std::to_string(n);
   }
   return candidate;
 }
 
-std::expected<std::filesystem::path, Error> KeepDamagedCopy(const std::filesystem::path& path) {
+std::expected<std::filesystem::path, Error> KeepDamagedCopy(FileLayer& files,
+                                                            const std::filesystem::path& path) {
+  const std::string name = path.filename().string();
+  const auto cannot = [&](const std::string& why) {
+    return Fail("Cannot keep the damaged " + name + ": " + why);
+  };
+  const auto original = ReadWholeFile(path);
+  if (!original) return cannot(original.error().text);
+  if (!original->has_value()) return cannot(SystemError("Cannot open", path, ENOENT));
   const std::filesystem::path target = FreeDamagedName(path);
-  std::error_code ec;
-  std::filesystem::copy_file(path, target, std::filesystem::copy_options::none, ec);
-  if (ec) return Fail("Cannot keep the damaged " + path.filename().string() + ": " + ec.message());
+  if (const Status written = WriteFileAtomic(files, target, **original, true); !written) {
+    return cannot(written.error().text);
+  }
+  const auto copy = ReadWholeFile(target);
+  if (!copy || !copy->has_value() || **copy != **original) {
+    files.Remove(target);
+    return cannot("the copy " + target.filename().string() + " does not match the original");
+  }
   return target;
+}
+
+std::expected<std::filesystem::path, Error> KeepDamagedCopy(const std::filesystem::path& path) {
+  return KeepDamagedCopy(SystemFileLayer(), path);
+}
+
+bool IsTempFileOf(std::string_view name, std::string_view target_name) {
+  if (!name.starts_with(target_name)) return false;
+  std::string_view rest = name.substr(target_name.size());
+  if (rest.starts_with(kDamagedMark)) {
+    rest.remove_prefix(kDamagedMark.size());
+    if (rest.starts_with('.') && rest.size() > 1 &&
+        std::isdigit(static_cast<unsigned char>(rest[1]))) {
+      rest.remove_prefix(1);
+      while (!rest.empty() && std::isdigit(static_cast<unsigned char>(rest.front()))) {
+        rest.remove_prefix(1);
+      }
+    }
+  }
+  return rest.starts_with(kTempMark) && IsPatternFill(rest.substr(kTempMark.size()));
 }
 
 }  // namespace fw

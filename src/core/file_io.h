@@ -7,14 +7,43 @@
 #include <string_view>
 
 #include "core/error.h"
+#include "core/file_layer.h"
 
 namespace fw {
 
 // The whole file, or no value when it does not exist.
 std::expected<std::optional<std::string>, Error> ReadWholeFile(const std::filesystem::path& path);
 
+// A file's new bytes, written under a temporary name beside it and flushed when asked, but not
+// yet in place. Until it is put in place, or when it is dropped, the old file is untouched.
+class PendingFile {
+ public:
+  static std::expected<PendingFile, Error> Write(FileLayer& files,
+                                                 const std::filesystem::path& target,
+                                                 std::string_view bytes, bool flush = true);
+  PendingFile(PendingFile&& other) noexcept;
+  PendingFile& operator=(PendingFile&&) = delete;
+  ~PendingFile();
+
+  // Renames it over `target`, a name in the same folder: whoever looks finds the old file or
+  // the new one, never half of one.
+  Status PutInPlace(const std::filesystem::path& target);
+
+ private:
+  PendingFile(FileLayer& files, std::filesystem::path temp, int fd, bool flush)
+      : files_(&files), temp_(std::move(temp)), fd_(fd), flush_(flush) {}
+  void Discard();
+
+  FileLayer* files_;
+  std::filesystem::path temp_;
+  int fd_;  // kept open, and so locked, until the file is in place or gone
+  bool flush_;
+};
+
 // Writes a temporary file beside `path`, flushes it to disk when asked, and renames it over
 // `path`, so a crash leaves either the old file or the new one, never half of one.
+Status WriteFileAtomic(FileLayer& files, const std::filesystem::path& path, std::string_view bytes,
+                       bool flush = true);
 Status WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes,
                        bool flush = true);
 
@@ -23,7 +52,15 @@ bool FileExists(const std::filesystem::path& path);
 // The first of `<name>.damaged`, `<name>.damaged.1`, `<name>.damaged.2`, ... that does not exist.
 std::filesystem::path FreeDamagedName(const std::filesystem::path& path);
 
-// Copies a file whose load failed aside before a save can overwrite it; answers where it went.
+// Copies a file whose load failed aside before a save can overwrite it, with the same flushed
+// atomic write as a save, and reads the copy back; answers where it went. A copy that cannot be
+// made whole leaves nothing behind and is a failure naming its cause.
+std::expected<std::filesystem::path, Error> KeepDamagedCopy(FileLayer& files,
+                                                            const std::filesystem::path& path);
 std::expected<std::filesystem::path, Error> KeepDamagedCopy(const std::filesystem::path& path);
+
+// Whether a file name is the temporary file of a save of `target_name` (or of one of its
+// damaged copies): `<target_name>[.damaged[.N]].tmp-XXXXXX`.
+bool IsTempFileOf(std::string_view name, std::string_view target_name);
 
 }  // namespace fw

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <expected>
 #include <string_view>
@@ -9,7 +10,9 @@
 namespace fw {
 
 // A decimal whole number with an optional sign, in the signed 32-bit range. Anything else is a
-// conversion error whose text names the field: 'X' is not a valid integer value.
+// conversion error whose text names the field: 'X' is not a valid integer value. A field longer
+// than kQuotedFieldLength is quoted by its start and "...".
+inline constexpr std::size_t kQuotedFieldLength = 40;
 std::expected<std::int32_t, Error> ParseWholeNumber(std::string_view text);
 
 // The low 16 bits, which is what the files and fields keep of a converted number.

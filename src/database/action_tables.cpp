@@ -13,7 +13,7 @@ namespace {
 constexpr std::size_t kItemBytes = 5;
 constexpr std::size_t kEntryHeadBytes = 6;
 
-std::optional<MGameTableEntry> ReadEntry(ByteReader& in) {
+std::optional<MGameTableEntry> ReadEntry(ByteReader& in, std::size_t& dropped) {
   MGameTableEntry entry;
   const auto verb = in.U16();
   const auto noun = verb ? in.U16() : std::nullopt;
@@ -29,12 +29,12 @@ std::optional<MGameTableEntry> ReadEntry(ByteReader& in) {
     const auto data1 = code ? in.U16() : std::nullopt;
     const auto data2 = data1 ? in.U16() : std::nullopt;
     if (!data2) return std::nullopt;
-    AddCondAct(entry, MGameCondAct{*code, *data1, *data2});
+    if (!AddCondAct(entry, MGameCondAct{*code, *data1, *data2})) ++dropped;
   }
   return entry;
 }
 
-std::optional<MGameTable> ReadTable(ByteReader& in) {
+std::optional<MGameTable> ReadTable(ByteReader& in, std::size_t& dropped) {
   MGameTable table;
   const auto number = in.U16();
   const auto entries = number ? in.U16() : std::nullopt;
@@ -43,9 +43,9 @@ std::optional<MGameTable> ReadTable(ByteReader& in) {
   table.Table.reserve(
       std::min<std::size_t>({*entries, kMaxRecords, in.Remaining() / kEntryHeadBytes}));
   for (Id e = 0; e < *entries; ++e) {
-    auto entry = ReadEntry(in);
+    auto entry = ReadEntry(in, dropped);
     if (!entry) return std::nullopt;
-    AppendEntry(table, std::move(*entry));
+    if (!AppendEntry(table, std::move(*entry))) ++dropped;
   }
   return table;
 }
@@ -173,11 +173,12 @@ void ActionTables::DeleteEntryFromVerbAndNoun(Id verb, Id noun, std::size_t occu
   std::rotate(at, at + 1, Tables.end());
 }
 
-Status ActionTables::Parse(std::string_view bytes) {
+Status ActionTables::Parse(std::string_view bytes, std::size_t& dropped) {
+  dropped = 0;
   ByteReader in(bytes);
   while (!in.AtEnd()) {
     const std::size_t start = in.Position();
-    auto table = ReadTable(in);
+    auto table = ReadTable(in, dropped);
     if (!table) return CutOff("Project.Tab", start, Tables.size(), "tables");
     if (CurrentTable == 0) CurrentTable = table->TableNumber;
     AddTable(std::move(*table));

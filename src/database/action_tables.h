@@ -79,7 +79,13 @@ class ActionTables {
   void DeleteEntryFromVerbAndNoun(Id verb, Id noun, std::size_t occurrence);
 
   // Project.Tab. The first table read becomes the current table.
-  Status Parse(std::string_view bytes);
+  // Entries past the 65500th of a table and items past the 65500th of an entry are left out and
+  // counted in `dropped`.
+  Status Parse(std::string_view bytes, std::size_t& dropped);
+  Status Parse(std::string_view bytes) {
+    std::size_t dropped = 0;
+    return Parse(bytes, dropped);
+  }
   std::string Serialize() const;
 
   std::vector<MGameTable> Tables;

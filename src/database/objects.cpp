@@ -111,7 +111,8 @@ Id MGameObject::FindObjectByWords(Id noun, Id adjective) const {
   return kNotFound;
 }
 
-Status MGameObject::Parse(std::string_view bytes) {
+Status MGameObject::Parse(std::string_view bytes, std::size_t& dropped) {
+  dropped = 0;
   // Collected unsorted and sorted once: the same result as adding each record in turn.
   std::vector<bool> seen(65536, false);
   for (const GameObject& o : items_) seen[o.Number] = true;
@@ -126,7 +127,10 @@ Status MGameObject::Parse(std::string_view bytes) {
       status = std::unexpected(object.error());
       break;
     }
-    if (items_.size() >= kMaxRecords || seen[object->Number]) continue;
+    if (items_.size() >= kMaxRecords || seen[object->Number]) {
+      ++dropped;
+      continue;
+    }
     seen[object->Number] = true;
     items_.push_back(std::move(*object));
   }

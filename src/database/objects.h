@@ -72,8 +72,13 @@ class MGameObject {
   const std::vector<GameObject>& All() const { return items_; }
   void Clear() { items_.clear(); }
 
-  // Project.Obj. Records with a number already read, or past the 65500th, are dropped silently.
-  Status Parse(std::string_view bytes);
+  // Project.Obj. Records with a number already read, or past the 65500th, are left out and
+  // counted in `dropped`.
+  Status Parse(std::string_view bytes, std::size_t& dropped);
+  Status Parse(std::string_view bytes) {
+    std::size_t dropped = 0;
+    return Parse(bytes, dropped);
+  }
   std::string Serialize() const;
 
  private:

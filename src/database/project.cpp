@@ -1,6 +1,8 @@
 #include "database/project.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "core/file_io.h"
 #include "core/str.h"
@@ -14,6 +16,39 @@ constexpr std::array<std::string_view, kProjectFileCount> kFileNames = {
 
 const MessageBox kDuplicateIntMessage{"Attemps to create duplicate message number detected.",
                                       "AddMessage Failed", Icon::kWarning, Buttons::kOk};
+// A damaged file can repeat a number on every line; past these the rest are told in one box.
+constexpr std::size_t kDuplicateBoxes = 3;
+
+constexpr std::string_view kDoSaveTrace = "***Vcbstuff.SaveVocabularyToDisk.DoSave***";
+
+// "1 record was", "3 records were".
+std::string CountedWere(std::size_t n, std::string_view one, std::string_view many) {
+  return Str(n, " ", n == 1 ? one : many, n == 1 ? " was" : " were");
+}
+
+void ShowDuplicateBoxes(Prompter& prompter, std::size_t duplicates) {
+  for (std::size_t i = 0; i < std::min(duplicates, kDuplicateBoxes); ++i) {
+    prompter.Show(kDuplicateIntMessage);
+  }
+  if (duplicates <= kDuplicateBoxes) return;
+  prompter.Show(
+      {Str(CountedWere(duplicates - kDuplicateBoxes, "more line with a duplicate message number",
+                       "more lines with a duplicate message number"),
+           " skipped."),
+       kDuplicateIntMessage.caption, Icon::kWarning, Buttons::kOk});
+}
+
+std::string JoinLines(std::string_view first, std::string_view second) {
+  if (first.empty()) return std::string(second);
+  if (second.empty()) return std::string(first);
+  return Str(first, "\n", second);
+}
+
+// Errors a hard link can meet that say only that this file system has none.
+bool LinksUnsupported(int err) {
+  return err == EPERM || err == EXDEV || err == ENOTSUP || err == EOPNOTSUPP || err == EMLINK ||
+         err == ENOSYS;
+}
 
 }  // namespace
 
@@ -22,7 +57,9 @@ std::string_view FileName(ProjectFile file) { return kFileNames[static_cast<std:
 Project::Project(std::filesystem::path dir, Access access)
     : dir_(std::move(dir)), access_(access) {}
 
-Status Project::ParseInto(ProjectFile file, std::string_view bytes) {
+Status Project::ParseInto(ProjectFile file, std::string_view bytes, std::string& left_out) {
+  std::size_t dropped = 0;
+  Status status;
   switch (file) {
     case ProjectFile::kSettings:
       return ParseSettings(bytes, settings);
@@ -35,9 +72,21 @@ Status Project::ParseInto(ProjectFile file, std::string_view bytes) {
     case ProjectFile::kLocations:
       return locations.Parse(bytes);
     case ProjectFile::kObjects:
-      return objects.Parse(bytes);
+      status = objects.Parse(bytes, dropped);
+      if (dropped > 0) {
+        left_out = Str("Project.Obj: ", CountedWere(dropped, "record", "records"),
+                       " left out: their numbers were already loaded, or the ", kMaxRecords,
+                       " objects allowed were reached.");
+      }
+      return status;
     case ProjectFile::kTables:
-      return tables.Parse(bytes);
+      status = tables.Parse(bytes, dropped);
+      if (dropped > 0) {
+        left_out =
+            Str("Project.Tab: ", CountedWere(dropped, "entry or item", "entries or items"),
+                " left out, beyond the ", kMaxRecords, " that a table or an entry can hold.");
+      }
+      return status;
   }
   return {};
 }
@@ -72,6 +121,7 @@ Status Project::Failed(ProjectFile file, const Error& error) {
 
 Status Project::Load(ProjectFile file, Prompter& prompter) {
   load_failed_[Index(file)] = false;
+  if (file == ProjectFile::kVocabulary) backup_damaged_ = false;
   switch (file) {
     case ProjectFile::kSettings:
       settings = {};
@@ -96,10 +146,34 @@ Status Project::Load(ProjectFile file, Prompter& prompter) {
   }
   const auto bytes = ReadWholeFile(PathOf(file));
   if (!bytes) return Failed(file, bytes.error());
-  if (!bytes->has_value()) return {};
-  const Status parsed = ParseInto(file, **bytes);
-  if (!parsed) return Failed(file, parsed.error());
+  if (!bytes->has_value()) {
+    return file == ProjectFile::kVocabulary ? LoadVocabularyBackup() : Status{};
+  }
+  std::string left_out;
+  const Status parsed = ParseInto(file, **bytes, left_out);
+  if (!parsed || !left_out.empty()) {
+    return Failed(file, {JoinLines(parsed ? "" : parsed.error().text, left_out)});
+  }
   return {};
+}
+
+// A save killed at the wrong moment could once leave the backup without the vocabulary file;
+// starting empty would then lose the list at the next two saves.
+Status Project::LoadVocabularyBackup() {
+  const auto bytes = ReadWholeFile(PathOf(VocabBackupFileName));
+  if (bytes && !bytes->has_value()) return {};
+  std::string text =
+      Str(VocabFileName, " was not found, so the vocabulary was loaded from its backup, ",
+          VocabBackupFileName, ", which is kept as it is.");
+  if (!bytes) return Fail(JoinLines(text, bytes.error().text));
+  const Status parsed = vocabulary.Parse(**bytes, VocabBackupFileName);
+  if (parsed) return Fail(text);
+  // Its unread lines must outlive the save that replaces the backup.
+  backup_damaged_ = access_ == Access::kReadWrite;
+  if (!backup_damaged_) return Fail(JoinLines(text, parsed.error().text));
+  return Fail(Str(text, "\n", parsed.error().text, "\nThe damaged backup will be kept as ",
+                  FreeDamagedName(PathOf(VocabBackupFileName)).filename().string(),
+                  " before it is replaced."));
 }
 
 Status Project::LoadIntMessages(Prompter& prompter) {
@@ -118,23 +192,29 @@ Status Project::LoadIntMessages(Prompter& prompter) {
     if (!bytes->has_value()) *bytes = defaults;
   }
   const IntMessageLoad result = int_messages.Parse(**bytes);
-  for (std::size_t i = 0; i < result.duplicates; ++i) prompter.Show(kDuplicateIntMessage);
+  ShowDuplicateBoxes(prompter, result.duplicates);
   if (!result.status) return Failed(ProjectFile::kIntMessages, result.status.error());
+  // The warnings told of the skipped lines; the file that holds them is still kept.
+  if (result.duplicates > 0) load_failed_[Index(ProjectFile::kIntMessages)] = true;
   return {};
 }
 
 Status Project::WriteDefaultIntMessages() {
   if (access_ == Access::kReadOnly) return Fail("This project was opened read-only.");
   if (const Status kept = KeepDamaged(ProjectFile::kIntMessages); !kept) return kept;
-  return WriteFileAtomic(PathOf(ProjectFile::kIntMessages), DefaultIntMessagesFile(), flush_);
+  return WriteFileAtomic(*files_, PathOf(ProjectFile::kIntMessages), DefaultIntMessagesFile(),
+                         flush_);
 }
 
 Status Project::KeepDamaged(ProjectFile file) {
   if (!load_failed_[Index(file)]) return {};
   const std::filesystem::path path = PathOf(file);
   if (FileExists(path)) {
-    const auto kept = KeepDamagedCopy(path);
-    if (!kept) return std::unexpected(kept.error());
+    const auto kept = KeepDamagedCopy(*files_, path);
+    if (!kept) {
+      return Fail(
+          Str(kept.error().text, "\n", FileName(file), " was not saved, so it is left as it was."));
+    }
   }
   load_failed_[Index(file)] = false;
   return {};
@@ -143,39 +223,70 @@ Status Project::KeepDamaged(ProjectFile file) {
 Status Project::Save(ProjectFile file) {
   if (access_ == Access::kReadOnly) return Fail("This project was opened read-only.");
   if (const Status kept = KeepDamaged(file); !kept) return kept;
-  return WriteFileAtomic(PathOf(file), Serialize(file), flush_);
+  return WriteFileAtomic(*files_, PathOf(file), Serialize(file), flush_);
+}
+
+// The old file gets the backup's name as a second name, so the vocabulary's own name never
+// stands empty; a file system without hard links gets a copy, written as every save is.
+bool Project::MakeVocabularyBackup() {
+  const std::filesystem::path file = PathOf(VocabFileName);
+  const std::filesystem::path backup = PathOf(VocabBackupFileName);
+  if (backup_damaged_ && FileExists(backup)) {
+    if (!KeepDamagedCopy(*files_, backup)) return false;
+  }
+  backup_damaged_ = false;
+  if (FileExists(backup) && files_->Remove(backup) != 0) return false;
+  const int linked = files_->Link(file, backup);
+  if (linked == 0) return true;
+  if (!LinksUnsupported(linked)) return false;
+  const auto old = ReadWholeFile(file);
+  return old && old->has_value() && WriteFileAtomic(*files_, backup, **old, flush_);
 }
 
 Status Project::SaveVocabularyToDisk(TraceSink& trace, EmergencyNotifier& notifier) {
   if (access_ == Access::kReadOnly) return Fail("This project was opened read-only.");
   if (const Status kept = KeepDamaged(ProjectFile::kVocabulary); !kept) return kept;
   const std::filesystem::path file = PathOf(VocabFileName);
-  const std::filesystem::path backup = PathOf(VocabBackupFileName);
-  bool emergency = false;
-  bool moved_to_backup = false;
-  if (FileExists(file)) {
-    std::error_code ec;
-    if (FileExists(backup)) emergency = !std::filesystem::remove(backup, ec) || ec;
-    if (!emergency) {
-      std::filesystem::rename(file, backup, ec);
-      emergency = static_cast<bool>(ec);
-      moved_to_backup = !emergency;
-    }
+  const std::string bytes = vocabulary.Serialize();
+  if (!FileExists(file)) {
+    trace.AddText(kDoSaveTrace);
+    return WriteFileAtomic(*files_, file, bytes, flush_);
+  }
+  // Nothing is touched until the new list is safely on disk: a write that fails here leaves the
+  // old file and its backup as they were.
+  auto pending = PendingFile::Write(*files_, file, bytes, flush_);
+  if (!pending) {
+    trace.AddText(kDoSaveTrace);
+    return std::unexpected(pending.error());
   }
   std::filesystem::path target = file;
-  if (emergency) {
+  if (!MakeVocabularyBackup()) {
     notifier.ShowEmergencyNotice({"Attempt to save vocabulary failed",
                                   std::string(VocabEmergencyFileName), std::string(VocabFileName)});
     target = PathOf(VocabEmergencyFileName);
   }
-  trace.AddText("***Vcbstuff.SaveVocabularyToDisk.DoSave***");
-  const Status written = WriteFileAtomic(target, vocabulary.Serialize(), flush_);
-  if (!written && moved_to_backup && !FileExists(file)) {
-    // Otherwise the next start would find no vocabulary file and begin with an empty list.
-    std::error_code ec;
-    std::filesystem::rename(backup, file, ec);
+  trace.AddText(kDoSaveTrace);
+  return pending->PutInPlace(target);
+}
+
+std::size_t Project::RemoveLeftoverTempFiles() {
+  std::vector<std::string_view> names(kFileNames.begin(), kFileNames.end());
+  names.push_back(VocabBackupFileName);
+  names.push_back(VocabEmergencyFileName);
+  std::vector<std::filesystem::path> leftovers;
+  std::error_code ec;
+  for (auto it = std::filesystem::directory_iterator(dir_, ec);
+       !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    const bool ours = std::any_of(names.begin(), names.end(),
+                                  [&](std::string_view n) { return IsTempFileOf(name, n); });
+    if (ours && it->is_regular_file(ec)) leftovers.push_back(it->path());
   }
-  return written;
+  std::size_t removed = 0;
+  for (const auto& path : leftovers) {
+    if (files_->RemoveUnlessInUse(path) == 0) ++removed;
+  }
+  return removed;
 }
 
 }  // namespace fw

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/error.h"
+#include "core/file_layer.h"
 #include "core/prompter.h"
 #include "core/trace_sink.h"
 #include "database/action_tables.h"
@@ -48,7 +49,7 @@ class EmergencyNotifier {
 };
 
 // kReadOnly never writes a file: a missing Project.Int gives the defaults in memory and a damaged
-// file is left alone.
+// file is left alone. It still clears away the temporary files that killed saves left behind.
 enum class Access { kReadWrite, kReadOnly };
 
 // The whole game database and the files it lives in.
@@ -69,11 +70,16 @@ class Project {
   std::filesystem::path PathOf(ProjectFile file) const { return PathOf(FileName(file)); }
 
   // Each load empties its collection first, keeps what it read before a failure and answers the
-  // failure's text. A duplicate internal message number shows the "AddMessage Failed" warning.
+  // failure's text. A duplicate internal message number shows the "AddMessage Failed" warning
+  // (the first few times, then once how many more). Records a loader leaves out count as a
+  // failure: the file is kept as damaged before it is saved over. A missing vocabulary file
+  // with a backup beside it loads the backup and says so.
   Status Load(ProjectFile file, Prompter& prompter);
   Status Save(ProjectFile file);
   // The vocabulary is saved only this way: the old file becomes the backup, or, when no backup
-  // can be made, the list goes to the emergency file after the notice.
+  // can be made, the list goes to the emergency file after the notice. The new list is written
+  // and flushed before the old file is touched, so the vocabulary's name always holds a whole
+  // file, the old one or the new one.
   Status SaveVocabularyToDisk(TraceSink& trace, EmergencyNotifier& notifier);
   bool LoadFailed(ProjectFile file) const { return load_failed_[Index(file)]; }
   // Writes a new Project.Int holding the 53 defaults.
@@ -81,19 +87,28 @@ class Project {
   // Saves flush each file to the disk before it replaces the old one. Only a measurement that
   // wants the cost of the writing alone turns this off.
   void SetFlushOnSave(bool flush) { flush_ = flush; }
+  // Every change to the folder goes through this layer; a test puts in one that fails.
+  void SetFileLayer(FileLayer& files) { files_ = &files; }
+  // Removes the temporary files of the project's files that killed saves left behind, and
+  // nothing else; answers how many. Run at start-up, before the loads.
+  std::size_t RemoveLeftoverTempFiles();
 
  private:
   static std::size_t Index(ProjectFile file) { return static_cast<std::size_t>(file); }
   Status LoadIntMessages(Prompter& prompter);
-  Status ParseInto(ProjectFile file, std::string_view bytes);
+  Status ParseInto(ProjectFile file, std::string_view bytes, std::string& left_out);
   std::string Serialize(ProjectFile file) const;
+  Status LoadVocabularyBackup();
   Status KeepDamaged(ProjectFile file);
+  bool MakeVocabularyBackup();
   Status Failed(ProjectFile file, const Error& error);
 
   std::filesystem::path dir_;
   Access access_;
   bool flush_ = true;
+  FileLayer* files_ = &SystemFileLayer();
   std::array<bool, kProjectFileCount> load_failed_{};
+  bool backup_damaged_ = false;  // the vocabulary came from a backup whose load failed
 };
 
 }  // namespace fw

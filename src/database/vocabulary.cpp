@@ -1,5 +1,6 @@
 #include "database/vocabulary.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/cp1252.h"
@@ -77,14 +78,17 @@ bool Vocabulary::HasSynonym(const MGameVocab& word) const {
   return false;
 }
 
-Status Vocabulary::Parse(std::string_view bytes) {
+Status Vocabulary::Parse(std::string_view bytes, std::string_view file_name) {
   std::size_t line_number = 0;
-  const std::vector<std::string_view> lines = SplitLines(bytes);
-  items_.reserve(items_.size() + lines.size());
-  for (std::string_view line : lines) {
+  // Line feeds are a cheap upper bound on the words, and no list of lines is built: a
+  // vocabulary of millions of words is read in one pass.
+  items_.reserve(items_.size() +
+                 static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')));
+  Status status;
+  ForEachFileLine(bytes, [&](std::string_view line) {
     ++line_number;
     // Blank lines carry no word; hand-edited files often end with one.
-    if (line.empty()) continue;
+    if (line.empty()) return true;
     const std::size_t first = line.find(' ');
     const std::size_t second = first == std::string_view::npos ? first : line.find(' ', first + 1);
     const std::string_view text = line.substr(0, first);
@@ -93,11 +97,13 @@ Status Vocabulary::Parse(std::string_view bytes) {
     const std::string_view type = second == std::string_view::npos ? "" : line.substr(second + 1);
     auto word = MakeWord(text, type, value);
     if (!word) {
-      return Fail(Str("Project.Vocabulary.FBW, line ", line_number, ": ", word.error().text));
+      status = Fail(Str(file_name, ", line ", line_number, ": ", word.error().text));
+      return false;
     }
     items_.push_back(std::move(*word));
-  }
-  return {};
+    return true;
+  });
+  return status;
 }
 
 std::string Vocabulary::Serialize() const {

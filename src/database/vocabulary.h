@@ -61,8 +61,8 @@ class Vocabulary {
   const std::vector<MGameVocab>& All() const { return items_; }
   void Clear() { items_.clear(); }
 
-  // The vocabulary file: lines of "TEXT value Type", CR LF ended.
-  Status Parse(std::string_view bytes);
+  // The vocabulary file: lines of "TEXT value Type", CR LF ended. Errors name `file_name`.
+  Status Parse(std::string_view bytes, std::string_view file_name = "Project.Vocabulary.FBW");
   std::string Serialize() const;
 
  private:

@@ -13,16 +13,11 @@ namespace {
 constexpr Id kQuitQuestion = 10;
 constexpr std::uint32_t kChanceRange = 100;
 
-// Where object o is, or kNotFound when no object has that number (it may have been deleted after
-// the entry was compiled).
+// Where object o is; kNotFound (65535) when no object has that number (it may have been deleted
+// after the entry was compiled), which then compares like any location number.
 Id Where(const PlayContext& ctx, Id o) { return ctx.project.objects.GetObjectLocation(o); }
 
-// A deleted object is nowhere: never worn, carried, present or at any place, even where flag 4
-// or the entry's location happens to hold the not-found number itself.
-bool Exists(const PlayContext& ctx, Id o) { return ctx.project.objects.ObjectExists(o); }
-
 bool IsPresent(const PlayContext& ctx, Id o) {
-  if (!Exists(ctx, o)) return false;
   const Id at = Where(ctx, o);
   return at == LocWorn || at == LocCarried || at == ctx.Here();
 }
@@ -30,7 +25,7 @@ bool IsPresent(const PlayContext& ctx, Id o) {
 bool IsAt(PlayContext& ctx, Id o, Id location) {
   const Id at = Where(ctx, o);
   ctx.trace("*** object ", o, " is at location ", at, "***");
-  return Exists(ctx, o) && at == location;
+  return at == location;
 }
 
 bool Equals(PlayContext& ctx, Id f, Id value) {

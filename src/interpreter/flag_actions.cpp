@@ -67,13 +67,10 @@ bool DoGoTo(PlayContext& ctx, Id l, Id) {
   return true;
 }
 
-// A source object that no longer exists has no place to copy: b stays where it is, rather than
-// being sent to the not-found number, where it would vanish from play.
+// A source object that no longer exists reads as the not-found number, 65535, and b goes there.
 bool DoCopyOO(PlayContext& ctx, Id a, Id b) {
   MGameObject& objects = ctx.project.objects;
-  if (const GameObject* source = objects.ObjectByNumber(a)) {
-    objects.SetObjectLocation(b, source->Location);
-  }
+  objects.SetObjectLocation(b, objects.GetObjectLocation(a));
   ctx.trace("DoCopyOO(", a, ",", b, ") executed");
   return true;
 }

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
-#include <string>
+#include <cstdint>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "core/ids.h"
 #include "database/vocabulary.h"
@@ -12,14 +11,13 @@
 namespace fw {
 
 // The vocabulary by text, for the parser: each lookup answers as the last word with that text
-// in the vocabulary would. Built at game start; the vocabulary cannot change during a game
-// (the play window is modal), and a linear scan per word would cost a turn dearly.
+// in the vocabulary would. Built at game start in one pass over the words; the vocabulary cannot
+// change during a game (the play window is modal), and a linear scan per word would cost a turn
+// dearly. It refers to the vocabulary's own words rather than copying them, so a vocabulary of
+// millions of words costs eight bytes a slot and no allocation per word.
 class WordIndex {
  public:
-  struct Word {
-    WordType type = kNoType;
-    Id value = 0;
-  };
+  using Word = MGameVocab;
 
   void Build(const Vocabulary& vocabulary);
 
@@ -29,13 +27,13 @@ class WordIndex {
   bool IsConjunction(std::string_view text) const;
 
  private:
-  struct Hash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const {
-      return std::hash<std::string_view>{}(text);
-    }
-  };
-  std::unordered_map<std::string, Word, Hash, std::equal_to<>> words_;
+  // Open addressing with linear probing. A slot holds the high half of the word's hash above
+  // its position + 1 (0 is an empty slot), so a probe rarely needs to compare texts.
+  std::size_t SlotOf(std::uint64_t hash, std::string_view text) const;
+
+  std::vector<std::uint64_t> slots_;
+  std::size_t mask_ = 0;
+  const std::vector<MGameVocab>* words_ = nullptr;
 };
 
 }  // namespace fw

@@ -3,6 +3,7 @@
 namespace fw {
 
 void LoadProject(Project& project, Prompter& prompter, TraceLog& trace) {
+  project.RemoveLeftoverTempFiles();
   for (ProjectFile file : kStartUpLoadOrder) {
     if (file == ProjectFile::kTables) trace.SetTraceEnabled(true);
     const Status loaded = project.Load(file, prompter);

@@ -18,9 +18,9 @@ inline constexpr std::array<ProjectFile, 6> kShutdownSaveOrder = {
     ProjectFile::kTables,   ProjectFile::kIntMessages, ProjectFile::kObjects,
     ProjectFile::kMessages, ProjectFile::kLocations,   ProjectFile::kSettings};
 
-// Loads every collection; a failure is shown through the general error report and the next one
-// is loaded all the same. Tracing comes on where the debug window is created, after the
-// internal messages and before the action tables.
+// Clears away what killed saves left behind, then loads every collection; a failure is shown
+// through the general error report and the next one is loaded all the same. Tracing comes on where
+// the debug window is created, after the internal messages and before the action tables.
 void LoadProject(Project& project, Prompter& prompter, TraceLog& trace);
 
 // Writes the six files, whether or not anything changed; a failure is shown the same way and

@@ -119,11 +119,14 @@ TEST(BadInput, ADescriptionLongerThanTheEditorAllowsIsDamage) {
   EXPECT_EQ(cut.ObjectCount(), 0u);
 }
 
-TEST(BadInput, RepeatedObjectNumbersAreDroppedSilently) {
+TEST(BadInput, RepeatedObjectNumbersAreLeftOutAndCounted) {
   MGameObject objects;
+  std::size_t dropped = 0;
   ASSERT_TRUE(objects.Parse(RawObject(5, "first", "", 0, 0, 0, 0, 0) +
-                            RawObject(2, "two", "", 0, 0, 0, 0, 0) +
-                            RawObject(5, "second", "", 0, 0, 0, 0, 0)));
+                                RawObject(2, "two", "", 0, 0, 0, 0, 0) +
+                                RawObject(5, "second", "", 0, 0, 0, 0, 0),
+                            dropped));
+  EXPECT_EQ(dropped, 1u);
   ASSERT_EQ(objects.ObjectCount(), 2u);
   EXPECT_EQ(objects.ObjectAt(0)->Number, 2);
   EXPECT_EQ(objects.ObjectByNumber(5)->ShortName, "first");
@@ -139,13 +142,19 @@ TEST(BadInput, HugeCountsInATinyTableFileFailWithoutCrashing) {
   }
 }
 
-TEST(BadInput, TableCountsBeyondTheLimitDropTheExtraRecords) {
+TEST(BadInput, TableCountsBeyondTheLimitLeaveOutAndCountTheExtraRecords) {
   // 65535 entries in the file; the 35 beyond 65500 are dropped.
   std::string file = Le(4) + Le(65535);
   for (int e = 0; e < 65535; ++e) file += Le(static_cast<Id>(e)) + Le(0) + Le(0);
+  // And one entry of 65502 items, two of them beyond the limit.
+  file += Le(5) + Le(1) + Le(0) + Le(0) + Le(65502);
+  for (int i = 0; i < 65502; ++i) file += Bytes({101}) + Le(static_cast<Id>(i)) + Le(0);
   ActionTables tables;
-  ASSERT_TRUE(tables.Parse(file));
+  std::size_t dropped = 0;
+  ASSERT_TRUE(tables.Parse(file, dropped));
+  EXPECT_EQ(dropped, 37u);
   ASSERT_EQ(tables.GetEntryCount(4), 65500);
+  EXPECT_EQ(tables.GetItemCount(5, 0), 65500);
   EXPECT_EQ(tables.GetEntryVerb(4, 65499), 65499);
 }
 

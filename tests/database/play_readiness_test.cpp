@@ -20,10 +20,8 @@ Project Playable() {
 TEST(PlayReadiness, NeedsEachOfTheFiveAndNothingElse) {
   EXPECT_TRUE(CanPlay(Playable()));
   const std::function<void(Project&)> breakers[] = {
-      [](Project& p) { p.int_messages.Clear(); },
-      [](Project& p) { p.locations.Clear(); },
-      [](Project& p) { p.tables.Tables.clear(); },
-      [](Project& p) { p.vocabulary.Clear(); },
+      [](Project& p) { p.int_messages.Clear(); },       [](Project& p) { p.locations.Clear(); },
+      [](Project& p) { p.tables.Tables.clear(); },      [](Project& p) { p.vocabulary.Clear(); },
       [](Project& p) { p.settings.StartLocation = 0; },
   };
   for (const auto& breaker : breakers) {

@@ -11,26 +11,15 @@
 #include "core/trace_sink.h"
 #include "database/bytes.h"
 #include "database/project.h"
+#include "database/recorders.h"
 
 namespace fw {
 namespace {
 
 using testing::Le;
 
-class RecordingPrompter : public Prompter {
- public:
-  Answer Show(const MessageBox& box) override {
-    shown.push_back(box);
-    return Answer::kOk;
-  }
-  std::vector<MessageBox> shown;
-};
-
-class RecordingNotifier : public EmergencyNotifier {
- public:
-  void ShowEmergencyNotice(const EmergencyNotice& notice) override { notices.push_back(notice); }
-  std::vector<EmergencyNotice> notices;
-};
+using testing::RecordingNotifier;
+using testing::RecordingPrompter;
 
 constexpr ProjectFile kAllFiles[] = {ProjectFile::kSettings,    ProjectFile::kMessages,
                                      ProjectFile::kIntMessages, ProjectFile::kVocabulary,
@@ -89,6 +78,82 @@ TEST_F(ProjectTest, DuplicateIntMessageNumbersWarnOncePerLine) {
   }
   ASSERT_TRUE(p.Save(ProjectFile::kIntMessages));
   EXPECT_EQ(dir_.Read("Project.Int"), "1 one\r\n3 first\r\n");
+  // The skipped lines are not lost: the file that held them is kept.
+  EXPECT_EQ(dir_.Read("Project.Int.damaged"), "3 first\r\n3 second\r\n1 one\r\n3 third\r\n");
+}
+
+// A file that repeats a number on every line: the first few warnings, then one that counts the
+// rest, never a box per line.
+TEST_F(ProjectTest, ManyDuplicateIntMessageNumbersShowAFewWarningsAndACount) {
+  std::string file = "7 seven\r\n";
+  for (int i = 0; i < 100000; ++i) file += "7 again\r\n";
+  dir_.Write("Project.Int", file);
+  Project p(dir_.path());
+  ASSERT_TRUE(Load(p, ProjectFile::kIntMessages));
+  ASSERT_EQ(prompter_.shown.size(), 4u);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(prompter_.shown[i].text, "Attemps to create duplicate message number detected.");
+  }
+  EXPECT_EQ(prompter_.shown[3].text,
+            "99997 more lines with a duplicate message number were skipped.");
+  EXPECT_EQ(prompter_.shown[3].caption, "AddMessage Failed");
+  EXPECT_EQ(prompter_.shown[3].icon, Icon::kWarning);
+}
+
+// Records a loader leaves out are reported once, and the file that held them is kept before the
+// shorter collection is saved over it.
+TEST_F(ProjectTest, RecordsLeftOutAtLoadAreReportedAndTheirFileIsKept) {
+  const auto object = [](Id number, const std::string& name) {
+    return Le(number) + name + "\x1A\x1A" + std::string(10, '\0') + std::string(3, '\0') + Le(1) +
+           "d" + std::string(1, '\0');
+  };
+  std::string tab = Le(1) + Le(1) + Le(0) + Le(0) + Le(65501);
+  for (int i = 0; i < 65501; ++i) tab += std::string(1, '\x65') + Le(0) + Le(0);
+  struct Case {
+    ProjectFile file;
+    std::string bytes;
+    std::string report;
+  };
+  const Case cases[] = {
+      {ProjectFile::kObjects, object(2, "a") + object(1, "b") + object(2, "c") + object(2, "d"),
+       "Project.Obj: 2 records were left out: their numbers were already loaded, or the 65500 "
+       "objects allowed were reached.\nThe damaged file will be kept as Project.Obj.damaged when "
+       "the project is saved."},
+      {ProjectFile::kTables, tab,
+       "Project.Tab: 1 entry or item was left out, beyond the 65500 that a table or an entry can "
+       "hold.\nThe damaged file will be kept as Project.Tab.damaged when the project is saved."},
+  };
+  for (const Case& c : cases) {
+    const std::string name(FileName(c.file));
+    dir_.Write(name, c.bytes);
+    Project p(dir_.path());
+    const Status loaded = Load(p, c.file);
+    ASSERT_FALSE(loaded) << name;
+    EXPECT_EQ(loaded.error().text, c.report);
+    ASSERT_TRUE(p.Save(c.file));
+    EXPECT_EQ(dir_.Read(name + ".damaged"), c.bytes) << name;
+    EXPECT_LT(dir_.Read(name).size(), c.bytes.size()) << name;
+  }
+  EXPECT_EQ(prompter_.shown.size(), 0u);
+}
+
+// A damaged line of megabytes is quoted by its start, with its line number.
+TEST_F(ProjectTest, AnEndlessBadFieldIsQuotedShort) {
+  dir_.Write("Project.Int", "1 one\r\n" + std::string(10'000'000, '9') + "x\r\n");
+  dir_.Write("Project.Vocabulary.FBW", "GET " + std::string(1'000'000, 'z') + " Verb\r\n");
+  Project p(dir_.path());
+  const Status int_load = Load(p, ProjectFile::kIntMessages);
+  const Status vocab_load = Load(p, ProjectFile::kVocabulary);
+  ASSERT_FALSE(int_load);
+  ASSERT_FALSE(vocab_load);
+  EXPECT_TRUE(int_load.error().text.starts_with("Project.Int, line 2: '" + std::string(40, '9') +
+                                                "...' is not a valid integer value"))
+      << int_load.error().text.substr(0, 200);
+  EXPECT_TRUE(vocab_load.error().text.starts_with("Project.Vocabulary.FBW, line 1: '" +
+                                                  std::string(40, 'z') + "...'"))
+      << vocab_load.error().text.substr(0, 200);
+  EXPECT_LT(int_load.error().text.size(), 300u);
+  EXPECT_LT(vocab_load.error().text.size(), 300u);
 }
 
 TEST_F(ProjectTest, SettingsRoundTripTheirSixBytes) {

@@ -70,7 +70,7 @@ struct ConditionCase {
   Lines trace;  // the detail line, if any, then the verdict
 };
 
-// Missing objects read as nowhere, whatever flag 4 or the entry's location hold.
+// An object number that names no object reads as location 65535, like any other location.
 const std::vector<ConditionCase> kCases = {
     // The player's location, compared unsigned and strictly.
     {"AT 2", 2, {}, {}, {}, {"CheckAt : Succeed"}},
@@ -101,14 +101,14 @@ const std::vector<ConditionCase> kCases = {
     {"PRESENT 4", 3, {}, {}, {}, {"CheckPresent : Succeed"}},
     {"PRESENT 3", 1, {}, {{kBall, kBox}, {kBox, LocCarried}}, {}, {"CheckPresent : Fail"}},
     {"PRESENT 9", 1, {}, {}, {}, {"CheckPresent : Fail"}},
-    {"PRESENT 9", 65535, {}, {}, {}, {"CheckPresent : Fail"}},
+    {"PRESENT 9", 65535, {}, {}, {}, {"CheckPresent : Succeed"}},
     {"ABSENT 1", 1, {}, {}, {}, {"CheckAbsent : Fail"}},
     {"ABSENT 3", 1, {}, {}, {}, {"CheckAbsent : Succeed"}},
     {"ABSENT 1", 3, {}, {{kLamp, LocCarried}}, {}, {"CheckAbsent : Fail"}},
     {"ABSENT 4", 3, {}, {}, {}, {"CheckAbsent : Fail"}},
     {"ABSENT 3", 1, {}, {{kBall, kBox}, {kBox, LocCarried}}, {}, {"CheckAbsent : Succeed"}},
     {"ABSENT 9", 1, {}, {}, {}, {"CheckAbsent : Succeed"}},
-    {"ABSENT 9", 65535, {}, {}, {}, {"CheckAbsent : Succeed"}},
+    {"ABSENT 9", 65535, {}, {}, {}, {"CheckAbsent : Fail"}},
     {"WEARING 4", 1, {}, {}, {}, {"CheckWearing : Succeed"}},
     {"WEARING 1", 1, {}, {{kLamp, LocCarried}}, {}, {"CheckWearing : Fail"}},
     {"WEARING 9", 1, {}, {}, {}, {"CheckWearing : Fail"}},
@@ -130,10 +130,22 @@ const std::vector<ConditionCase> kCases = {
      {{kBall, LocCarried}},
      {},
      {"*** object 3 is at location 65511***", "CheckIsAt : Succeed"}},
-    {"ISAT 9 65535", 1, {}, {}, {}, {"*** object 9 is at location 65535***", "CheckIsAt : Fail"}},
+    {"ISAT 9 65535",
+     1,
+     {},
+     {},
+     {},
+     {"*** object 9 is at location 65535***", "CheckIsAt : Succeed"}},
+    {"ISAT 9 1", 1, {}, {}, {}, {"*** object 9 is at location 65535***", "CheckIsAt : Fail"}},
     {"ISNOTAT 1 1", 1, {}, {}, {}, {"*** object 1 is at location 1***", "CheckIsNotAt : Fail"}},
     {"ISNOTAT 1 3", 1, {}, {}, {}, {"*** object 1 is at location 1***", "CheckIsNotAt : Succeed"}},
     {"ISNOTAT 9 65535",
+     1,
+     {},
+     {},
+     {},
+     {"*** object 9 is at location 65535***", "CheckIsNotAt : Fail"}},
+    {"ISNOTAT 9 1",
      1,
      {},
      {},

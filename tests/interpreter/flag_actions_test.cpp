@@ -158,11 +158,12 @@ TEST(FlagActionsTest, CopiesBetweenObjectsAndFlagsLeaveTheCountersAlone) {
        {{kLamp, 1}, {kBox, LocCarried}, {kBall, 1}},
        {{kFlagWorn, 1}},
        {"DoCopyOO(1,3) executed"}},
-      // Numbers that name no object (deleted after the entry was written): nothing moves, and
-      // COPYOF reads the not-found number.
+      // Numbers that name no object (deleted after the entry was written) read as the not-found
+      // number: COPYOO sends the second object there, COPYOF stores it. A missing target moves
+      // nothing.
       {"COPYOO 9 3",
        {},
-       {{kLamp, 1}, {kBox, LocCarried}, {kBall, LocWorn}},
+       {{kLamp, 1}, {kBox, LocCarried}, {kBall, kNotFound}},
        {},
        {"DoCopyOO(9,3) executed"}},
       {"COPYOO 1 9",

@@ -146,6 +146,21 @@ TEST(RunPlayerTest, ALoadErrorIsReportedAndPlayGoesOn) {
   EXPECT_FALSE(dir.Has("Project.Msg.damaged"));
 }
 
+TEST(RunPlayerTest, ClearsLeftoverTemporariesAndPlaysFromTheVocabularyBackup) {
+  ScratchDir dir;
+  WriteTinyGame(dir);
+  std::filesystem::rename(dir / "Project.Vocabulary.FBW", dir / "Project.Vocabulary.Backup.FBW");
+  dir.Write("Project.Loc.tmp-Zz9Yy8", "half a save");
+  const Outcome run = Play(In(dir), "north\n");
+  EXPECT_EQ(run.status, kExitOk);
+  EXPECT_TRUE(run.err.starts_with("Error: Project.Vocabulary.FBW was not found")) << run.err;
+  EXPECT_EQ(run.out,
+            "You are in a caf\xC3\xA9.\n \nWhat next?\n"
+            "NORTH\nYou are in a caf\xC3\xA9.\n \nWhat next?\n");
+  EXPECT_FALSE(dir.Has("Project.Loc.tmp-Zz9Yy8"));
+  EXPECT_FALSE(dir.Has("Project.Vocabulary.FBW"));
+}
+
 TEST(RunPlayerTest, RefusesAGameTheTestButtonWouldRefuse) {
   ScratchDir dir;
   const Outcome run = Play(In(dir), "north\n");

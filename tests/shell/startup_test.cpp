@@ -57,6 +57,19 @@ TEST_F(StartupTest, EachDamagedFileIsReportedInLoadOrderAndTheRestStillLoad) {
   EXPECT_EQ(project.int_messages.Count(), 53u);
 }
 
+// What killed saves leave: a temporary file, and a backup without its vocabulary file.
+TEST_F(StartupTest, StartUpClearsLeftoverTemporariesAndLoadsTheVocabularyBackup) {
+  dir.Write("Project.Obj.tmp-Ab12Cd", "half a save");
+  dir.Write("Project.Vocabulary.Backup.FBW", "GET 5 Verb\r\n");
+  script.ErrorReport();
+  LoadProject(project, script, trace);
+  ASSERT_EQ(script.reported.size(), 1u);
+  EXPECT_THAT(script.reported[0], HasSubstr("loaded from its backup"));
+  EXPECT_EQ(project.vocabulary.Serialize(), "GET 5 Verb\r\n");
+  EXPECT_EQ(dir.Names(),
+            (std::vector<std::string>{"Project.Int", "Project.Vocabulary.Backup.FBW"}));
+}
+
 TEST_F(StartupTest, ShutdownWritesTheSixFilesButNotTheVocabulary) {
   dir.Write("PROJECT.MSC", std::string("\x05\x00\x03\x00\x64\x00", 6));
   LoadProject(project, script, trace);

@@ -31,7 +31,7 @@ class TSMemo : public QPlainTextEdit {
     return blockBoundingGeometry(line).translated(contentOffset());
   }
 
- signals:
+ Q_SIGNALS:
   // After the control has scrolled itself.
   void OnVScroll();
   void OnHScroll();

@@ -1,0 +1,122 @@
+// The play window: one turn from the release of Enter in the input line to the window repainted,
+// on the sample game and on a turn that prints 1000 rows. Runs on Qt's offscreen platform unless
+// QT_QPA_PLATFORM says otherwise.
+
+#include <benchmark/benchmark.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QTimer>
+#include <memory>
+#include <string>
+
+#include "core/str.h"
+#include "core/trace_sink.h"
+#include "database/int_messages.h"
+#include "database/project.h"
+#include "interpreter/screen_rows.h"
+#include "interpreter/windows/test_unit.h"
+#include "project_loader.h"
+
+namespace fw {
+namespace {
+
+// Answers every message box at once with its escape button, as a player who wants to go on.
+class AnswerEveryBox final : public QObject {
+ public:
+  AnswerEveryBox() { qApp->installEventFilter(this); }
+  ~AnswerEveryBox() override { qApp->removeEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* box = qobject_cast<QMessageBox*>(watched);
+    if (box && event->type() == QEvent::Show) {
+      QTimer::singleShot(0, box, [box] { box->escapeButton()->click(); });
+    }
+    return false;
+  }
+};
+
+// Enter released in the input line, then the window painted before the call returns.
+void PlayTurn(qt::TTestUnit& window, const QString& line) {
+  window.Edit1().setText(line);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(&window.Edit1(), &release);
+  window.repaint();
+}
+
+void BM_SampleTurn(benchmark::State& state) {
+  play::StderrPrompter prompter(stderr);
+  const std::unique_ptr<Project> project = play::LoadForPlay(FW_SAMPLE_DIR, prompter);
+  NullTrace trace;
+  SeededRandom random(1);
+  AnswerEveryBox answers;
+  qt::TTestUnit window(*project, trace);
+  window.UseRandom(random);
+  window.Open();
+  int turns = 0;
+  for (auto _ : state) {
+    // The storm ends the game after some turns; a fresh one opens out of the timing.
+    if (++turns % 40 == 0) {
+      state.PauseTiming();
+      window.close();
+      window.Open();
+      state.ResumeTiming();
+    }
+    // Between the beach and the keeper's room: each turn describes a place and what lies there.
+    PlayTurn(window, turns % 2 == 0 ? QStringLiteral("NORTH") : QStringLiteral("SOUTH"));
+  }
+  window.close();
+}
+BENCHMARK(BM_SampleTurn)->Unit(benchmark::kMillisecond);
+
+std::unique_ptr<Project> ThousandRowsProject() {
+  auto project = std::make_unique<Project>(".", Access::kReadOnly);
+  for (int n = 1; n <= kDefaultIntMessageCount; ++n) {
+    project->int_messages.AddMessage(static_cast<Id>(n), std::string(DefaultIntMessage(n)));
+  }
+  project->vocabulary.Append(MGameVocab{"FLOOD", kVerb, 5});
+  project->locations.Append(MGameLocation{1, "You are in a small room.", {}});
+  project->settings.StartLocation = 1;
+  // 500 lines, each wrapping into two rows of the screen, with the echo and the prompt after.
+  std::string text;
+  for (int n = 1; n <= 500; ++n) {
+    if (n > 1) text += "\r\n";
+    text += Str("Line ", n, " of the flood: the water climbs the stair and runs along the hall, ",
+                "past the kitchen door and out under the garden gate into the lane beyond.");
+  }
+  project->messages.Append(MGameMessage{1, text});
+  MGameTable table{{}, 3};
+  table.Table.push_back(MGameTableEntry{{{140, 1, 0}, {114, 0, 0}}, 5, 0});  // MESSAGE 1 DONE
+  project->tables.AddTable(std::move(table));
+  return project;
+}
+
+void BM_ThousandRowTurn(benchmark::State& state) {
+  const std::unique_ptr<Project> project = ThousandRowsProject();
+  NullTrace trace;
+  qt::TTestUnit window(*project, trace);
+  window.Open();
+  // The rows the message makes on this screen, to show the turn prints what it says.
+  std::size_t rows = 0;
+  ForEachLine(project->messages.At(0).text,
+              [&](std::string_view line) { rows += window.Wrap().Rows(line).size(); });
+  for (auto _ : state) PlayTurn(window, QStringLiteral("FLOOD"));
+  state.counters["rows"] = static_cast<double>(rows);
+  window.close();
+}
+BENCHMARK(BM_ThousandRowTurn)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace fw
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,187 @@
+#include "interpreter/windows/test_unit.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QToolTip>
+
+#include "core/cp1252.h"
+#include "core/windows/alert_sound.h"
+#include "core/windows/qt_text.h"
+#include "core/windows/widget_names.h"
+#include "interpreter/windows/input_capitals.h"
+
+namespace fw::qt {
+namespace {
+
+QColor ToQColor(Rgb colour) { return QColor(colour.red, colour.green, colour.blue); }
+
+}  // namespace
+
+TTestUnit::TTestUnit(Project& project, TraceSink& trace, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowMinMaxButtonsHint),
+      project_(project),
+      trace_(trace),
+      memo1_(new TSMemo(this)),
+      edit1_(new QLineEdit(this)),
+      screen_([this](std::string_view line) { return wrap_->Rows(line); },
+              [this] { return memo1_->VisibleLines(); }),
+      boxes_(this, [this] { Redraw(); }) {
+  SetNames(this, QStringLiteral("TTestUnit"));
+  SetNames(memo1_, QStringLiteral("Memo1"));
+  SetNames(edit1_, QStringLiteral("Edit1"));
+  setWindowTitle(QStringLiteral("Project"));
+  setWindowModality(Qt::ApplicationModal);
+  setFont(ScreenFont(kFontPixels));
+  QPalette black_text = palette();
+  black_text.setColor(QPalette::WindowText, Qt::black);
+  black_text.setColor(QPalette::Text, Qt::black);
+  setPalette(black_text);
+  // The height cannot change; the width can, and the text areas keep their size.
+  setMinimumHeight(kInnerHeight);
+  setMaximumHeight(kInnerHeight);
+  resize(kInnerWidth, kInnerHeight);
+
+  memo1_->setReadOnly(true);
+  // Tab never leaves the input line for a screen the player cannot type into.
+  memo1_->setFocusPolicy(Qt::ClickFocus);
+  memo1_->setGeometry(kMemoLeft, kMemoTop, kMemoWidth, kMemoHeight);
+  memo1_->viewport()->installEventFilter(this);
+  auto* capitals = new InputCapitals(edit1_);
+  edit1_->setValidator(capitals);
+  connect(capitals, &InputCapitals::Refused, this, &TTestUnit::ShowRefusal);
+  edit1_->installEventFilter(this);
+  setFocusProxy(edit1_);
+  FormResize();
+  MeasureWrap();
+
+  screen_.SetOnChange([this] { changed_ = true; });
+  screen_.SetOnBeep([] { AlertSound(); });
+}
+
+TTestUnit::~TTestUnit() = default;
+
+void TTestUnit::Run() {
+  QEventLoop loop;
+  connect(this, &TTestUnit::Closed, &loop, &QEventLoop::quit);
+  Open();
+  if (isVisible()) loop.exec();
+}
+
+void TTestUnit::Open() {
+  if (isVisible()) return;
+  const QScreen* on = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+  const QPoint centre = on ? on->availableGeometry().center() : QPoint();
+  if (on) move(centre - rect().center());
+  show();  // FormShow
+  // Where the desktop's frame is known by now, the whole window is centred, frame and all.
+  if (on) move(pos() + centre - frameGeometry().center());
+  raise();
+  activateWindow();
+  FormActivate();
+}
+
+bool TTestUnit::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == edit1_ && event->type() == QEvent::KeyRelease) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    // Holding a key down releases it once, as far as the game is concerned.
+    if (!key->isAutoRepeat() && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+      Edit1KeyUp(kEnterKey);
+    }
+  } else if (watched == memo1_->viewport() && event->type() == QEvent::MouseButtonRelease) {
+    Memo1Click();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TTestUnit::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!event->spontaneous()) FormShow();
+}
+
+void TTestUnit::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  FormResize();
+}
+
+// The desktop can close the window although it has no close box: the game ends as when the
+// player declines to play again. A step of the game waiting in a box finishes first: the game
+// must not go while it runs.
+void TTestUnit::closeEvent(QCloseEvent* event) {
+  if (in_step_) {
+    close_after_step_ = true;
+    event->ignore();
+    return;
+  }
+  event->accept();
+  game_.reset();
+  close_after_step_ = false;
+  if (QWidget* main = parentWidget()) main->activateWindow();
+  Q_EMIT Closed();
+}
+
+void TTestUnit::FormShow() {
+  MeasureWrap();
+  edit1_->setGeometry(0, height() - kEditHeight, width(), kEditHeight);
+}
+
+void TTestUnit::FormActivate() {
+  // A new game for every opening: the vocabulary may have changed since the last one.
+  game_ = std::make_unique<Game>(project_, screen_, boxes_, *random_, Tracer(trace_));
+  RunStep([this] { game_->Open(); });
+  edit1_->setFocus();
+}
+
+void TTestUnit::FormResize() {
+  edit1_->setGeometry(0, height() - kEditHeight, width(), kEditHeight);
+  if (!isVisible()) return;
+  memo1_->MeasureVisibleLines();
+  MeasureWrap();
+}
+
+void TTestUnit::Memo1Click() { edit1_->setFocus(); }
+
+void TTestUnit::Edit1KeyUp(int key) {
+  if (!game_) return;
+  std::string input = Utf8ToCp1252(edit1_->text().toStdString()).value_or(std::string());
+  TurnEnd end = TurnEnd::kIgnored;
+  RunStep([&] { end = game_->Edit1KeyUp(key, input); });
+  if (end != TurnEnd::kIgnored) edit1_->clear();
+  if (end == TurnEnd::kClose) close();
+}
+
+void TTestUnit::RunStep(const std::function<void()>& step) {
+  in_step_ = true;
+  step();
+  in_step_ = false;
+  Redraw();
+  if (close_after_step_) close();
+}
+
+void TTestUnit::MeasureWrap() { wrap_.emplace(memo1_->font(), memo1_->TextWidth()); }
+
+void TTestUnit::Redraw() {
+  if (!changed_) return;
+  changed_ = false;
+  QStringList rows;
+  rows.reserve(static_cast<qsizetype>(screen_.Rows().size()));
+  for (const std::string& row : screen_.Rows()) rows << FromBytes(row);
+  QPalette colours = memo1_->palette();
+  const QColor background = ToQColor(screen_.Background());
+  const QColor foreground = ToQColor(screen_.Foreground());
+  if (colours.color(QPalette::Base) != background || colours.color(QPalette::Text) != foreground) {
+    colours.setColor(QPalette::Base, background);
+    colours.setColor(QPalette::Text, foreground);
+    memo1_->setPalette(colours);
+  }
+  memo1_->SetLines(rows);
+}
+
+void TTestUnit::ShowRefusal(const QString& reason) {
+  QToolTip::showText(edit1_->mapToGlobal(QPoint(0, 0)), reason, edit1_);
+}
+
+}  // namespace fw::qt

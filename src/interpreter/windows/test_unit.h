@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "core/trace_sink.h"
+#include "core/windows/ts_memo.h"
+#include "database/project.h"
+#include "interpreter/game.h"
+#include "interpreter/random_source.h"
+#include "interpreter/row_screen.h"
+#include "interpreter/windows/font_wrap.h"
+#include "interpreter/windows/play_boxes.h"
+
+namespace fw::qt {
+
+// The play window: the game screen (Memo1) shows exactly the row model's rows, wrapped with its
+// own font at its width; the input line (Edit1) runs a turn on Enter. Created once, opened
+// modally for each game; every opening starts a new game, and the screen's colours stay from
+// one opening to the next.
+class TTestUnit final : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kInnerWidth = 619;
+  static constexpr int kInnerHeight = 441;
+  static constexpr int kMemoLeft = 8;
+  static constexpr int kMemoTop = 8;
+  static constexpr int kMemoWidth = 601;
+  static constexpr int kMemoHeight = 393;
+  static constexpr int kEditHeight = 24;
+  static constexpr int kFontPixels = 13;
+
+  TTestUnit(Project& project, TraceSink& trace, QWidget* parent = nullptr);
+  ~TTestUnit() override;
+
+  // Opens the window, starts a new game and returns when the window has closed: the player
+  // declined to play again, or the desktop closed the window.
+  void Run();
+  // The same opening without waiting for the close, for callers that run the event loop.
+  void Open();
+
+  // The game's chances from the next opening on (the time of day's by default); the source
+  // must outlive the window's games.
+  void UseRandom(RandomSource& random) { random_ = &random; }
+
+  TSMemo& Memo1() { return *memo1_; }
+  QLineEdit& Edit1() { return *edit1_; }
+  // The row model behind the screen.
+  const RowScreen& Screen() const { return screen_; }
+  // The wrapping the screen's rows are made with, at its present font and width.
+  const FontWrap& Wrap() const { return *wrap_; }
+
+ Q_SIGNALS:
+  void Closed();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void FormShow();
+  void FormActivate();
+  void FormResize();
+  void Memo1Click();
+  void Edit1KeyUp(int key);
+
+  // Runs a step of the game that may wait in a box (the opening, a turn), then shows its rows;
+  // a close asked for meanwhile comes after it.
+  void RunStep(const std::function<void()>& step);
+  void MeasureWrap();
+  // Brings Memo1 up to the row model: its rows and colours, when they changed.
+  void Redraw();
+  void ShowRefusal(const QString& reason);
+
+  Project& project_;
+  TraceSink& trace_;
+  ClockRandom clock_random_;
+  RandomSource* random_ = &clock_random_;
+  TSMemo* memo1_;
+  QLineEdit* edit1_;
+  std::optional<FontWrap> wrap_;
+  RowScreen screen_;
+  PlayBoxes boxes_;
+  std::unique_ptr<Game> game_;
+  bool changed_ = true;
+  bool in_step_ = false;
+  bool close_after_step_ = false;
+};
+
+}  // namespace fw::qt
