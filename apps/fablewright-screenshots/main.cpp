@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "interpreter/windows/play_screenshots.h"
 #include "program.h"
 #include "shell/windows/program_icon.h"
 #include "shell/windows/shell_screenshots.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
   program.Start();
   QApplication::processEvents();
   bool saved = fw::qt::SaveShellScreenshots(program.host(), program.project().settings, out);
+  saved &= fw::qt::SavePlayScreenshots(program.project(), out);
   // The other layers' windows add their pictures here.
   program.Shutdown();
   if (!saved) std::fprintf(stderr, "fablewright-screenshots: a picture could not be saved\n");

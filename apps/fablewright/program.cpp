@@ -32,6 +32,8 @@ DesktopProgram::~DesktopProgram() { Shutdown(); }
 
 void DesktopProgram::Start() {
   QGuiApplication::setApplicationDisplayName(FromBytes(fw::TMainMenu::kApplicationTitle));
+  // What saves killed half way left behind would otherwise pile up in the folder.
+  project_.RemoveLeftoverTempFiles();
   for (const WindowRow& row : kWindowRows) {
     if (row.create) row.create(*this, row.window);
     if (!row.load) continue;
@@ -63,6 +65,11 @@ void DesktopProgram::CreateShellWindow(std::string_view window) {
   } else if (window == "TMiscOpt") {
     host_.SetMiscOpt(Own<qt::TMiscOpt>(window, main_));
   }
+}
+
+void DesktopProgram::CreatePlayWindow(std::string_view window) {
+  qt::TTestUnit* play = Own<qt::TTestUnit>(window, project_, trace_);
+  host_.SetOpener(ShellWindow::kPlay, [play] { play->Run(); });
 }
 
 void DesktopProgram::Run() {

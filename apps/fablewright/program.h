@@ -10,6 +10,7 @@
 
 #include "core/windows/message_box_prompter.h"
 #include "database/project.h"
+#include "interpreter/windows/test_unit.h"
 #include "shell/main_menu.h"
 #include "shell/trace_log.h"
 #include "shell/windows/about_box.h"
@@ -48,6 +49,8 @@ class DesktopProgram {
 
   // The creation of the application shell's own windows, by class name.
   void CreateShellWindow(std::string_view window);
+  // The play window, which the Test button opens.
+  void CreatePlayWindow(std::string_view window);
 
   Project& project() { return project_; }
   TraceLog& trace() { return trace_; }

@@ -9,6 +9,10 @@ void CreateShellWindow(DesktopProgram& program, std::string_view window) {
   program.CreateShellWindow(window);
 }
 
+void CreatePlayWindow(DesktopProgram& program, std::string_view window) {
+  program.CreatePlayWindow(window);
+}
+
 constexpr auto kShell = &CreateShellWindow;
 using PF = ProjectFile;
 
@@ -35,7 +39,7 @@ const std::array<WindowRow, 28> kWindowRows = {{
     {"TIntMsgDlg", nullptr, PF::kIntMessages, PF::kIntMessages},
     {"TModifyMessage", nullptr, {}, {}},
     {"TNoMoreIntMsgsDlg", nullptr, {}, {}},
-    {"TTestUnit", nullptr, {}, {}},
+    {"TTestUnit", &CreatePlayWindow, {}, {}},
     {"TDebugWindow", kShell, {}, {}},
     {"TActDlg", nullptr, PF::kTables, PF::kTables},
     {"TViewInfoDlg", nullptr, {}, {}},

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <algorithm>
 
 #include "core/windows/qt_text.h"
 #include "database/bytes.h"
@@ -48,7 +49,7 @@ TEST_F(MainWindowTest, StartsOnAnEmptyFolderWithTheTraceAndTheDebugWindowShown) 
   EXPECT_EQ(QGuiApplication::applicationDisplayName(),
             QStringLiteral("Project 1995/6 - Fablewright"));
   EXPECT_THAT(program->created(),
-              ElementsAre("TMainMenu", "TAboutBox", "TDebugWindow", "TMiscOpt"));
+              ElementsAre("TMainMenu", "TAboutBox", "TTestUnit", "TDebugWindow", "TMiscOpt"));
   QWidget* main = program->main_window();
   EXPECT_TRUE(main->isVisible());
   EXPECT_EQ(main->windowTitle(), QStringLiteral("Fablewright"));
@@ -106,17 +107,28 @@ TEST_F(MainWindowTest, TestIsRefusedWithTheBoxWhileSomethingIsMissing) {
 
 TEST_F(MainWindowTest, ButtonsTraceAndOpenTheirWindowsOnAPlayableGame) {
   StartOnSample();
-  SeenBox seen;
-  AnswerBox("OK", &seen);  // the play window is still to come
+  // The sample's opening waits for a key; then the desktop closes the play window, which ends
+  // the game and brings the main window back.
+  QString play_window;
+  WhenModal([&](QWidget* key_box) {
+    testing::Press(key_box, QStringLiteral("OK"));
+    QTimer::singleShot(0, [&] {
+      QWidget* play = QApplication::activeModalWidget();
+      play_window = play->objectName();
+      play->close();
+    });
+  });
   Click("TestButton");
-  EXPECT_THAT(seen.text, ::testing::HasSubstr("play window"));
-  AnswerBox("OK");
+  EXPECT_EQ(play_window, QStringLiteral("TTestUnit"));
+  AnswerBox("OK");   // the actions editor is still to come
   Click("Actions");  // no trace line
   AnswerBox("OK");
   ASSERT_TRUE(ReturnToMainWindow());
   Button("CheckBox1")->setFocus();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // Vocabulary is the default
-  EXPECT_THAT(DebugLines(), ElementsAre("PROGRAM START", " ", "Entering TEST", "Entering Vocab"));
+  const std::vector<std::string> lines = DebugLines();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "Entering TEST"), 1);
+  EXPECT_EQ(lines.back(), "Entering Vocab");
 
   bool opened = false;
   program->host().SetOpener(ShellWindow::kLocations, [&] { opened = true; });
