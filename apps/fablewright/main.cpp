@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "end_signals.h"
 #include "program.h"
@@ -39,25 +40,13 @@ std::filesystem::path ProjectFolder(const QStringList& folders, bool from_deskto
   return home.toStdString();
 }
 
-}  // namespace
+void NameTheProgram() {
+  QCoreApplication::setApplicationName(QStringLiteral("fablewright"));
+  QCoreApplication::setApplicationVersion(QStringLiteral("0.2"));
+}
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("fablewright"));
-  QApplication::setApplicationVersion(QStringLiteral("0.2"));
-  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.fablewright.Fablewright"));
-  QApplication::setWindowIcon(fw::qt::ProgramIcon());
-  // The debug window stays open after the main window closes; the main window ends the run.
-  QApplication::setQuitOnLastWindowClosed(false);
-
-  // Caught from the start, so that no signal between here and the first window ends the
-  // process unsaved; it is acted on once the windows' event loop runs.
-  std::unique_ptr<fw::desktop::DesktopProgram> program;
-  const fw::desktop::EndSignals end_signals([&program] {
-    if (program) program->RequestQuit();
-  });
-
-  QCommandLineParser parser;
+// The command line; answers the option that chooses ~/Fablewright.
+QCommandLineOption Describe(QCommandLineParser& parser) {
   parser.setApplicationDescription(QStringLiteral(
       "Builds and test-plays a text adventure. Works on the project files of the folder given, "
       "or of the working folder."));
@@ -71,6 +60,44 @@ int main(int argc, char** argv) {
   parser.addPositionalArgument(QStringLiteral("folder"),
                                QStringLiteral("The project folder (the working folder if none)."),
                                QStringLiteral("[folder]"));
+  return desktop;
+}
+
+// --help and --version answer without a display.
+void AnswerQuestionsWithoutWindows(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "-h" || arg == "--help" || arg == "--help-all" || arg == "-v" ||
+        arg == "--version") {
+      QCoreApplication core(argc, argv);
+      NameTheProgram();
+      QCommandLineParser parser;
+      Describe(parser);
+      parser.process(core);  // prints the answer and ends the process
+    }
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  AnswerQuestionsWithoutWindows(argc, argv);
+  QApplication app(argc, argv);
+  NameTheProgram();
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.fablewright.Fablewright"));
+  QApplication::setWindowIcon(fw::qt::ProgramIcon());
+  // The debug window stays open after the main window closes; the main window ends the run.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  // Caught from the start, so that no signal between here and the first window ends the
+  // process unsaved; it is acted on once the windows' event loop runs.
+  std::unique_ptr<fw::desktop::DesktopProgram> program;
+  const fw::desktop::EndSignals end_signals([&program] {
+    if (program) program->RequestQuit();
+  });
+
+  QCommandLineParser parser;
+  const QCommandLineOption desktop = Describe(parser);
   parser.process(app);
   const QStringList folders = parser.positionalArguments();
   if (folders.size() > 1) return Refuse(QStringLiteral("Give at most one project folder."));

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QProcess>
 #include <filesystem>
+#include <utility>
 
 #include "database/bytes.h"
 #include "desktop_fixture.h"
@@ -150,10 +151,13 @@ TEST(ProjectLock, OneHolderAtATimeAndNoneAfterItEnds) {
 class RunningProgram : public ::testing::Test {
  protected:
   void StartProgram(QProcess& process) const {
+    StartProgram(process, {QString::fromStdString(dir.path().string())});
+  }
+  static void StartProgram(QProcess& process, const QStringList& args) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     process.setProcessEnvironment(env);
-    process.start(QStringLiteral(FW_DESKTOP_BINARY), {QString::fromStdString(dir.path().string())});
+    process.start(QStringLiteral(FW_DESKTOP_BINARY), args);
     ASSERT_TRUE(process.waitForStarted());
   }
   // The lock is taken before the windows are made; the main window follows within moments.
@@ -176,6 +180,22 @@ TEST_F(RunningProgram, ASecondCopyOnTheSameFolderIsRefused) {
   first.terminate();
   ASSERT_TRUE(first.waitForFinished(20000));
   EXPECT_EQ(first.exitCode(), 0);
+}
+
+TEST_F(RunningProgram, AFolderThatIsNoneOrTwoFoldersAreRefused) {
+  const QString here = QString::fromStdString(dir.path().string());
+  const std::pair<QStringList, std::string> cases[] = {
+      {{here + QStringLiteral("/missing")}, "does not exist"},
+      {{here, here}, "at most one project folder"},
+  };
+  for (const auto& [args, text] : cases) {
+    QProcess program;
+    StartProgram(program, args);
+    ASSERT_TRUE(program.waitForFinished(20000));
+    EXPECT_EQ(program.exitCode(), 2) << text;
+    EXPECT_THAT(program.readAllStandardError().toStdString(), HasSubstr(text));
+  }
+  EXPECT_TRUE(dir.Names().empty());  // nothing written anywhere
 }
 
 TEST_F(RunningProgram, EachEndingSignalSavesTheProject) {
