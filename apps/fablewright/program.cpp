@@ -68,7 +68,7 @@ void DesktopProgram::CreateShellWindow(std::string_view window) {
 }
 
 void DesktopProgram::CreatePlayWindow(std::string_view window) {
-  qt::TTestUnit* play = Own<qt::TTestUnit>(window, project_, trace_);
+  qt::TTestUnit* play = Own<qt::TTestUnit>(window, project_, trace_, main_);
   host_.SetOpener(ShellWindow::kPlay, [play] { play->Run(); });
 }
 

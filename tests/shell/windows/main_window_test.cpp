@@ -120,6 +120,7 @@ TEST_F(MainWindowTest, ButtonsTraceAndOpenTheirWindowsOnAPlayableGame) {
   });
   Click("TestButton");
   EXPECT_EQ(play_window, QStringLiteral("TTestUnit"));
+  EXPECT_TRUE(MainWindowActive());  // the main window is active again
   AnswerBox("OK");   // the actions editor is still to come
   Click("Actions");  // no trace line
   AnswerBox("OK");
