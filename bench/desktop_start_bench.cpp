@@ -50,6 +50,20 @@ BENCHMARK(BM_StartSample)->Unit(benchmark::kMillisecond);
 void BM_StartMaximal(benchmark::State& state) { StartUntilShown(state, g_max_dir); }
 BENCHMARK(BM_StartMaximal)->Unit(benchmark::kMillisecond);
 
+// A turn's worth of trace lines reaching the debug window, which shows the newest that fit.
+void BM_DebugWindowThousandLines(benchmark::State& state) {
+  QTemporaryDir dir;
+  CopySample(dir.path().toStdString());
+  desktop::DesktopProgram program(dir.path().toStdString());
+  program.Start();
+  for (auto _ : state) {
+    for (int i = 0; i < 1000; ++i) program.trace().AddText("    Verb : 5");
+    QApplication::processEvents();  // the window catches up
+  }
+  state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_DebugWindowThousandLines)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace fw
 

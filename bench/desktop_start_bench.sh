@@ -11,7 +11,7 @@ cmake --build "$build" -j"$(nproc)" --target fw_bench_desktop_start fw_make_max_
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=offscreen
-"$build/bin/fw_bench_desktop_start" --benchmark_filter=BM_Start 2>/dev/null
+"$build/bin/fw_bench_desktop_start" 2>/dev/null
 
 "$build/bin/fw_make_max_project" "$work/max"
 mkdir "$work/sample" && cp examples/sample/* "$work/sample/"

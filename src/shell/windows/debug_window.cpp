@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
 
 #include "core/windows/qt_text.h"
 #include "core/windows/widget_names.h"
@@ -93,20 +94,34 @@ void TDebugWindow::Memo1Click() {
   FormResize();
 }
 
+// Lines come in bursts (a turn writes hundreds); the view catches up once the burst is over,
+// which is also the first moment it can be seen.
 void TDebugWindow::Follow() {
+  ++appended_;
+  if (appended_ == 1) QTimer::singleShot(0, this, [this] { CatchUp(); });
+}
+
+void TDebugWindow::CatchUp() {
   const std::deque<std::string>& lines = trace_.Lines();
   const int count = static_cast<int>(lines.size());
-  const int dropped = shown_lines_ + 1 - count;
-  if (count == 0 || dropped < 0 || dropped >= shown_lines_) {
+  const int kept = count - appended_;  // of the lines shown, those still in the log
+  if (kept <= 0 || kept > shown_lines_) {
     memo_->SetLines(AsLines(lines));
   } else {
     QTextCursor cursor(memo_->document());
+    cursor.beginEditBlock();
     cursor.movePosition(QTextCursor::Start);
-    cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, dropped);
+    cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, shown_lines_ - kept);
     cursor.removeSelectedText();
-    memo_->appendPlainText(FromBytes(lines.back()));
+    cursor.movePosition(QTextCursor::End);
+    for (auto line = lines.end() - appended_; line != lines.end(); ++line) {
+      cursor.insertBlock();
+      cursor.insertText(FromBytes(*line));
+    }
+    cursor.endEditBlock();
   }
   shown_lines_ = count;
+  appended_ = 0;
 }
 
 }  // namespace fw::qt

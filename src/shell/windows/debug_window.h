@@ -32,14 +32,17 @@ class TDebugWindow : public QWidget {
   void FormShow();
   void FormResize();
   void Memo1Click();
-  // Brings Memo1 up to the log: the newest line appended, the lines the log let go removed.
+  // Notes a change of the log; Memo1 follows as soon as the event loop runs.
   void Follow();
+  // Brings Memo1 up to the log: the lines appended since added, those the log let go removed.
+  void CatchUp();
 
   TraceLog& trace_;
   TSMemo* memo_;
   QFontDialog* font_dialog_;
   QFont chosen_font_;
   int shown_lines_ = 0;
+  int appended_ = 0;  // changes of the log that Memo1 has still to follow
 };
 
 }  // namespace fw::qt

@@ -37,6 +37,12 @@ TEST_F(DebugWindowTest, KeepsTheNewestLinesThatFitLessTwo) {
   EXPECT_EQ(lines.front(), std::to_string(3 * fit - (fit - 3)));
   EXPECT_EQ(memo.verticalScrollBar()->value(), 0);  // never needs scrolling
   EXPECT_TRUE(AllLinesWhole(memo));
+
+  // A few more, after the window caught up: it drops as many of its oldest as come in.
+  for (const char* line : {"a", "b", "c"}) program->trace().AddText(line);
+  const std::deque<std::string>& log = program->trace().Lines();
+  EXPECT_EQ(DebugLines(), std::vector<std::string>(log.begin(), log.end()));
+  EXPECT_EQ(DebugLines().back(), "c");
 }
 
 TEST_F(DebugWindowTest, ClickChoosesTheFontAndTheLinesThatFitAreMeasuredAgain) {

@@ -66,6 +66,7 @@ class DesktopTest : public ::testing::Test {
 
   // The lines the debug window shows.
   std::vector<std::string> DebugLines() const {
+    QApplication::processEvents();  // the window follows the log once the event loop runs
     std::vector<std::string> lines;
     const QString text = program->debug_window()->Memo1()->toPlainText();
     if (text.isEmpty()) return lines;

@@ -121,8 +121,8 @@ TEST_F(MainWindowTest, ButtonsTraceAndOpenTheirWindowsOnAPlayableGame) {
   Click("TestButton");
   EXPECT_EQ(play_window, QStringLiteral("TTestUnit"));
   EXPECT_TRUE(MainWindowActive());  // the main window is active again
-  AnswerBox("OK");   // the actions editor is still to come
-  Click("Actions");  // no trace line
+  AnswerBox("OK");                  // the actions editor is still to come
+  Click("Actions");                 // no trace line
   AnswerBox("OK");
   ASSERT_TRUE(ReturnToMainWindow());
   Button("CheckBox1")->setFocus();
