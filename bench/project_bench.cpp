@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "generated_texts.h"
 #include "core/file_io.h"
 #include "core/str.h"
 #include "database/project.h"
+#include "max_project.h"
 
 namespace fw {
 namespace {
@@ -41,30 +41,15 @@ class QuietNotifier final : public EmergencyNotifier {
   void ShowEmergencyNotice(const EmergencyNotice&) override {}
 };
 
-using bench::Text;
-using bench::WordText;
-
 void FillMaximal(Project& p) {
   p.settings = {1, 10, 100};
   for (std::size_t n = 1; n <= kMaxRecords; ++n) {
-    const Id id = static_cast<Id>(n);
-    MGameLocation location{id, Text(200, n), {}};
-    for (std::size_t slot = 0; slot < location.Exits.size(); ++slot) {
-      location.Exits[slot] = static_cast<Id>((n + slot) % kMaxRecords + 1);
-    }
-    p.locations.Append(std::move(location));
-    p.messages.Append({id, Text(100, n + 1)});
-    GameObject o;
-    o.Number = id;
-    o.ShortName = Str("a thing ", n);
-    o.Present = Str("A thing numbered ", n, " lies here.");
-    o.StartLoc = id;
-    o.Noun = static_cast<Id>(n % 500 + 14);
-    o.Description = Text(100, n + 2);
-    p.objects.AddObject(std::move(o));
-    p.vocabulary.Append({WordText(n), static_cast<WordType>(n % 7 + 1), static_cast<Id>(n)});
+    p.locations.Append(bench::MaximalLocation(n));
+    p.messages.Append({static_cast<Id>(n), bench::Text(100, n + 1)});
+    p.objects.AddObject(bench::MaximalObject(n));
+    p.vocabulary.Append(bench::MaximalWord(n));
   }
-  for (Id n = 1; n <= 10000; ++n) p.int_messages.AddMessage(n, Text(40, n));
+  for (Id n = 1; n <= 10000; ++n) p.int_messages.AddMessage(n, bench::Text(40, n));
   for (Id t = 1; t <= 500; ++t) {
     MGameTable table{{}, t};
     for (Id e = 1; e <= 100; ++e) {
@@ -195,7 +180,7 @@ void BM_AddObjectToFull(benchmark::State& state) {
   MGameObject& objects = AllButMiddle().objects;
   GameObject o;
   o.Number = kMiddle;
-  o.Description = Text(100, 0);
+  o.Description = bench::Text(100, 0);
   for (auto _ : state) {
     if (objects.AddObject(o) != 0) state.SkipWithError("refused");
     state.PauseTiming();
@@ -210,7 +195,7 @@ void BM_AddObjectAtTheEnd(benchmark::State& state) {
   objects.DeleteObject(kMaxRecords);
   GameObject o;
   o.Number = kMaxRecords;
-  o.Description = Text(100, 0);
+  o.Description = bench::Text(100, 0);
   for (auto _ : state) {
     if (objects.AddObject(o) != 0) state.SkipWithError("refused");
     state.PauseTiming();
@@ -223,7 +208,7 @@ void BM_AddObjectAtTheEnd(benchmark::State& state) {
 void BM_AddLocationToFullAndSort(benchmark::State& state) {
   Locations& locations = AllButMiddle().locations;
   for (auto _ : state) {
-    locations.Append({kMiddle, Text(200, 0), {}});
+    locations.Append({kMiddle, bench::Text(200, 0), {}});
     locations.SortLocations();
     state.PauseTiming();
     locations.RemoveAt(locations.FindLocation(kMiddle));
@@ -234,7 +219,7 @@ void BM_AddLocationToFullAndSort(benchmark::State& state) {
 void BM_AddMessageToFullAndSort(benchmark::State& state) {
   GameMessages& messages = AllButMiddle().messages;
   for (auto _ : state) {
-    messages.Append({kMiddle, Text(100, 0)});
+    messages.Append({kMiddle, bench::Text(100, 0)});
     messages.SortMessages();
     state.PauseTiming();
     messages.RemoveAt(messages.FindMessage(kMiddle));

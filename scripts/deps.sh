@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, when any is missing.
 set -euo pipefail
 packages=(g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev libdtl-dev
-  libgraphviz-dev nlohmann-json3-dev qt6-base-dev libgl-dev fonts-liberation xvfb xauth git)
+  libgraphviz-dev nlohmann-json3-dev qt6-base-dev libqt6svg6 libgl-dev fonts-liberation xvfb xauth git)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QDialog>
+
+#include "shell/shell_host.h"
+
+namespace fw::qt {
+
+// The About box: the program's picture, its name and version, and OK.
+class TAboutBox : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TAboutBox(QWidget* parent = nullptr);
+
+  Answer Run(fw::TAboutBox& form);
+  // Shows the form without running the box, for its picture.
+  void Fill(const fw::TAboutBox& form);
+};
+
+}  // namespace fw::qt

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "shell/shell_host.h"
+
+namespace fw::qt {
+
+class TAboutBox;
+class TDebugWindow;
+class TMiscOpt;
+
+// The main window's host on screen. The windows of the other layers are reached through
+// openers that the program registers; a window without one says that it is still to come.
+class QtShellHost final : public ShellHost {
+ public:
+  void SetOpener(ShellWindow window, std::function<void()> open);
+  void SetMainWindow(QWidget* window) { main_ = window; }
+  void SetAboutBox(TAboutBox* box) { about_ = box; }
+  void SetMiscOpt(TMiscOpt* window) { misc_ = window; }
+  void SetDebugWindow(TDebugWindow* window) { debug_ = window; }
+
+  QWidget* MainWindow() const { return main_; }
+  TAboutBox* AboutBox() const { return about_; }
+  TMiscOpt* MiscOpt() const { return misc_; }
+  TDebugWindow* DebugWindow() const { return debug_; }
+
+  void RunModal(ShellWindow window) override;
+  Answer Show(MiscOptionsForm& form) override;
+  Answer Show(fw::TAboutBox& form) override;
+  void SetDebugWindowVisible(bool visible) override;
+  void BringMainWindowToFront() override;
+
+ private:
+  static constexpr std::size_t kWindows = static_cast<std::size_t>(ShellWindow::kPlay) + 1;
+
+  std::array<std::function<void()>, kWindows> openers_;
+  QWidget* main_ = nullptr;
+  TAboutBox* about_ = nullptr;
+  TMiscOpt* misc_ = nullptr;
+  TDebugWindow* debug_ = nullptr;
+};
+
+}  // namespace fw::qt
