@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "editors/windows/editor_screenshots.h"
 #include "interpreter/windows/play_screenshots.h"
 #include "program.h"
 #include "shell/windows/program_icon.h"
@@ -50,7 +51,7 @@ int main(int argc, char** argv) {
   QApplication::processEvents();
   bool saved = fw::qt::SaveShellScreenshots(program.host(), program.project().settings, out);
   saved &= fw::qt::SavePlayScreenshots(program.project(), out);
-  // The other layers' windows add their pictures here.
+  saved &= fw::qt::SaveEditorScreenshots(program.editors(), out);
   program.Shutdown();
   if (!saved) std::fprintf(stderr, "fablewright-screenshots: a picture could not be saved\n");
   return saved ? 0 : 1;

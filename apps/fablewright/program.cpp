@@ -18,12 +18,24 @@ class StderrPrompter final : public Prompter {
   }
 };
 
+// The editor window each editor button of the main window opens.
+constexpr std::pair<ShellWindow, std::string_view> kEditorOpeners[] = {
+    {ShellWindow::kVocabulary, "TVocabDlg"},   {ShellWindow::kLocations, "TLocationDlg"},
+    {ShellWindow::kObjects, "TObjectDlg"},     {ShellWindow::kConnections, "TConnectMenu"},
+    {ShellWindow::kMessages, "TMessageDlg"},   {ShellWindow::kInternalMessages, "TIntMsgDlg"},
+    {ShellWindow::kActions, "TActDlg"},
+};
+
 }  // namespace
 
 DesktopProgram::DesktopProgram(std::filesystem::path dir)
     : project_(std::move(dir)),
       trace_([this] { return debug_ ? debug_->VisibleLines() : 0; }),
-      menu_(project_, prompter_, trace_, host_) {
+      menu_(project_, prompter_, trace_, host_),
+      editors_(project_, prompter_, trace_) {
+  for (const auto& [button, window] : kEditorOpeners) {
+    host_.SetOpener(button, [this, window] { editors_.RunModal(window); });
+  }
   modal_closer_.setInterval(0);
   QObject::connect(&modal_closer_, &QTimer::timeout, [this] { CloseModalWindow(); });
 }
@@ -65,6 +77,10 @@ void DesktopProgram::CreateShellWindow(std::string_view window) {
   } else if (window == "TMiscOpt") {
     host_.SetMiscOpt(Own<qt::TMiscOpt>(window, main_));
   }
+}
+
+void DesktopProgram::CreateEditorWindow(std::string_view window) {
+  if (editors_.Create(window)) created_.push_back(window);
 }
 
 void DesktopProgram::CreatePlayWindow(std::string_view window) {

@@ -10,6 +10,7 @@
 
 #include "core/windows/message_box_prompter.h"
 #include "database/project.h"
+#include "editors/windows/editor_windows.h"
 #include "interpreter/windows/test_unit.h"
 #include "shell/main_menu.h"
 #include "shell/trace_log.h"
@@ -49,6 +50,8 @@ class DesktopProgram {
 
   // The creation of the application shell's own windows, by class name.
   void CreateShellWindow(std::string_view window);
+  // The editors' windows and dialogs, which the editor buttons open.
+  void CreateEditorWindow(std::string_view window);
   // The play window, which the Test button opens.
   void CreatePlayWindow(std::string_view window);
 
@@ -56,6 +59,7 @@ class DesktopProgram {
   TraceLog& trace() { return trace_; }
   QtPrompter& prompter() { return prompter_; }
   qt::QtShellHost& host() { return host_; }
+  qt::EditorWindows& editors() { return editors_; }
   qt::TMainMenu* main_window() const { return main_; }
   qt::TDebugWindow* debug_window() const { return debug_; }
   // The windows created so far, by class name, in order.
@@ -72,6 +76,7 @@ class DesktopProgram {
   TraceLog trace_;
   qt::QtShellHost host_;
   fw::TMainMenu menu_;
+  qt::EditorWindows editors_;
   qt::TMainMenu* main_ = nullptr;
   qt::TDebugWindow* debug_ = nullptr;
   QEventLoop* loop_ = nullptr;

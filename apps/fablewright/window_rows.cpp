@@ -9,45 +9,49 @@ void CreateShellWindow(DesktopProgram& program, std::string_view window) {
   program.CreateShellWindow(window);
 }
 
+void CreateEditorWindow(DesktopProgram& program, std::string_view window) {
+  program.CreateEditorWindow(window);
+}
+
 void CreatePlayWindow(DesktopProgram& program, std::string_view window) {
   program.CreatePlayWindow(window);
 }
 
 constexpr auto kShell = &CreateShellWindow;
+constexpr auto kEditor = &CreateEditorWindow;
 using PF = ProjectFile;
 
 }  // namespace
 
-// Windows of other layers join at their rows as they are built.
 const std::array<WindowRow, 28> kWindowRows = {{
     {"TMainMenu", kShell, PF::kSettings, PF::kSettings},
-    {"TAddWordDlg", nullptr, {}, {}},
+    {"TAddWordDlg", kEditor, {}, {}},
     {"TAboutBox", kShell, {}, {}},
-    {"TVocabDlg", nullptr, PF::kVocabulary, {}},
-    {"TViewVcbDlg", nullptr, {}, {}},
-    {"TDelWordDlg", nullptr, {}, {}},
-    {"TLocationDlg", nullptr, PF::kLocations, PF::kLocations},
-    {"TChangeLocDlg", nullptr, {}, {}},
-    {"TEnterNumberDlg", nullptr, {}, {}},
-    {"TMessageDlg", nullptr, PF::kMessages, PF::kMessages},
-    {"TObjectDlg", nullptr, PF::kObjects, PF::kObjects},
-    {"TNewObjDlg", nullptr, {}, {}},
-    {"TNoMoreMessagesDlg", nullptr, {}, {}},
-    {"TClashDlg", nullptr, {}, {}},
-    {"TConnectMenu", nullptr, {}, {}},
-    {"TChngCnctDlg", nullptr, {}, {}},
-    {"TIntMsgDlg", nullptr, PF::kIntMessages, PF::kIntMessages},
-    {"TModifyMessage", nullptr, {}, {}},
-    {"TNoMoreIntMsgsDlg", nullptr, {}, {}},
+    {"TVocabDlg", kEditor, PF::kVocabulary, {}},
+    {"TViewVcbDlg", kEditor, {}, {}},
+    {"TDelWordDlg", kEditor, {}, {}},
+    {"TLocationDlg", kEditor, PF::kLocations, PF::kLocations},
+    {"TChangeLocDlg", kEditor, {}, {}},
+    {"TEnterNumberDlg", kEditor, {}, {}},
+    {"TMessageDlg", kEditor, PF::kMessages, PF::kMessages},
+    {"TObjectDlg", kEditor, PF::kObjects, PF::kObjects},
+    {"TNewObjDlg", kEditor, {}, {}},
+    {"TNoMoreMessagesDlg", kEditor, {}, {}},
+    {"TClashDlg", kEditor, {}, {}},
+    {"TConnectMenu", kEditor, {}, {}},
+    {"TChngCnctDlg", kEditor, {}, {}},
+    {"TIntMsgDlg", kEditor, PF::kIntMessages, PF::kIntMessages},
+    {"TModifyMessage", kEditor, {}, {}},
+    {"TNoMoreIntMsgsDlg", kEditor, {}, {}},
     {"TTestUnit", &CreatePlayWindow, {}, {}},
     {"TDebugWindow", kShell, {}, {}},
-    {"TActDlg", nullptr, PF::kTables, PF::kTables},
-    {"TViewInfoDlg", nullptr, {}, {}},
-    {"TNewEntryDlg", nullptr, {}, {}},
-    {"TEnterEntryDlg", nullptr, {}, {}},
+    {"TActDlg", kEditor, PF::kTables, PF::kTables},
+    {"TViewInfoDlg", kEditor, {}, {}},
+    {"TNewEntryDlg", kEditor, {}, {}},
+    {"TEnterEntryDlg", kEditor, {}, {}},
     {"TMiscOpt", kShell, {}, {}},
-    {"TMatchDialog", nullptr, {}, {}},
-    {"TSaveToEmergencyFileDlg", nullptr, {}, {}},
+    {"TMatchDialog", kEditor, {}, {}},
+    {"TSaveToEmergencyFileDlg", kEditor, {}, {}},
 }};
 
 }  // namespace fw::desktop

@@ -14,8 +14,7 @@ class DesktopProgram;
 // collection, and its destruction at shutdown may write one.
 struct WindowRow {
   std::string_view window;  // the class name
-  // Creates the window (the name is given, so one function can make a family of windows);
-  // nullptr while the window is not part of the program yet.
+  // Creates the window (the name is given, so one function can make a family of windows).
   void (*create)(DesktopProgram& program, std::string_view window);
   std::optional<ProjectFile> load;
   std::optional<ProjectFile> save;

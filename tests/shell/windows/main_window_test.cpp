@@ -30,6 +30,14 @@ using testing::WhenModal;
 
 using MainWindowTest = testing::DesktopTest;
 
+// Leaves the next window to open, which must be the named editor window, as Esc does.
+void LeaveNextWindow(const char* name) {
+  WhenModal([name](QWidget* window) {
+    EXPECT_EQ(window->objectName().toStdString(), name);
+    QTest::keyClick(window, Qt::Key_Escape);
+  });
+}
+
 TEST(WindowRows, LoadAndSaveInTheOrderOfCreationAndDestruction) {
   std::vector<ProjectFile> loads;
   std::vector<ProjectFile> saves;
@@ -48,8 +56,9 @@ TEST_F(MainWindowTest, StartsOnAnEmptyFolderWithTheTraceAndTheDebugWindowShown) 
   Start();
   EXPECT_EQ(QGuiApplication::applicationDisplayName(),
             QStringLiteral("Project 1995/6 - Fablewright"));
-  EXPECT_THAT(program->created(),
-              ElementsAre("TMainMenu", "TAboutBox", "TTestUnit", "TDebugWindow", "TMiscOpt"));
+  std::vector<std::string_view> every_window;
+  for (const desktop::WindowRow& row : desktop::kWindowRows) every_window.push_back(row.window);
+  EXPECT_EQ(program->created(), every_window);
   QWidget* main = program->main_window();
   EXPECT_TRUE(main->isVisible());
   EXPECT_EQ(main->windowTitle(), QStringLiteral("Fablewright"));
@@ -121,15 +130,17 @@ TEST_F(MainWindowTest, ButtonsTraceAndOpenTheirWindowsOnAPlayableGame) {
   Click("TestButton");
   EXPECT_EQ(play_window, QStringLiteral("TTestUnit"));
   EXPECT_TRUE(MainWindowActive());  // the main window is active again
-  AnswerBox("OK");                  // the actions editor is still to come
-  Click("Actions");                 // no trace line
-  AnswerBox("OK");
+  const std::size_t before_actions = DebugLines().size();
+  LeaveNextWindow("TActDlg");
+  Click("Actions");  // no trace line
+  EXPECT_EQ(DebugLines().size(), before_actions);
   ASSERT_TRUE(ReturnToMainWindow());
   Button("CheckBox1")->setFocus();
+  LeaveNextWindow("TVocabDlg");
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // Vocabulary is the default
   const std::vector<std::string> lines = DebugLines();
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "Entering TEST"), 1);
-  EXPECT_EQ(lines.back(), "Entering Vocab");
+  EXPECT_EQ(lines.at(before_actions), "Entering Vocab");
 
   bool opened = false;
   program->host().SetOpener(ShellWindow::kLocations, [&] { opened = true; });
@@ -214,14 +225,17 @@ TEST_F(MainWindowTest, DebugWindowBoxStopsTracingHidesTheWindowAndKeepsTheMainWi
   EXPECT_FALSE(program->debug_window()->isVisible());
   EXPECT_FALSE(program->trace().TraceEnabled());
   EXPECT_TRUE(MainWindowActive());
-  AnswerBox("OK");
-  Click("Vocab");  // not traced
+  LeaveNextWindow("TLocationDlg");
+  Click("Locations");  // not traced
   Click("CheckBox1");
   EXPECT_TRUE(program->debug_window()->isVisible());
   EXPECT_TRUE(MainWindowActive());
-  AnswerBox("OK");
+  LeaveNextWindow("TMessageDlg");
   Click("Messages");
-  EXPECT_THAT(DebugLines(), ElementsAre("PROGRAM START", " ", "Entering Messages"));
+  const std::vector<std::string> lines = DebugLines();
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_THAT(std::vector<std::string>(lines.begin(), lines.begin() + 3),
+              ElementsAre("PROGRAM START", " ", "Entering Messages"));
 }
 
 }  // namespace
