@@ -82,12 +82,3 @@ BENCHMARK(BM_ViewTableInfo_65500Tables)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace fw
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/str.h"
+#include "generated_texts.h"
 #include "core/trace_sink.h"
 #include "core/windows/message_box_prompter.h"
 #include "database/project.h"
@@ -23,12 +24,8 @@ namespace fw {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-std::string Text(std::size_t length, std::size_t seed) {
-  std::string text(length, ' ');
-  for (std::size_t i = 0; i < length; ++i) text[i] = static_cast<char>('a' + (seed + i * 7) % 26);
-  return text;
-}
+using bench::Text;
+using bench::WordText;
 
 // Words of five letters, twelve to a line, as descriptions are written.
 std::string Prose(std::size_t length) {
@@ -37,13 +34,6 @@ std::string Prose(std::size_t length) {
     text += word % 12 == 0 ? "words\r\n" : "words ";
   }
   text.resize(length);
-  return text;
-}
-
-// Ten letters at most, unique for every n below 26^5.
-std::string WordText(std::size_t n) {
-  std::string text = "W";
-  for (int i = 0; i < 5; ++i, n /= 26) text += static_cast<char>('A' + n % 26);
   return text;
 }
 
