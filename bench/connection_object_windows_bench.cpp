@@ -13,12 +13,12 @@
 #include <string>
 
 #include "core/str.h"
-#include "generated_texts.h"
 #include "core/trace_sink.h"
 #include "core/windows/message_box_prompter.h"
 #include "database/project.h"
 #include "editors/windows/editor_windows.h"
 #include "editors/windows/form_dialog.h"
+#include "generated_texts.h"
 
 namespace fw {
 namespace {

@@ -19,8 +19,8 @@ namespace {
 using testing::Bytes;
 using testing::Le;
 using testing::Press;
-using testing::Widgets;
 using testing::WhenModal;
+using testing::Widgets;
 using Act = std::function<void(QWidget*)>;
 
 class BuildAGameTest : public testing::DesktopTest, protected Widgets {
