@@ -7,10 +7,10 @@
 #include <cstddef>
 #include <string>
 
-#include "generated_texts.h"
 #include "core/ids.h"
 #include "core/str.h"
 #include "database/project.h"
+#include "generated_texts.h"
 
 namespace fw::bench {
 

@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <string>
 
-#include "generated_texts.h"
 #include "core/str.h"
+#include "generated_texts.h"
 #include "textform/project_io.h"
 #include "textform/project_text.h"
 

@@ -20,9 +20,9 @@ class StderrPrompter final : public Prompter {
 
 // The editor window each editor button of the main window opens.
 constexpr std::pair<ShellWindow, std::string_view> kEditorOpeners[] = {
-    {ShellWindow::kVocabulary, "TVocabDlg"},   {ShellWindow::kLocations, "TLocationDlg"},
-    {ShellWindow::kObjects, "TObjectDlg"},     {ShellWindow::kConnections, "TConnectMenu"},
-    {ShellWindow::kMessages, "TMessageDlg"},   {ShellWindow::kInternalMessages, "TIntMsgDlg"},
+    {ShellWindow::kVocabulary, "TVocabDlg"}, {ShellWindow::kLocations, "TLocationDlg"},
+    {ShellWindow::kObjects, "TObjectDlg"},   {ShellWindow::kConnections, "TConnectMenu"},
+    {ShellWindow::kMessages, "TMessageDlg"}, {ShellWindow::kInternalMessages, "TIntMsgDlg"},
     {ShellWindow::kActions, "TActDlg"},
 };
 

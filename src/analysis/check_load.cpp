@@ -96,9 +96,9 @@ LoadedProject LoadForCheck(const std::filesystem::path& dir) {
     const Status status = loaded.project->Load(file, prompter);
     if (status) continue;
     const std::string text = WithoutFileName(file, status.error().text);
-    loaded.findings.push_back({Severity::kError, file, RecordRef{},
-                               Str(text, text.ends_with('.') ? " " : ". ",
-                                   "The check covers what was loaded.")});
+    loaded.findings.push_back(
+        {Severity::kError, file, RecordRef{},
+         Str(text, text.ends_with('.') ? " " : ". ", "The check covers what was loaded.")});
   }
   DroppedObjects(*loaded.project, loaded.findings);
   DroppedIntMessages(*loaded.project, loaded.findings);

@@ -74,7 +74,6 @@ struct Widgets {
     if (!window->isActiveWindow()) window->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(window)) << window->objectName().toStdString();
   }
-
 };
 
 }  // namespace fw::testing

@@ -18,11 +18,8 @@ using Family = bool (*)(EditorWindows&, const QString&);
 
 // One line per family.
 const Family kFamilies[] = {
-    SaveVocabularyScreenshots,
-    SaveLocationScreenshots,
-    SaveConnectionScreenshots,
-    SaveObjectScreenshots,
-    SaveMessageAndActionScreenshots,
+    SaveVocabularyScreenshots, SaveLocationScreenshots,         SaveConnectionScreenshots,
+    SaveObjectScreenshots,     SaveMessageAndActionScreenshots,
 };
 
 }  // namespace

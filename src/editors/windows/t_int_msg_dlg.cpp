@@ -1,6 +1,5 @@
 #include "editors/windows/t_int_msg_dlg.h"
 
-
 namespace fw::qt {
 
 TIntMsgDlg::TIntMsgDlg(fw::TIntMsgDlg& editor, QWidget* parent)

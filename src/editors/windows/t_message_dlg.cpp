@@ -1,6 +1,5 @@
 #include "editors/windows/t_message_dlg.h"
 
-
 namespace fw::qt {
 
 TMessageDlg::TMessageDlg(fw::TMessageDlg& editor, QWidget* parent)

@@ -73,7 +73,7 @@ TEST_F(FormDialogTest, FieldsTakeWhatIsTypedWithinTheirLimits) {
     memo->moveCursor(QTextCursor::End);
     // The line break counts as the CR LF the file holds: "ef" reaches the limit of 8.
     QTest::keyClicks(memo, "efgh");
-    Type(w, "Number", "12x4567");    // five digits at most, digits or not
+    Type(w, "Number", "12x4567");  // five digits at most, digits or not
     Press(w, "OK");
   });
   EXPECT_EQ(dialog.Show(form), Answer::kOk);
