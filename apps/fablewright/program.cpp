@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "core/windows/application_title.h"
 #include "core/windows/qt_text.h"
 #include "window_rows.h"
 
@@ -43,7 +44,7 @@ DesktopProgram::DesktopProgram(std::filesystem::path dir)
 DesktopProgram::~DesktopProgram() { Shutdown(); }
 
 void DesktopProgram::Start() {
-  QGuiApplication::setApplicationDisplayName(FromBytes(fw::TMainMenu::kApplicationTitle));
+  SetApplicationTitle(FromBytes(fw::TMainMenu::kApplicationTitle));
   // What saves killed half way left behind would otherwise pile up in the folder.
   project_.RemoveLeftoverTempFiles();
   for (const WindowRow& row : kWindowRows) {

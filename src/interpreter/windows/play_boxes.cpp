@@ -1,8 +1,8 @@
 #include "interpreter/windows/play_boxes.h"
 
-#include <QGuiApplication>
 #include <string>
 
+#include "core/windows/application_title.h"
 #include "core/windows/qt_text.h"
 
 namespace fw::qt {
@@ -15,11 +15,11 @@ bool PlayBoxes::AskYesNo(std::string_view title, std::string_view text) {
 
 void PlayBoxes::ShowKeyBox(std::string_view title, std::string_view text) {
   if (before_box_) before_box_();
-  const QString application_title = QGuiApplication::applicationDisplayName();
-  QGuiApplication::setApplicationDisplayName(FromBytes(title));
+  const QString application_title = ApplicationTitle();
+  SetApplicationTitle(FromBytes(title));
   const MessageBox box{std::string(text), std::string(title), Icon::kNone, Buttons::kOk};
   prompter_.ShowAt(box, QPoint(kKeyBoxLeft, kKeyBoxTop));
-  QGuiApplication::setApplicationDisplayName(application_title);
+  SetApplicationTitle(application_title);
 }
 
 }  // namespace fw::qt

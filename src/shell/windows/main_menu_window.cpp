@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <array>
 
+#include "core/windows/application_title.h"
 #include "core/windows/qt_text.h"
 #include "core/windows/widget_names.h"
 #include "shell/windows/program_icon.h"
@@ -45,6 +46,7 @@ TMainMenu::TMainMenu(fw::TMainMenu& menu, QWidget* parent)
       menu_(menu) {
   SetNames(this, QStringLiteral("TMainMenu"));
   setWindowTitle(FromBytes(fw::TMainMenu::kCaption));
+  setWindowIconText(ApplicationTitle());
   setWindowIcon(ProgramIcon());
 
   auto* group = new QGroupBox(tr("Choose an option"), this);

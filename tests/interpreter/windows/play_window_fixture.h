@@ -25,6 +25,7 @@
 
 #include "core/cp1252.h"
 #include "core/trace_sink.h"
+#include "core/windows/application_title.h"
 #include "database/project.h"
 #include "interpreter/game.h"
 #include "interpreter/play_fixture.h"
@@ -145,7 +146,7 @@ class PlayWindow {
       }
       seen_.push_back(Read(box));
       seen_at_.push_back(box->pos());
-      seen_title_.push_back(QGuiApplication::applicationDisplayName());
+      seen_title_.push_back(ApplicationTitle());
       AnswerChain(buttons, next + 1);
       Press(box, buttons[next]);
     });

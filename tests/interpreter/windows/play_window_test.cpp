@@ -208,7 +208,8 @@ TEST_F(PlayWindowTest, EndAnsweredYesStartsAFreshGameWithoutTableTwo) {
 
 TEST_F(PlayWindowTest, TheKeyBoxStandsAtItsPlaceUnderTheTitleFbw) {
   play.Open();
-  const QString title = QGuiApplication::applicationDisplayName();
+  SetApplicationTitle(QStringLiteral("Project 1995/6 - Fablewright"));
+  const QString display_name = QGuiApplication::applicationDisplayName();
   play.ExpectBoxes({"OK"});
   play.Type("wait");
   ASSERT_EQ(play.Seen().size(), 1u);
@@ -218,7 +219,8 @@ TEST_F(PlayWindowTest, TheKeyBoxStandsAtItsPlaceUnderTheTitleFbw) {
   EXPECT_EQ(play.Seen()[0].buttons, "OK");
   EXPECT_EQ(play.SeenAt()[0], QPoint(100, 100));
   EXPECT_EQ(play.SeenApplicationTitle()[0], "FBW");
-  EXPECT_EQ(QGuiApplication::applicationDisplayName(), title);
+  EXPECT_EQ(ApplicationTitle(), "Project 1995/6 - Fablewright") << "restored after the box";
+  EXPECT_EQ(QGuiApplication::applicationDisplayName(), display_name) << "no caption changed";
   EXPECT_EQ(LastTurn(), (Lines{"WAIT", "You wait.", "Table two ran."}));
 }
 

@@ -131,7 +131,7 @@ TEST(SampleWalkthrough, PlayedToItsWinThroughTheWindowShowsTheModelsRows) {
   EXPECT_EQ(key.buttons, "OK");
   EXPECT_EQ(play.SeenAt()[last - 1], QPoint(100, 100));
   EXPECT_EQ(play.SeenApplicationTitle()[last - 1], "FBW");
-  EXPECT_NE(QGuiApplication::applicationDisplayName(), "FBW") << "restored after the box";
+  EXPECT_NE(ApplicationTitle(), "FBW") << "restored after the box";
   const SeenBox& end = play.Seen()[last];
   EXPECT_EQ(end.caption, "END");
   EXPECT_EQ(end.text, "Game Over\nDo you want to play again?");

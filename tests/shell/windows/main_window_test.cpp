@@ -9,6 +9,7 @@
 #include <QSpinBox>
 #include <algorithm>
 
+#include "core/windows/application_title.h"
 #include "core/windows/qt_text.h"
 #include "database/bytes.h"
 #include "database/int_messages.h"
@@ -54,8 +55,10 @@ TEST(WindowRows, LoadAndSaveInTheOrderOfCreationAndDestruction) {
 
 TEST_F(MainWindowTest, StartsOnAnEmptyFolderWithTheTraceAndTheDebugWindowShown) {
   Start();
-  EXPECT_EQ(QGuiApplication::applicationDisplayName(),
-            QStringLiteral("Project 1995/6 - Fablewright"));
+  // Qt would add a display name of its own to every caption, which are the program's texts.
+  EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
+  EXPECT_EQ(ApplicationTitle(), QStringLiteral("Project 1995/6 - Fablewright"));
+  EXPECT_EQ(program->main_window()->windowIconText(), ApplicationTitle()) << "the task bar's name";
   std::vector<std::string_view> every_window;
   for (const desktop::WindowRow& row : desktop::kWindowRows) every_window.push_back(row.window);
   EXPECT_EQ(program->created(), every_window);
