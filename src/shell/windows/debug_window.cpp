@@ -6,6 +6,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTimer>
+#include <QWindow>
 
 #include "core/windows/qt_text.h"
 #include "core/windows/widget_names.h"
@@ -55,8 +56,15 @@ void TDebugWindow::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) FormShow();
 }
 
-// The window stands at the top left and takes the screen's whole height.
+// The window stands at the top left and takes the screen's whole height, frame included. A
+// desktop frames the window only once it is up, so it is placed again when first drawn.
 void TDebugWindow::FormShow() {
+  PlaceAtTopLeft();
+  if (QWindow* window = windowHandle()) window->installEventFilter(this);
+  place_when_drawn_ = true;
+}
+
+void TDebugWindow::PlaceAtTopLeft() {
   const QRect area = UsableScreenArea(*this);
   const int frame_height = frameGeometry().height() - height();
   move(area.topLeft());
@@ -78,6 +86,11 @@ void TDebugWindow::FormResize() {
 void TDebugWindow::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 bool TDebugWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == windowHandle() && event->type() == QEvent::Expose && place_when_drawn_ &&
+      isVisible()) {
+    place_when_drawn_ = false;
+    PlaceAtTopLeft();
+  }
   if (watched == memo_->viewport() && event->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     Memo1Click();

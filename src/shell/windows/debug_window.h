@@ -30,6 +30,7 @@ class TDebugWindow : public QWidget {
 
  private:
   void FormShow();
+  void PlaceAtTopLeft();
   void FormResize();
   void Memo1Click();
   // Notes a change of the log; Memo1 follows as soon as the event loop runs.
@@ -41,6 +42,7 @@ class TDebugWindow : public QWidget {
   TSMemo* memo_;
   QFontDialog* font_dialog_;
   QFont chosen_font_;
+  bool place_when_drawn_ = false;
   int shown_lines_ = 0;
   int appended_ = 0;  // changes of the log that Memo1 has still to follow
 };
