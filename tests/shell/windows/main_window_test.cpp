@@ -160,7 +160,7 @@ TEST_F(MainWindowTest, AboutBoxShowsTheProgramAndClosesWithEnter) {
   std::vector<QString> labels;
   WhenModal([&](QWidget* box) {
     title = box->windowTitle();
-    focused = QApplication::focusWidget();
+    focused = box->focusWidget();
     for (const char* name : {"ProductName", "Version"})
       labels.push_back(box->findChild<QLabel*>(QString::fromLatin1(name))->text());
     EXPECT_FALSE(box->findChild<QLabel*>(QStringLiteral("ProgramIcon"))->pixmap().isNull());
@@ -191,7 +191,8 @@ TEST_F(MainWindowTest, InvalidStartingLocationKeepsTheOptionsOpenAndCancelKeepsT
   bool still_open = false;
   WhenModal([&](QWidget* options) {
     EXPECT_EQ(options->windowTitle(), QStringLiteral("Miscellaneous Options"));
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("StartLocBox"));
+    // The window's own focus: the desktop may not have activated it yet.
+    EXPECT_EQ(options->focusWidget()->objectName(), QStringLiteral("StartLocBox"));
     for (const char* name : {"StartLocBox", "MaxObjBox", "MaxWtBox"})
       shown.push_back(options->findChild<QSpinBox*>(QString::fromLatin1(name))->value());
     auto* font = options->findChild<QLineEdit*>(QStringLiteral("FontBox"));
