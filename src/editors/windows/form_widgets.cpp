@@ -122,10 +122,12 @@ QAbstractSpinBox::StepEnabled NumberSpin::stepEnabled() const {
 }
 
 void Load(const TextField& field, QLineEdit* edit) {
-  edit->setMaxLength(QtLength(field.max_length));
+  const QString text = FromForm(field.text);
+  // The limit is for typing: a longer text loaded from the files is shown whole.
+  edit->setMaxLength(std::max(QtLength(field.max_length), static_cast<int>(text.size())));
   if (field.upper_case && !edit->validator()) edit->setValidator(new UpperCaseValidator(edit));
   if (!field.upper_case && edit->validator()) edit->setValidator(nullptr);
-  edit->setText(FromForm(field.text));
+  edit->setText(text);
   edit->setReadOnly(field.read_only);
   edit->setEnabled(field.enabled);
 }

@@ -211,5 +211,27 @@ TEST_F(MessageWindowsTest, TheLastFreeInternalMessageIsAddedThenTheNoMoreNoticeS
   EXPECT_EQ(dir.Read("Project.Int"), expected);
 }
 
+// The file may hold an internal message longer than the field admits for typing: it is shown
+// whole, not cut to the field's limit.
+TEST_F(MessageWindowsTest, ALongInternalMessageFromTheFileIsShownWhole) {
+  const std::string text(300, 'x');
+  dir.Write("Project.Int", Str("1 ", text, "\r\n"));
+  ASSERT_TRUE(project.Load(ProjectFile::kIntMessages, prompter));
+  ModalSteps steps;
+  steps
+      .On("TIntMsgDlg",
+          [](QWidget* w) {
+            Click(w, "ViewMsgs");
+            Click(w, "ExitBtn");
+          })
+      .On("TModifyMessage", [&text](QWidget* w) {
+        EXPECT_EQ(TextOf(w, "Edit1"), text);
+        Click(w, "OKBtn");
+      });
+  steps.Start();
+  windows.RunModal("TIntMsgDlg");
+  EXPECT_TRUE(steps.Done());
+}
+
 }  // namespace
 }  // namespace fw
