@@ -7,18 +7,24 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/cp1252.h"
 #include "core/windows/qt_text.h"
 #include "core/windows/widget_names.h"
 
 namespace fw::qt {
 namespace {
 
-// Letters become capitals as they are typed or pasted; nothing is refused.
+// Letters become capitals as they are typed or pasted, as the files' Windows-1252 has them:
+// each character stays one character (so the cursor stays put) and a letter without a capital
+// there stays as typed. Nothing is refused.
 class UpperCaseValidator final : public QValidator {
  public:
   using QValidator::QValidator;
   State validate(QString& input, int&) const override {
-    input = input.toUpper();
+    for (QChar& c : input) {
+      const auto byte = Utf8ToCp1252(QString(c).toStdString());
+      if (byte && byte->size() == 1) c = FromBytes(std::string(1, Cp1252Capital(byte->front())))[0];
+    }
     return Acceptable;
   }
 };
