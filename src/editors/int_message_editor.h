@@ -24,7 +24,8 @@ class TIntMsgDlg {
  private:
   // The text as stored, or no value after the refusal. The text dialog's OK handler too: the
   // text must fit one line of the file.
-  std::optional<std::string> ReadText();
+  // The field's text, cut to `limit` characters.
+  std::optional<std::string> ReadText(std::size_t limit = kMaxIntMessageText);
 
   EditorContext ctx_;
   TModifyMessage dialog_;
