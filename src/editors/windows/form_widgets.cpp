@@ -160,7 +160,11 @@ void Load(const TextField& field, QPlainTextEdit* edit) {
 }
 
 void Store(const QPlainTextEdit* edit, TextField& field) {
-  QString text = edit->toPlainText();
+  // The raw text: toPlainText would turn the no-break blanks into plain ones.
+  QString text = edit->document()->toRawText();
+  for (const QChar separator : {QChar(QChar::ParagraphSeparator), QChar(QChar::LineSeparator)}) {
+    text.replace(separator, QLatin1Char('\n'));
+  }
   if (field.multi_line) text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
   field.text = ToForm(text);
 }
