@@ -38,15 +38,20 @@ int QtLength(std::size_t max_length) {
   return static_cast<int>(max_length);
 }
 
+// A line break within the field: between paragraphs, or the one Shift+Enter puts in a line.
+bool IsLineBreak(QChar c) { return c == QChar::ParagraphSeparator || c == QChar::LineSeparator; }
+
 // The length as the files hold the text: a line break is the two characters CR LF.
 int StoredLength(const QTextDocument* document) {
-  return document->characterCount() - 1 + document->blockCount() - 1;
+  const int shift_breaks = static_cast<int>(document->toRawText().count(QChar::LineSeparator));
+  return document->characterCount() - 1 + document->blockCount() - 1 + shift_breaks;
 }
 
 void CutExcess(QPlainTextEdit* edit, int position, int added) {
   const int max = edit->property(kLengthProperty).toInt();
+  if (max <= 0 || added <= 0) return;
   int excess = StoredLength(edit->document()) - max;
-  if (max <= 0 || excess <= 0 || added <= 0) return;
+  if (excess <= 0) return;
   // Only what was just added is cut, from its end: a longer text loaded from the files stays
   // whole.
   QTextCursor cursor(edit->document());
@@ -56,7 +61,7 @@ void CutExcess(QPlainTextEdit* edit, int position, int added) {
   const QString inserted = cursor.selectedText();
   int cut = 0;
   while (excess > 0 && cut < inserted.size()) {
-    excess -= inserted[inserted.size() - 1 - cut] == QChar::ParagraphSeparator ? 2 : 1;
+    excess -= IsLineBreak(inserted[inserted.size() - 1 - cut]) ? 2 : 1;
     ++cut;
   }
   cursor.setPosition(end - cut);
@@ -162,8 +167,8 @@ void Load(const TextField& field, QPlainTextEdit* edit) {
 void Store(const QPlainTextEdit* edit, TextField& field) {
   // The raw text: toPlainText would turn the no-break blanks into plain ones.
   QString text = edit->document()->toRawText();
-  for (const QChar separator : {QChar(QChar::ParagraphSeparator), QChar(QChar::LineSeparator)}) {
-    text.replace(separator, QLatin1Char('\n'));
+  for (QChar& c : text) {
+    if (IsLineBreak(c)) c = QLatin1Char('\n');
   }
   if (field.multi_line) text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
   field.text = ToForm(text);

@@ -98,6 +98,21 @@ TEST_F(FormDialogTest, TypedLettersBecomeTheirWindows1252Capitals) {
   EXPECT_EQ(form.word.text, "A\u00c9\u0178\u0160\u00b5\u00df\u0192");
 }
 
+// Shift+Enter breaks the line too, and counts as the CR LF it is stored as.
+TEST_F(FormDialogTest, AShiftEnterLineBreakCountsAsCrLf) {
+  SampleDialog dialog;
+  SampleForm form;
+  WhenModal([](QWidget* w) {
+    auto* memo = Find<QPlainTextEdit>(w, "Memo");
+    QTest::keyClicks(memo, "abcdef");
+    QTest::keyClick(memo, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(memo, "gh");
+    Press(w, "OK");
+  });
+  EXPECT_EQ(dialog.Show(form), Answer::kOk);
+  EXPECT_EQ(form.memo.text, "abcdef\r\n");
+}
+
 TEST_F(FormDialogTest, EnterEscAndTheOkHandlerAnswerAsTheFormSays) {
   SampleDialog dialog;
   SampleForm form;
