@@ -51,6 +51,7 @@ bool IsEmptyEntry(const MGameTableEntry& entry) {
 void TActDlg::ShowCurrentTable() {
   current_table_label = CurrentTableLabel(ctx_.project.tables.CurrentTable);
   usage_label = UsageLabel(ctx_.project.tables.CurrentTable);
+  if (labels_changed) labels_changed();
 }
 
 void TActDlg::FormShow() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,9 @@ class TActDlg {
   // The two labels under the buttons.
   std::string current_table_label = "Current Table : None";
   std::string usage_label = "Usage : None";
+  // Runs whenever the two labels change, so that a window shows them at once (before a message
+  // that follows).
+  std::function<void()> labels_changed;
 
  private:
   void ShowCurrentTable();

@@ -1,5 +1,7 @@
 #include "editors/int_message_editor.h"
 
+#include <algorithm>
+
 #include "core/str.h"
 #include "editors/boxes.h"
 #include "editors/form_text.h"
@@ -18,14 +20,14 @@ const Error kLineBreak{
 
 }  // namespace
 
-std::optional<std::string> TIntMsgDlg::ReadText() {
+std::optional<std::string> TIntMsgDlg::ReadText(std::size_t limit) {
   auto text = StoredText(dialog_.text);
   if (text && text->find_first_of("\r\n") != std::string::npos) text = std::unexpected(kLineBreak);
   if (!text) {
     ctx_.prompter.Show(CannotStoreBox("", text.error()));
     return std::nullopt;
   }
-  return CutTo(*text, kMaxIntMessageText);
+  return CutTo(*text, limit);
 }
 
 void TIntMsgDlg::NewMsgClick() {
@@ -62,9 +64,11 @@ void TIntMsgDlg::ChngMsgClick() {
   const Id shown = message->number;
   dialog_.message_number = Str(shown);
   dialog_.text.text = FormText(message->text);
-  dialog_.on_ok = [this] { return ReadText().has_value(); };
+  // A text the file held longer than the field admits for typing is not cut by a change.
+  const std::size_t limit = std::max(kMaxIntMessageText, message->text.size());
+  dialog_.on_ok = [this, limit] { return ReadText(limit).has_value(); };
   if (ctx_.host.Show(dialog_) == Answer::kOk) {
-    if (const auto text = ReadText()) messages.ChangeMessage(shown, *text);
+    if (const auto text = ReadText(limit)) messages.ChangeMessage(shown, *text);
   }
   dialog_.on_ok = nullptr;
 }

@@ -22,9 +22,9 @@ class TIntMsgDlg {
   void ViewMsgsClick();
 
  private:
-  // The text as stored, or no value after the refusal. The text dialog's OK handler too: the
-  // text must fit one line of the file.
-  std::optional<std::string> ReadText();
+  // The text as stored, cut to `limit` characters, or no value after the refusal. The text
+  // dialog's OK handler too: the text must fit one line of the file.
+  std::optional<std::string> ReadText(std::size_t limit = kMaxIntMessageText);
 
   EditorContext ctx_;
   TModifyMessage dialog_;

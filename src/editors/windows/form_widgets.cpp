@@ -7,18 +7,24 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/cp1252.h"
 #include "core/windows/qt_text.h"
 #include "core/windows/widget_names.h"
 
 namespace fw::qt {
 namespace {
 
-// Letters become capitals as they are typed or pasted; nothing is refused.
+// Letters become capitals as they are typed or pasted, as the files' Windows-1252 has them:
+// each character stays one character (so the cursor stays put) and a letter without a capital
+// there stays as typed. Nothing is refused.
 class UpperCaseValidator final : public QValidator {
  public:
   using QValidator::QValidator;
   State validate(QString& input, int&) const override {
-    input = input.toUpper();
+    for (QChar& c : input) {
+      const auto byte = Utf8ToCp1252(QString(c).toStdString());
+      if (byte && byte->size() == 1) c = FromBytes(std::string(1, Cp1252Capital(byte->front())))[0];
+    }
     return Acceptable;
   }
 };
@@ -32,15 +38,20 @@ int QtLength(std::size_t max_length) {
   return static_cast<int>(max_length);
 }
 
+// A line break within the field: between paragraphs, or the one Shift+Enter puts in a line.
+bool IsLineBreak(QChar c) { return c == QChar::ParagraphSeparator || c == QChar::LineSeparator; }
+
 // The length as the files hold the text: a line break is the two characters CR LF.
 int StoredLength(const QTextDocument* document) {
-  return document->characterCount() - 1 + document->blockCount() - 1;
+  const int shift_breaks = static_cast<int>(document->toRawText().count(QChar::LineSeparator));
+  return document->characterCount() - 1 + document->blockCount() - 1 + shift_breaks;
 }
 
 void CutExcess(QPlainTextEdit* edit, int position, int added) {
   const int max = edit->property(kLengthProperty).toInt();
+  if (max <= 0 || added <= 0) return;
   int excess = StoredLength(edit->document()) - max;
-  if (max <= 0 || excess <= 0 || added <= 0) return;
+  if (excess <= 0) return;
   // Only what was just added is cut, from its end: a longer text loaded from the files stays
   // whole.
   QTextCursor cursor(edit->document());
@@ -50,7 +61,7 @@ void CutExcess(QPlainTextEdit* edit, int position, int added) {
   const QString inserted = cursor.selectedText();
   int cut = 0;
   while (excess > 0 && cut < inserted.size()) {
-    excess -= inserted[inserted.size() - 1 - cut] == QChar::ParagraphSeparator ? 2 : 1;
+    excess -= IsLineBreak(inserted[inserted.size() - 1 - cut]) ? 2 : 1;
     ++cut;
   }
   cursor.setPosition(end - cut);
@@ -122,10 +133,12 @@ QAbstractSpinBox::StepEnabled NumberSpin::stepEnabled() const {
 }
 
 void Load(const TextField& field, QLineEdit* edit) {
-  edit->setMaxLength(QtLength(field.max_length));
+  const QString text = FromForm(field.text);
+  // The limit is for typing: a longer text loaded from the files is shown whole.
+  edit->setMaxLength(std::max(QtLength(field.max_length), static_cast<int>(text.size())));
   if (field.upper_case && !edit->validator()) edit->setValidator(new UpperCaseValidator(edit));
   if (!field.upper_case && edit->validator()) edit->setValidator(nullptr);
-  edit->setText(FromForm(field.text));
+  edit->setText(text);
   edit->setReadOnly(field.read_only);
   edit->setEnabled(field.enabled);
 }
@@ -152,7 +165,11 @@ void Load(const TextField& field, QPlainTextEdit* edit) {
 }
 
 void Store(const QPlainTextEdit* edit, TextField& field) {
-  QString text = edit->toPlainText();
+  // The raw text: toPlainText would turn the no-break blanks into plain ones.
+  QString text = edit->document()->toRawText();
+  for (QChar& c : text) {
+    if (IsLineBreak(c)) c = QLatin1Char('\n');
+  }
   if (field.multi_line) text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
   field.text = ToForm(text);
 }

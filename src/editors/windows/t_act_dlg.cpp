@@ -78,8 +78,11 @@ TActDlg::TActDlg(fw::TActDlg& editor, QWidget* parent)
                       del_entry, mod_entry, view_entries, exit};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
   SetFirstFocus(new_table);
+  editor_.labels_changed = [this] { ShowLabels(); };
   ShowLabels();
 }
+
+TActDlg::~TActDlg() { editor_.labels_changed = nullptr; }
 
 QPushButton* TActDlg::NewActionButton(const QString& name, const QString& text,
                                       std::function<void()> click) {

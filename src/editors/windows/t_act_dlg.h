@@ -14,6 +14,7 @@ class TActDlg final : public EditorWindow {
 
  public:
   explicit TActDlg(fw::TActDlg& editor, QWidget* parent = nullptr);
+  ~TActDlg() override;
 
   // Shows the two labels as the editor has them.
   void ShowLabels();

@@ -262,7 +262,14 @@ TEST_F(ActionWindowsTest, SelectingATableShowsItAndATableWithEntriesIsNotDeleted
             Type(w, "SpinEdit1", "4");
             Click(w, "OKBtn");
           })
-      .Box("The current table is now table : 4", "Table Selected")
+      .On("MessageBox",
+          [this](QWidget* w) {
+            // The window names the new current table while the box says so.
+            EXPECT_EQ(TextOf(Window("TActDlg"), "CurrentTableLabel"), "Current Table : 4");
+            EXPECT_EQ(testing::Read(qobject_cast<QMessageBox*>(w)).text,
+                      "The current table is now table : 4");
+            QTest::keyClick(w, Qt::Key_Return);
+          })
       .On("TEnterNumberDlg",
           [](QWidget* w) {
             Type(w, "SpinEdit1", "1");

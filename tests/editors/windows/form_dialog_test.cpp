@@ -82,6 +82,37 @@ TEST_F(FormDialogTest, FieldsTakeWhatIsTypedWithinTheirLimits) {
   EXPECT_EQ(form.number.text, "12x45");
 }
 
+// Capitals as the files hold them: a letter whose capital is no Windows-1252 character, or
+// is two letters, stays as typed, so that the word can still be stored.
+TEST_F(FormDialogTest, TypedLettersBecomeTheirWindows1252Capitals) {
+  SampleDialog dialog;
+  SampleForm form;
+  WhenModal([](QWidget* w) {
+    QWidget* word = w->findChild<QWidget*>("Word");
+    for (const QChar c : QString::fromUtf8("a\u00e9\u00ff\u0161\u00b5\u00df\u0192")) {
+      QTest::sendKeyEvent(QTest::Click, word, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    Press(w, "OK");
+  });
+  EXPECT_EQ(dialog.Show(form), Answer::kOk);
+  EXPECT_EQ(form.word.text, "A\u00c9\u0178\u0160\u00b5\u00df\u0192");
+}
+
+// Shift+Enter breaks the line too, and counts as the CR LF it is stored as.
+TEST_F(FormDialogTest, AShiftEnterLineBreakCountsAsCrLf) {
+  SampleDialog dialog;
+  SampleForm form;
+  WhenModal([](QWidget* w) {
+    auto* memo = Find<QPlainTextEdit>(w, "Memo");
+    QTest::keyClicks(memo, "abcdef");
+    QTest::keyClick(memo, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(memo, "gh");
+    Press(w, "OK");
+  });
+  EXPECT_EQ(dialog.Show(form), Answer::kOk);
+  EXPECT_EQ(form.memo.text, "abcdef\r\n");
+}
+
 TEST_F(FormDialogTest, EnterEscAndTheOkHandlerAnswerAsTheFormSays) {
   SampleDialog dialog;
   SampleForm form;

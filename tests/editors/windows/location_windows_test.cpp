@@ -196,5 +196,22 @@ TEST_F(LocationWindowsTest, ViewShowsEachLocationReadOnlyWhateverClosesIt) {
   EXPECT_THAT(Numbers(), ElementsAre(1, 2, 3));
 }
 
+// A text changed in the text dialog keeps every character it held, no-break blanks included.
+TEST_F(LocationWindowsTest, ModifyKeepsTheNoBreakBlanksOfTheText) {
+  AddLocation(1, "Cape\xA0Wrath");
+  InWindow("TLocationDlg", [&](QWidget* w) {
+    InTurn({TypeNumber("1"), [](QWidget* d) {
+              QPlainTextEdit* memo = Find<QPlainTextEdit>(d, "Memo1");
+              memo->moveCursor(QTextCursor::End);
+              QTest::keyClicks(memo, "!");
+              Press(d, "OK");
+            }});
+    Click(w, "ChngLoc");
+    Click(w, "Exit");
+  });
+  ASSERT_EQ(project.locations.Count(), 1u);
+  EXPECT_EQ(project.locations.All()[0].text, "Cape\xA0Wrath!");
+}
+
 }  // namespace
 }  // namespace fw

@@ -211,5 +211,42 @@ TEST_F(MessageWindowsTest, TheLastFreeInternalMessageIsAddedThenTheNoMoreNoticeS
   EXPECT_EQ(dir.Read("Project.Int"), expected);
 }
 
+// The file may hold an internal message longer than the field admits for typing: it is shown
+// whole, not cut to the field's limit, and a change that leaves it long is stored whole.
+TEST_F(MessageWindowsTest, ALongInternalMessageFromTheFileIsShownAndKeptWhole) {
+  const std::string text(300, 'x');
+  dir.Write("Project.Int", Str("1 ", text, "\r\n"));
+  ASSERT_TRUE(project.Load(ProjectFile::kIntMessages, prompter));
+  ModalSteps steps;
+  steps
+      .On("TIntMsgDlg",
+          [](QWidget* w) {
+            Click(w, "ViewMsgs");
+            Click(w, "ChngMsg");
+            Click(w, "ExitBtn");
+          })
+      .On("TModifyMessage",
+          [&text](QWidget* w) {
+            EXPECT_EQ(TextOf(w, "Edit1"), text);
+            Click(w, "OKBtn");
+          })
+      .On("TEnterNumberDlg",
+          [](QWidget* w) {
+            Type(w, "SpinEdit1", "1");
+            Click(w, "OKBtn");
+          })
+      .On("TModifyMessage", [&text](QWidget* w) {
+        EXPECT_EQ(TextOf(w, "Edit1"), text);
+        QTest::keyClick(w->findChild<QWidget*>("Edit1"), Qt::Key_Home);
+        QTest::keyClick(w->findChild<QWidget*>("Edit1"), Qt::Key_Delete);
+        Click(w, "OKBtn");
+      });
+  steps.Start();
+  windows.RunModal("TIntMsgDlg");
+  EXPECT_TRUE(steps.Done());
+  ASSERT_EQ(project.int_messages.Count(), 1u);
+  EXPECT_EQ(project.int_messages.MessageAt(0)->text, text.substr(1));
+}
+
 }  // namespace
 }  // namespace fw
