@@ -1,9 +1,5 @@
 #include "editors/windows/t_location_dlg.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
-
 namespace fw::qt {
 
 TLocationDlg::TLocationDlg(fw::TLocationDlg& editor, QWidget* parent)
@@ -19,23 +15,7 @@ TLocationDlg::TLocationDlg(fw::TLocationDlg& editor, QWidget* parent)
   QPushButton* exit = NewButton("Exit", tr("E&xit"), [this] { accept(); });
   new_loc->setDefault(true);
 
-  auto* grid = new QGridLayout;
-  grid->addWidget(new_loc, 0, 0);
-  grid->addWidget(del_loc, 0, 1);
-  grid->addWidget(chng_loc, 1, 0);
-  grid->addWidget(view_locs, 1, 1);
-  auto* bottom = new QHBoxLayout;
-  bottom->addStretch();
-  bottom->addWidget(exit);
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(grid);
-  layout->addSpacing(8);
-  layout->addLayout(bottom);
-
-  setTabOrder(new_loc, del_loc);
-  setTabOrder(del_loc, chng_loc);
-  setTabOrder(chng_loc, view_locs);
-  setTabOrder(view_locs, exit);
+  LayOutMenu({{new_loc, del_loc}, {chng_loc, view_locs}}, exit);
   SetFirstFocus(new_loc);
 }
 
