@@ -19,6 +19,7 @@
 #include "editors/windows/editor_windows.h"
 #include "editors/windows/form_dialog.h"
 #include "generated_texts.h"
+#include "max_project.h"
 
 namespace fw {
 namespace {
@@ -40,11 +41,7 @@ std::string Prose(std::size_t length) {
 void FillMaximal(Project& p) {
   for (std::size_t n = 1; n <= kMaxRecords; ++n) {
     const Id id = static_cast<Id>(n);
-    MGameLocation location{id, Text(200, n), {}};
-    for (std::size_t slot = 0; slot < location.Exits.size(); ++slot) {
-      location.Exits[slot] = static_cast<Id>((n + slot) % kMaxRecords + 1);
-    }
-    p.locations.Append(std::move(location));
+    p.locations.Append(bench::MaximalLocation(n));
     GameObject o;
     o.Number = id;
     o.ShortName = Str("a thing ", n);

@@ -13,6 +13,7 @@
 
 #include "core/str.h"
 #include "generated_texts.h"
+#include "max_project.h"
 #include "textform/project_io.h"
 #include "textform/project_text.h"
 
@@ -56,11 +57,7 @@ void FillMaximal(Project& p) {
     p.vocabulary.Append({WordText(n), TypeOf(n), id});
     p.messages.Append({id, Text(100, n + 1)});
     p.int_messages.AddMessage(id, Text(40, n).substr(0, 20));
-    MGameLocation location{id, Text(200, n), {}};
-    for (std::size_t slot = 0; slot < location.Exits.size(); ++slot) {
-      location.Exits[slot] = static_cast<Id>((n + slot) % kMaxRecords + 1);
-    }
-    p.locations.Append(std::move(location));
+    p.locations.Append(bench::MaximalLocation(n));
     GameObject o;
     o.Number = id;
     o.ShortName = Str("a thing ", n);

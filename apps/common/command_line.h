@@ -1,9 +1,11 @@
 #pragma once
 
-// What the project check and the map share of their command lines: the folder argument, and
+// What the command-line programs share of their command lines: the folder argument, and
 // parsing into options, a help text or a one-line usage error.
 
 #include <CLI/CLI.hpp>
+#include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -37,6 +39,23 @@ Parsed<Options> Parse(CLI::App& app, int argc, const char* const* argv, const Op
     return UsageError{app.get_name() + ": " + error.what() + "; " + std::string(usage)};
   }
   return options;
+}
+
+// For a program that acts on its options at once: prints the help or the usage error and
+// answers the exit status (0 or 2) when the run ends here, nothing when it goes on.
+inline std::optional<int> ParseOrEnd(CLI::App& app, int argc, const char* const* argv,
+                                     std::string_view usage) {
+  struct None {};
+  const auto parsed = Parse(app, argc, argv, None{}, usage);
+  if (const auto* help = std::get_if<HelpRequest>(&parsed)) {
+    std::cout << help->text;
+    return 0;
+  }
+  if (const auto* error = std::get_if<UsageError>(&parsed)) {
+    std::cerr << error->line << "\n";
+    return 2;
+  }
+  return std::nullopt;
 }
 
 }  // namespace fw::cli

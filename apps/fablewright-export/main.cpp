@@ -2,12 +2,12 @@
 // current folder) as text, to FILE or the standard output, and never writes into the folder.
 // PATH may also be one project file, as git's text conversion passes it; a file of any other
 // name is passed through unchanged, so that a diff driver set on a whole folder never fails.
-#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <string>
 
+#include "common/command_line.h"
 #include "core/file_io.h"
 #include "textform/project_io.h"
 
@@ -60,15 +60,9 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingPath);
   app.add_option("-o,--output", output, "write the text to FILE instead of the standard output")
       ->option_text("FILE");
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::CallForHelp&) {
-    std::cout << app.help();
-    return 0;
-  } catch (const CLI::ParseError& error) {
-    std::cerr << kName << error.what() << "; usage: fablewright-export [PATH] [-o FILE]\n";
-    return 2;
-  }
+  if (const auto end =
+          fw::cli::ParseOrEnd(app, argc, argv, "usage: fablewright-export [PATH] [-o FILE]"))
+    return *end;
 
   if (!output.empty() && fs::is_directory(path)) {
     for (const fw::Section& s : fw::kSections) {

@@ -2,12 +2,12 @@
 // standard input) and, only when it holds no error, writes the project files into DIR (default:
 // the current folder), each atomically. Existing project files are replaced only with --force,
 // which keeps the old ones as backups.
-#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <string>
 
+#include "common/command_line.h"
 #include "core/file_io.h"
 #include "textform/project_io.h"
 
@@ -42,15 +42,9 @@ int main(int argc, char** argv) {
   app.add_option("FILE", file, "the project text, - for the standard input")->required();
   app.add_option("DIR", dir, "the folder to write the project files into (default: .)");
   app.add_flag("--force", force, "replace existing project files, keeping them as backups");
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::CallForHelp&) {
-    std::cout << app.help();
-    return 0;
-  } catch (const CLI::ParseError& error) {
-    std::cerr << kName << error.what() << "; usage: fablewright-import FILE [DIR] [--force]\n";
-    return 2;
-  }
+  if (const auto end =
+          fw::cli::ParseOrEnd(app, argc, argv, "usage: fablewright-import FILE [DIR] [--force]"))
+    return *end;
 
   const auto text = ReadInput(file);
   if (!text) return 1;
