@@ -129,6 +129,7 @@ void DesktopProgram::Shutdown() {
   host_ = qt::QtShellHost{};
   debug_ = nullptr;
   main_ = nullptr;
+  made_.fill(nullptr);
   while (!windows_.empty()) windows_.pop_back();
 }
 

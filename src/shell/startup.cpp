@@ -12,7 +12,7 @@ void RunCreationStep(const StartUpRow& row, Project& project, Prompter& prompter
 
 }  // namespace
 
-void LoadProject(Project& project, Prompter& prompter, TraceLog& trace, const MakeWindow& make) {
+void LoadProject(Project& project, Prompter& prompter, TraceLog& trace, const WindowCreator& make) {
   project.RemoveLeftoverTempFiles();
   for (const StartUpRow& row : kStartUpTable) {
     if (make) make(row.id);

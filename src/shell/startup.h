@@ -110,13 +110,13 @@ static_assert(EachRowAtItsPlace(), "the rows must follow the order of WindowId")
 constexpr const StartUpRow& RowOf(WindowId id) { return kStartUpTable[WindowIndex(id)]; }
 
 // Makes the window of a row; the start-up without windows makes none.
-using MakeWindow = std::function<void(WindowId)>;
+using WindowCreator = std::function<void(WindowId)>;
 
 // Clears away what killed saves left behind, then walks the table: each row's window is made,
 // then its creation step runs (tracing, then the load). A failed load is shown through the
 // general error report and the start-up goes on with the next row.
 void LoadProject(Project& project, Prompter& prompter, TraceLog& trace,
-                 const MakeWindow& make = nullptr);
+                 const WindowCreator& make = nullptr);
 
 // Writes the files of the destruction steps, last row first, whether or not anything
 // changed; a failure is shown the same way and the next file is written all the same.

@@ -43,10 +43,22 @@ TEST(StartUpTable, WindowsLoadWriteAndSwitchTracingOnInTheirOrder) {
                           Pair("TObjectDlg", PF::kObjects), Pair("TMessageDlg", PF::kMessages),
                           Pair("TLocationDlg", PF::kLocations), Pair("TMainMenu", PF::kSettings)));
   EXPECT_THAT(tracing, ElementsAre("TDebugWindow"));
-  ASSERT_EQ(kStartUpTable.size(), 28u);
-  EXPECT_EQ(kStartUpTable.front().name, "TMainMenu");
-  EXPECT_EQ(kStartUpTable[20].name, "TDebugWindow");
-  EXPECT_EQ(kStartUpTable.back().name, "TSaveToEmergencyFileDlg");
+}
+
+// The program's own windows come first, in this order; windows added later follow them.
+TEST(StartUpTable, TheWindowsAreCreatedInTheirFixedOrder) {
+  constexpr std::string_view kOrder[] = {
+      "TMainMenu",          "TAddWordDlg",    "TAboutBox",         "TVocabDlg",
+      "TViewVcbDlg",        "TDelWordDlg",    "TLocationDlg",      "TChangeLocDlg",
+      "TEnterNumberDlg",    "TMessageDlg",    "TObjectDlg",        "TNewObjDlg",
+      "TNoMoreMessagesDlg", "TClashDlg",      "TConnectMenu",      "TChngCnctDlg",
+      "TIntMsgDlg",         "TModifyMessage", "TNoMoreIntMsgsDlg", "TTestUnit",
+      "TDebugWindow",       "TActDlg",        "TViewInfoDlg",      "TNewEntryDlg",
+      "TEnterEntryDlg",     "TMiscOpt",       "TMatchDialog",      "TSaveToEmergencyFileDlg"};
+  ASSERT_GE(kStartUpTable.size(), std::size(kOrder));
+  for (std::size_t i = 0; i < std::size(kOrder); ++i) {
+    EXPECT_EQ(kStartUpTable[i].name, kOrder[i]) << "row " << i + 1;
+  }
 }
 
 class StartupTest : public ::testing::Test {
@@ -104,9 +116,9 @@ TEST_F(StartupTest, EachRowMakesItsWindowThenRunsItsCreationStep) {
   EXPECT_EQ(made, every_window);
   EXPECT_EQ(int_messages_seen.at(WindowIndex(WindowId::kIntMsgDlg)), 0u);
   EXPECT_EQ(int_messages_seen.at(WindowIndex(WindowId::kModifyMessage)), 53u);
-  EXPECT_THAT(trace.Lines(),
-              ElementsAre("TActDlg", "TViewInfoDlg", "TNewEntryDlg", "TEnterEntryDlg", "TMiscOpt",
-                          "TMatchDialog", "TSaveToEmergencyFileDlg"));
+  const auto traced = every_window.begin() + static_cast<long>(WindowIndex(WindowId::kActDlg));
+  EXPECT_EQ(std::vector<std::string>(trace.Lines().begin(), trace.Lines().end()),
+            std::vector<std::string>(traced, every_window.end()));
 }
 
 // What killed saves leave: a temporary file, and a backup without its vocabulary file.

@@ -78,10 +78,10 @@ class EditorWindows {
   Prompter& prompter() { return prompter_; }
   QtDialogHost& Host() { return host_; }
 
+ private:
   // Keeps a window made for this set until the set ends.
   QWidget* Keep(std::unique_ptr<QWidget> window);
 
- private:
   Project& project_;
   Prompter& prompter_;
   QtDialogHost host_;
