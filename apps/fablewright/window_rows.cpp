@@ -53,7 +53,7 @@ QWidget* Dialog(DesktopProgram& program, WindowId) {
 
 // A window of the application shell, or the play window.
 template <QWidget* (DesktopProgram::*kMake)()>
-QWidget* Own(DesktopProgram& program, WindowId) {
+QWidget* ByProgram(DesktopProgram& program, WindowId) {
   return (program.*kMake)();
 }
 
@@ -62,9 +62,9 @@ using W = WindowId;
 
 // One line per row of the start-up table, in its order.
 constexpr WindowMaker kWindowMakers[] = {
-    {W::kMainMenu, &Own<&P::MakeMainWindow>},
+    {W::kMainMenu, &ByProgram<&P::MakeMainWindow>},
     {W::kAddWordDlg, &Dialog<qt::TAddWordDlg>},
-    {W::kAboutBox, &Own<&P::MakeAboutBox>},
+    {W::kAboutBox, &ByProgram<&P::MakeAboutBox>},
     {W::kVocabDlg, &Editor<qt::TVocabDlg>},
     {W::kViewVcbDlg, &Dialog<qt::TViewVcbDlg>},
     {W::kDelWordDlg, &Dialog<qt::TDelWordDlg>},
@@ -81,13 +81,13 @@ constexpr WindowMaker kWindowMakers[] = {
     {W::kIntMsgDlg, &Editor<qt::TIntMsgDlg>},
     {W::kModifyMessage, &Dialog<qt::TModifyMessage>},
     {W::kNoMoreIntMsgsDlg, &Dialog<qt::TNoMoreIntMsgsDlg>},
-    {W::kTestUnit, &Own<&P::MakePlayWindow>},
-    {W::kDebugWindow, &Own<&P::MakeDebugWindow>},
+    {W::kTestUnit, &ByProgram<&P::MakePlayWindow>},
+    {W::kDebugWindow, &ByProgram<&P::MakeDebugWindow>},
     {W::kActDlg, &Editor<qt::TActDlg>},
     {W::kViewInfoDlg, &Dialog<qt::TViewInfoDlg>},
     {W::kNewEntryDlg, &Dialog<qt::TNewEntryDlg>},
     {W::kEnterEntryDlg, &Dialog<qt::TEnterEntryDlg>},
-    {W::kMiscOpt, &Own<&P::MakeMiscOpt>},
+    {W::kMiscOpt, &ByProgram<&P::MakeMiscOpt>},
     {W::kMatchDialog, &Dialog<qt::TMatchDialog>},
     {W::kSaveToEmergencyFileDlg, &Dialog<qt::TSaveToEmergencyFileDlg>},
 };
