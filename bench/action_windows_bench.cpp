@@ -15,6 +15,8 @@
 #include "database/condacts.h"
 #include "database/project.h"
 #include "editors/windows/editor_windows.h"
+#include "editors/windows/t_act_dlg.h"
+#include "editors/windows/t_view_info_dlg.h"
 
 namespace fw {
 namespace {
@@ -65,8 +67,8 @@ void OpenListing(benchmark::State& state, bool many_tables, const char* button) 
   QuietPrompter prompter;
   NullTrace trace;
   qt::EditorWindows windows(project, prompter, trace);
-  QWidget* actions = windows.Window("TActDlg");
-  CloseWhenDrawn closer(windows.Window("TViewInfoDlg"));
+  QWidget* actions = &windows.Get<qt::TActDlg>();
+  CloseWhenDrawn closer(&windows.Get<qt::TViewInfoDlg>());
   auto* click = actions->findChild<QPushButton*>(button);
   for (auto _ : state) click->click();
 }

@@ -24,6 +24,7 @@
 #include "core/windows/message_box_prompter.h"
 #include "database/project.h"
 #include "editors/windows/editor_windows.h"
+#include "editors/windows/t_vocab_dlg.h"
 
 namespace fw {
 namespace {
@@ -126,7 +127,7 @@ struct Program {
     FillMaximal(project);
     // The editor window itself stays closed: it would be one more modal window, and its
     // buttons work the same.
-    vocab = windows.Window("TVocabDlg");
+    vocab = &windows.Get<qt::TVocabDlg>();
     qApp->installEventFilter(&author);
   }
   // Clicks an editor button; false unless exactly `windows` windows opened and were answered and

@@ -19,14 +19,6 @@ class StderrPrompter final : public Prompter {
   }
 };
 
-// The editor window each editor button of the main window opens.
-constexpr std::pair<ShellWindow, std::string_view> kEditorOpeners[] = {
-    {ShellWindow::kVocabulary, "TVocabDlg"}, {ShellWindow::kLocations, "TLocationDlg"},
-    {ShellWindow::kObjects, "TObjectDlg"},   {ShellWindow::kConnections, "TConnectMenu"},
-    {ShellWindow::kMessages, "TMessageDlg"}, {ShellWindow::kInternalMessages, "TIntMsgDlg"},
-    {ShellWindow::kActions, "TActDlg"},
-};
-
 }  // namespace
 
 DesktopProgram::DesktopProgram(std::filesystem::path dir)
@@ -34,9 +26,6 @@ DesktopProgram::DesktopProgram(std::filesystem::path dir)
       trace_([this] { return debug_ ? debug_->VisibleLines() : 0; }),
       menu_(project_, prompter_, trace_, host_),
       editors_(project_, prompter_, trace_) {
-  for (const auto& [button, window] : kEditorOpeners) {
-    host_.SetOpener(button, [this, window] { editors_.RunModal(window); });
-  }
   modal_closer_.setInterval(0);
   QObject::connect(&modal_closer_, &QTimer::timeout, [this] { CloseModalWindow(); });
 }
@@ -45,48 +34,53 @@ DesktopProgram::~DesktopProgram() { Shutdown(); }
 
 void DesktopProgram::Start() {
   SetApplicationTitle(FromBytes(fw::TMainMenu::kApplicationTitle));
-  // What saves killed half way left behind would otherwise pile up in the folder.
-  project_.RemoveLeftoverTempFiles();
-  for (const WindowRow& row : kWindowRows) {
-    if (row.create) row.create(*this, row.window);
-    if (!row.load) continue;
-    const Status loaded = project_.Load(*row.load, prompter_);
-    if (!loaded) ReportError(prompter_, loaded.error().text);
-  }
+  LoadProject(project_, prompter_, trace_, [this](WindowId id) { Make(id); });
   if (main_ && !run_over_) main_->show();
 }
 
+void DesktopProgram::Make(WindowId id) {
+  QWidget* const window = MakeWindow(*this, id);
+  made_[WindowIndex(id)] = window;
+  created_.push_back(id);
+}
+
 template <typename Window, typename... Args>
-Window* DesktopProgram::Own(std::string_view name, Args&&... args) {
+Window* DesktopProgram::Own(Args&&... args) {
   auto window = std::make_unique<Window>(std::forward<Args>(args)...);
   Window* const raw = window.get();
   windows_.push_back(std::move(window));
-  created_.push_back(name);
   return raw;
 }
 
-void DesktopProgram::CreateShellWindow(std::string_view window) {
-  if (window == "TMainMenu") {
-    main_ = Own<qt::TMainMenu>(window, menu_);
-    main_->SetOnClose([this] { EndRun(); });
-    host_.SetMainWindow(main_);
-  } else if (window == "TAboutBox") {
-    host_.SetAboutBox(Own<qt::TAboutBox>(window, main_));
-  } else if (window == "TDebugWindow") {
-    debug_ = Own<qt::TDebugWindow>(window, trace_);
-    host_.SetDebugWindow(debug_);
-  } else if (window == "TMiscOpt") {
-    host_.SetMiscOpt(Own<qt::TMiscOpt>(window, main_));
-  }
+QWidget* DesktopProgram::MakeMainWindow() {
+  main_ = Own<qt::TMainMenu>(menu_);
+  main_->SetOnClose([this] { EndRun(); });
+  host_.SetMainWindow(main_);
+  return main_;
 }
 
-void DesktopProgram::CreateEditorWindow(std::string_view window) {
-  if (editors_.Create(window)) created_.push_back(window);
+QWidget* DesktopProgram::MakeAboutBox() {
+  qt::TAboutBox* const about = Own<qt::TAboutBox>(main_);
+  host_.SetAboutBox(about);
+  return about;
 }
 
-void DesktopProgram::CreatePlayWindow(std::string_view window) {
-  qt::TTestUnit* play = Own<qt::TTestUnit>(window, project_, trace_, main_);
-  host_.SetOpener(ShellWindow::kPlay, [play] { play->Run(); });
+QWidget* DesktopProgram::MakeDebugWindow() {
+  debug_ = Own<qt::TDebugWindow>(trace_);
+  host_.SetDebugWindow(debug_);
+  return debug_;
+}
+
+QWidget* DesktopProgram::MakeMiscOpt() {
+  qt::TMiscOpt* const misc = Own<qt::TMiscOpt>(main_);
+  host_.SetMiscOpt(misc);
+  return misc;
+}
+
+QWidget* DesktopProgram::MakePlayWindow() {
+  qt::TTestUnit* const play = Own<qt::TTestUnit>(project_, trace_, main_);
+  host_.SetOpener(WindowId::kTestUnit, [play] { play->Run(); });
+  return play;
 }
 
 void DesktopProgram::Run() {
@@ -119,13 +113,7 @@ void DesktopProgram::CloseModalWindow() {
   }
 }
 
-void DesktopProgram::SaveProjectFiles(Prompter& prompter) {
-  for (auto row = kWindowRows.rbegin(); row != kWindowRows.rend(); ++row) {
-    if (!row->save) continue;
-    const Status saved = project_.Save(*row->save);
-    if (!saved) ReportError(prompter, saved.error().text);
-  }
-}
+void DesktopProgram::SaveProjectFiles(Prompter& prompter) { SaveProject(project_, prompter); }
 
 void DesktopProgram::SaveForSessionEnd(bool may_interact) {
   StderrPrompter to_stderr;
@@ -141,6 +129,7 @@ void DesktopProgram::Shutdown() {
   host_ = qt::QtShellHost{};
   debug_ = nullptr;
   main_ = nullptr;
+  made_.fill(nullptr);
   while (!windows_.empty()) windows_.pop_back();
 }
 

@@ -3,9 +3,9 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <QWidget>
+#include <array>
 #include <filesystem>
 #include <memory>
-#include <string_view>
 #include <vector>
 
 #include "core/windows/message_box_prompter.h"
@@ -13,6 +13,7 @@
 #include "editors/windows/editor_windows.h"
 #include "interpreter/windows/test_unit.h"
 #include "shell/main_menu.h"
+#include "shell/startup.h"
 #include "shell/trace_log.h"
 #include "shell/windows/about_box.h"
 #include "shell/windows/debug_window.h"
@@ -48,12 +49,13 @@ class DesktopProgram {
   // opens after, is closed as Esc would, and the main window closes as Exit does.
   void RequestQuit();
 
-  // The creation of the application shell's own windows, by class name.
-  void CreateShellWindow(std::string_view window);
-  // The editors' windows and dialogs, which the editor buttons open.
-  void CreateEditorWindow(std::string_view window);
-  // The play window, which the Test button opens.
-  void CreatePlayWindow(std::string_view window);
+  // The application shell's own windows and the play window, made by their rows of the
+  // start-up table; the editors' windows are made by the editor windows.
+  QWidget* MakeMainWindow();
+  QWidget* MakeAboutBox();
+  QWidget* MakeDebugWindow();
+  QWidget* MakeMiscOpt();
+  QWidget* MakePlayWindow();
 
   Project& project() { return project_; }
   TraceLog& trace() { return trace_; }
@@ -62,12 +64,15 @@ class DesktopProgram {
   qt::EditorWindows& editors() { return editors_; }
   qt::TMainMenu* main_window() const { return main_; }
   qt::TDebugWindow* debug_window() const { return debug_; }
-  // The windows created so far, by class name, in order.
-  const std::vector<std::string_view>& created() const { return created_; }
+  // The windows created so far, in order.
+  const std::vector<WindowId>& created() const { return created_; }
+  // The window of a row, once created.
+  QWidget* window(WindowId id) const { return made_[WindowIndex(id)]; }
 
  private:
   template <typename Window, typename... Args>
-  Window* Own(std::string_view name, Args&&... args);
+  Window* Own(Args&&... args);
+  void Make(WindowId id);
   void EndRun();
   void CloseModalWindow();
 
@@ -83,7 +88,8 @@ class DesktopProgram {
   bool run_over_ = false;
   bool shut_down_ = false;
   QTimer modal_closer_;
-  std::vector<std::string_view> created_;
+  std::vector<WindowId> created_;
+  std::array<QWidget*, kWindowCount> made_{};
   // Last, so the windows go before what they refer to.
   std::vector<std::unique_ptr<QWidget>> windows_;
 };

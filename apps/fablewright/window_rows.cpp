@@ -1,57 +1,111 @@
 #include "window_rows.h"
 
+#include <cstddef>
+#include <iterator>
+
+#include "editors/windows/t_act_dlg.h"
+#include "editors/windows/t_add_word_dlg.h"
+#include "editors/windows/t_change_loc_dlg.h"
+#include "editors/windows/t_chng_cnct_dlg.h"
+#include "editors/windows/t_clash_dlg.h"
+#include "editors/windows/t_connect_menu.h"
+#include "editors/windows/t_del_word_dlg.h"
+#include "editors/windows/t_enter_entry_dlg.h"
+#include "editors/windows/t_enter_number_dlg.h"
+#include "editors/windows/t_int_msg_dlg.h"
+#include "editors/windows/t_location_dlg.h"
+#include "editors/windows/t_match_dialog.h"
+#include "editors/windows/t_message_dlg.h"
+#include "editors/windows/t_modify_message.h"
+#include "editors/windows/t_new_entry_dlg.h"
+#include "editors/windows/t_new_obj_dlg.h"
+#include "editors/windows/t_no_more_dlgs.h"
+#include "editors/windows/t_object_dlg.h"
+#include "editors/windows/t_save_to_emergency_file_dlg.h"
+#include "editors/windows/t_view_info_dlg.h"
+#include "editors/windows/t_view_vcb_dlg.h"
+#include "editors/windows/t_vocab_dlg.h"
 #include "program.h"
 
 namespace fw::desktop {
 namespace {
 
-void CreateShellWindow(DesktopProgram& program, std::string_view window) {
-  program.CreateShellWindow(window);
+using Maker = QWidget* (*)(DesktopProgram& program, WindowId id);
+
+struct WindowMaker {
+  WindowId id;
+  Maker make;
+};
+
+// An editor window, which its button of the main window opens.
+template <typename Window>
+QWidget* Editor(DesktopProgram& program, WindowId id) {
+  qt::EditorWindows& editors = program.editors();
+  program.host().SetOpener(id, [&editors] { editors.RunModal<Window>(); });
+  return &editors.Get<Window>();
 }
 
-void CreateEditorWindow(DesktopProgram& program, std::string_view window) {
-  program.CreateEditorWindow(window);
+// A dialog of the editors, which they open themselves.
+template <typename Window>
+QWidget* Dialog(DesktopProgram& program, WindowId) {
+  return &program.editors().Get<Window>();
 }
 
-void CreatePlayWindow(DesktopProgram& program, std::string_view window) {
-  program.CreatePlayWindow(window);
+// A window of the application shell, or the play window.
+template <QWidget* (DesktopProgram::*kMake)()>
+QWidget* ByProgram(DesktopProgram& program, WindowId) {
+  return (program.*kMake)();
 }
 
-constexpr auto kShell = &CreateShellWindow;
-constexpr auto kEditor = &CreateEditorWindow;
-using PF = ProjectFile;
+using P = DesktopProgram;
+using W = WindowId;
+
+// One line per row of the start-up table, in its order.
+constexpr WindowMaker kWindowMakers[] = {
+    {W::kMainMenu, &ByProgram<&P::MakeMainWindow>},
+    {W::kAddWordDlg, &Dialog<qt::TAddWordDlg>},
+    {W::kAboutBox, &ByProgram<&P::MakeAboutBox>},
+    {W::kVocabDlg, &Editor<qt::TVocabDlg>},
+    {W::kViewVcbDlg, &Dialog<qt::TViewVcbDlg>},
+    {W::kDelWordDlg, &Dialog<qt::TDelWordDlg>},
+    {W::kLocationDlg, &Editor<qt::TLocationDlg>},
+    {W::kChangeLocDlg, &Dialog<qt::TChangeLocDlg>},
+    {W::kEnterNumberDlg, &Dialog<qt::TEnterNumberDlg>},
+    {W::kMessageDlg, &Editor<qt::TMessageDlg>},
+    {W::kObjectDlg, &Editor<qt::TObjectDlg>},
+    {W::kNewObjDlg, &Dialog<qt::TNewObjDlg>},
+    {W::kNoMoreMessagesDlg, &Dialog<qt::TNoMoreMessagesDlg>},
+    {W::kClashDlg, &Dialog<qt::TClashDlg>},
+    {W::kConnectMenu, &Editor<qt::TConnectMenu>},
+    {W::kChngCnctDlg, &Dialog<qt::TChngCnctDlg>},
+    {W::kIntMsgDlg, &Editor<qt::TIntMsgDlg>},
+    {W::kModifyMessage, &Dialog<qt::TModifyMessage>},
+    {W::kNoMoreIntMsgsDlg, &Dialog<qt::TNoMoreIntMsgsDlg>},
+    {W::kTestUnit, &ByProgram<&P::MakePlayWindow>},
+    {W::kDebugWindow, &ByProgram<&P::MakeDebugWindow>},
+    {W::kActDlg, &Editor<qt::TActDlg>},
+    {W::kViewInfoDlg, &Dialog<qt::TViewInfoDlg>},
+    {W::kNewEntryDlg, &Dialog<qt::TNewEntryDlg>},
+    {W::kEnterEntryDlg, &Dialog<qt::TEnterEntryDlg>},
+    {W::kMiscOpt, &ByProgram<&P::MakeMiscOpt>},
+    {W::kMatchDialog, &Dialog<qt::TMatchDialog>},
+    {W::kSaveToEmergencyFileDlg, &Dialog<qt::TSaveToEmergencyFileDlg>},
+};
+
+constexpr bool OneMakerPerRow() {
+  if (std::size(kWindowMakers) != kWindowCount) return false;
+  for (std::size_t i = 0; i < kWindowCount; ++i) {
+    if (kWindowMakers[i].id != kStartUpTable[i].id || !kWindowMakers[i].make) return false;
+  }
+  return true;
+}
+static_assert(OneMakerPerRow(), "every row of the start-up table needs its maker, in order");
 
 }  // namespace
 
-const std::array<WindowRow, 28> kWindowRows = {{
-    {"TMainMenu", kShell, PF::kSettings, PF::kSettings},
-    {"TAddWordDlg", kEditor, {}, {}},
-    {"TAboutBox", kShell, {}, {}},
-    {"TVocabDlg", kEditor, PF::kVocabulary, {}},
-    {"TViewVcbDlg", kEditor, {}, {}},
-    {"TDelWordDlg", kEditor, {}, {}},
-    {"TLocationDlg", kEditor, PF::kLocations, PF::kLocations},
-    {"TChangeLocDlg", kEditor, {}, {}},
-    {"TEnterNumberDlg", kEditor, {}, {}},
-    {"TMessageDlg", kEditor, PF::kMessages, PF::kMessages},
-    {"TObjectDlg", kEditor, PF::kObjects, PF::kObjects},
-    {"TNewObjDlg", kEditor, {}, {}},
-    {"TNoMoreMessagesDlg", kEditor, {}, {}},
-    {"TClashDlg", kEditor, {}, {}},
-    {"TConnectMenu", kEditor, {}, {}},
-    {"TChngCnctDlg", kEditor, {}, {}},
-    {"TIntMsgDlg", kEditor, PF::kIntMessages, PF::kIntMessages},
-    {"TModifyMessage", kEditor, {}, {}},
-    {"TNoMoreIntMsgsDlg", kEditor, {}, {}},
-    {"TTestUnit", &CreatePlayWindow, {}, {}},
-    {"TDebugWindow", kShell, {}, {}},
-    {"TActDlg", kEditor, PF::kTables, PF::kTables},
-    {"TViewInfoDlg", kEditor, {}, {}},
-    {"TNewEntryDlg", kEditor, {}, {}},
-    {"TEnterEntryDlg", kEditor, {}, {}},
-    {"TMiscOpt", kShell, {}, {}},
-    {"TMatchDialog", kEditor, {}, {}},
-    {"TSaveToEmergencyFileDlg", kEditor, {}, {}},
-}};
+QWidget* MakeWindow(DesktopProgram& program, WindowId id) {
+  const WindowMaker& maker = kWindowMakers[WindowIndex(id)];
+  return maker.make(program, id);
+}
 
 }  // namespace fw::desktop

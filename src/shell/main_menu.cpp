@@ -13,7 +13,7 @@ void TMainMenu::FormShow() {
   trace_.AddText(" ");
 }
 
-void TMainMenu::Open(std::string_view trace_line, ShellWindow window) {
+void TMainMenu::Open(std::string_view trace_line, WindowId window) {
   trace_.AddText(trace_line);
   host_.RunModal(window);
 }
@@ -24,7 +24,7 @@ void TMainMenu::TestButtonClick() {
     prompter_.Show(InfoBox(std::string(kCannotPlayText), "Error"));
     return;
   }
-  Open("Entering TEST", ShellWindow::kPlay);
+  Open("Entering TEST", WindowId::kTestUnit);
 }
 
 void TMainMenu::ShowAbout() {

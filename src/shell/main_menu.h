@@ -25,14 +25,14 @@ class TMainMenu {
         misc_(project, prompter, host) {}
 
   void FormShow();
-  void VocabClick() { Open("Entering Vocab", ShellWindow::kVocabulary); }
-  void LocationsClick() { Open("Entering Locations", ShellWindow::kLocations); }
-  void ObjectsClick() { Open("Entering Objects", ShellWindow::kObjects); }
-  void ConnexionsClick() { Open("Entering Connections", ShellWindow::kConnections); }
+  void VocabClick() { Open("Entering Vocab", WindowId::kVocabDlg); }
+  void LocationsClick() { Open("Entering Locations", WindowId::kLocationDlg); }
+  void ObjectsClick() { Open("Entering Objects", WindowId::kObjectDlg); }
+  void ConnexionsClick() { Open("Entering Connections", WindowId::kConnectMenu); }
   void MiscBtnClick() { misc_.Run(); }
-  void MessagesClick() { Open("Entering Messages", ShellWindow::kMessages); }
-  void InternalClick() { Open("Entering Internal Messages", ShellWindow::kInternalMessages); }
-  void ActionsClick() { host_.RunModal(ShellWindow::kActions); }
+  void MessagesClick() { Open("Entering Messages", WindowId::kMessageDlg); }
+  void InternalClick() { Open("Entering Internal Messages", WindowId::kIntMsgDlg); }
+  void ActionsClick() { host_.RunModal(WindowId::kActDlg); }
   void TestButtonClick();
   void ShowAbout();
   // The "Debug Window" box: tracing and the debug window go off or on together.
@@ -42,7 +42,7 @@ class TMainMenu {
   bool debug_window = true;
 
  private:
-  void Open(std::string_view trace_line, ShellWindow window);
+  void Open(std::string_view trace_line, WindowId window);
 
   Project& project_;
   Prompter& prompter_;

@@ -5,20 +5,9 @@
 
 #include "core/prompter.h"
 #include "editors/form.h"
+#include "shell/startup.h"
 
 namespace fw {
-
-// The windows the main window opens.
-enum class ShellWindow {
-  kVocabulary,
-  kLocations,
-  kObjects,
-  kConnections,
-  kMessages,
-  kInternalMessages,
-  kActions,
-  kPlay,
-};
 
 // The Miscellaneous Options window: the three game-wide settings.
 struct MiscOptionsForm : Form {
@@ -60,7 +49,7 @@ class ShellHost {
  public:
   virtual ~ShellHost() = default;
 
-  virtual void RunModal(ShellWindow window) = 0;
+  virtual void RunModal(WindowId window) = 0;
   virtual Answer Show(MiscOptionsForm& form) = 0;
   virtual Answer Show(TAboutBox& form) = 0;
   virtual void SetDebugWindowVisible(bool visible) = 0;

@@ -61,16 +61,16 @@ TEST_F(MainMenuTest, EachButtonTracesBeforeItsWindowOpensExceptActionsAndMiscell
     std::string opened;
   };
   const std::vector<Case> cases = {
-      {&TMainMenu::VocabClick, {"Entering Vocab"}, "open Vocabulary"},
-      {&TMainMenu::LocationsClick, {"Entering Locations"}, "open Locations"},
-      {&TMainMenu::ObjectsClick, {"Entering Objects"}, "open Objects"},
-      {&TMainMenu::ConnexionsClick, {"Entering Connections"}, "open Connections"},
-      {&TMainMenu::MessagesClick, {"Entering Messages"}, "open Messages"},
-      {&TMainMenu::InternalClick, {"Entering Internal Messages"}, "open Internal"},
-      {&TMainMenu::ActionsClick, {}, "open Actions"},
+      {&TMainMenu::VocabClick, {"Entering Vocab"}, "open TVocabDlg"},
+      {&TMainMenu::LocationsClick, {"Entering Locations"}, "open TLocationDlg"},
+      {&TMainMenu::ObjectsClick, {"Entering Objects"}, "open TObjectDlg"},
+      {&TMainMenu::ConnexionsClick, {"Entering Connections"}, "open TConnectMenu"},
+      {&TMainMenu::MessagesClick, {"Entering Messages"}, "open TMessageDlg"},
+      {&TMainMenu::InternalClick, {"Entering Internal Messages"}, "open TIntMsgDlg"},
+      {&TMainMenu::ActionsClick, {}, "open TActDlg"},
   };
   std::size_t lines_at_open = 0;
-  script.on_open = [&](ShellWindow) { lines_at_open = trace.Lines().size(); };
+  script.on_open = [&](WindowId) { lines_at_open = trace.Lines().size(); };
   for (const Case& c : cases) {
     script.events.clear();
     const std::size_t before = trace.Lines().size();
@@ -108,7 +108,7 @@ TEST_F(MainMenuTest, TestNeedsEveryCollectionButObjectsAndMessagesAndAStartingLo
   project.settings.StartLocation = 9;  // not looked up here
   menu.TestButtonClick();
   EXPECT_THAT(TraceLines(), ElementsAre("Entering TEST"));
-  EXPECT_THAT(script.events, ElementsAre("open Play"));
+  EXPECT_THAT(script.events, ElementsAre("open TTestUnit"));
 }
 
 TEST_F(MainMenuTest, EachCollectionMissingRefusesTheTest) {
@@ -139,8 +139,8 @@ TEST_F(MainMenuTest, TheDebugWindowBoxTogglesTracingAndTheWindowTogether) {
   menu.LocationsClick();
   EXPECT_THAT(TraceLines(), ElementsAre("Entering Locations"));
   EXPECT_THAT(script.events,
-              ElementsAre("debug window hidden", "main window to front", "open Vocabulary",
-                          "debug window shown", "main window to front", "open Locations"));
+              ElementsAre("debug window hidden", "main window to front", "open TVocabDlg",
+                          "debug window shown", "main window to front", "open TLocationDlg"));
 }
 
 TEST_F(MainMenuTest, OptionsStoreTheValuesEvenWhileTheStartingLocationIsRefused) {

@@ -15,8 +15,8 @@ class ShellScript : public Script, public ShellHost {
  public:
   using Script::Show;
 
-  void RunModal(ShellWindow window) override {
-    events.push_back(Name(window));
+  void RunModal(WindowId window) override {
+    events.push_back("open " + std::string(RowOf(window).name));
     if (on_open) on_open(window);
   }
   Answer Show(MiscOptionsForm& form) override { return RunForm(form); }
@@ -26,15 +26,9 @@ class ShellScript : public Script, public ShellHost {
   }
   void BringMainWindowToFront() override { events.push_back("main window to front"); }
 
-  static std::string Name(ShellWindow window) {
-    static const char* const kNames[] = {"Vocabulary", "Locations", "Objects", "Connections",
-                                         "Messages",   "Internal",  "Actions", "Play"};
-    return std::string("open ") + kNames[static_cast<int>(window)];
-  }
-
   std::vector<std::string> events;
   // What the opened window does while it is open.
-  std::function<void(ShellWindow)> on_open;
+  std::function<void(WindowId)> on_open;
 };
 
 }  // namespace fw::testing

@@ -7,6 +7,9 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/scratch_dir.h"
 #include "shell/shell_script.h"
@@ -16,6 +19,47 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Pair;
+using PF = ProjectFile;
+
+TEST(StartUpTable, WindowsLoadWriteAndSwitchTracingOnInTheirOrder) {
+  std::vector<std::pair<std::string_view, PF>> loads;
+  std::vector<std::pair<std::string_view, PF>> saves;
+  std::vector<std::string_view> tracing;
+  for (const StartUpRow& row : kStartUpTable) {
+    if (row.load) loads.emplace_back(row.name, *row.load);
+    if (row.tracing == Tracing::kSwitchOn) tracing.push_back(row.name);
+  }
+  for (auto row = kStartUpTable.rbegin(); row != kStartUpTable.rend(); ++row) {
+    if (row->save) saves.emplace_back(row->name, *row->save);
+  }
+  EXPECT_THAT(loads,
+              ElementsAre(Pair("TMainMenu", PF::kSettings), Pair("TVocabDlg", PF::kVocabulary),
+                          Pair("TLocationDlg", PF::kLocations), Pair("TMessageDlg", PF::kMessages),
+                          Pair("TObjectDlg", PF::kObjects), Pair("TIntMsgDlg", PF::kIntMessages),
+                          Pair("TActDlg", PF::kTables)));
+  EXPECT_THAT(saves,
+              ElementsAre(Pair("TActDlg", PF::kTables), Pair("TIntMsgDlg", PF::kIntMessages),
+                          Pair("TObjectDlg", PF::kObjects), Pair("TMessageDlg", PF::kMessages),
+                          Pair("TLocationDlg", PF::kLocations), Pair("TMainMenu", PF::kSettings)));
+  EXPECT_THAT(tracing, ElementsAre("TDebugWindow"));
+}
+
+// The program's own windows come first, in this order; windows added later follow them.
+TEST(StartUpTable, TheWindowsAreCreatedInTheirFixedOrder) {
+  constexpr std::string_view kOrder[] = {
+      "TMainMenu",          "TAddWordDlg",    "TAboutBox",         "TVocabDlg",
+      "TViewVcbDlg",        "TDelWordDlg",    "TLocationDlg",      "TChangeLocDlg",
+      "TEnterNumberDlg",    "TMessageDlg",    "TObjectDlg",        "TNewObjDlg",
+      "TNoMoreMessagesDlg", "TClashDlg",      "TConnectMenu",      "TChngCnctDlg",
+      "TIntMsgDlg",         "TModifyMessage", "TNoMoreIntMsgsDlg", "TTestUnit",
+      "TDebugWindow",       "TActDlg",        "TViewInfoDlg",      "TNewEntryDlg",
+      "TEnterEntryDlg",     "TMiscOpt",       "TMatchDialog",      "TSaveToEmergencyFileDlg"};
+  ASSERT_GE(kStartUpTable.size(), std::size(kOrder));
+  for (std::size_t i = 0; i < std::size(kOrder); ++i) {
+    EXPECT_EQ(kStartUpTable[i].name, kOrder[i]) << "row " << i + 1;
+  }
+}
 
 class StartupTest : public ::testing::Test {
  protected:
@@ -55,6 +99,26 @@ TEST_F(StartupTest, EachDamagedFileIsReportedInLoadOrderAndTheRestStillLoad) {
   EXPECT_EQ(project.vocabulary.Serialize(), "GET 5 Verb\r\n");
   EXPECT_EQ(project.messages.Count(), 1u);
   EXPECT_EQ(project.int_messages.Count(), 53u);
+}
+
+// Each window is made before its own creation step and after the step of the row before; what
+// the windows trace before the debug window's row is dropped.
+TEST_F(StartupTest, EachRowMakesItsWindowThenRunsItsCreationStep) {
+  std::vector<std::string_view> made;
+  std::vector<std::size_t> int_messages_seen;
+  LoadProject(project, script, trace, [&](WindowId id) {
+    made.push_back(RowOf(id).name);
+    int_messages_seen.push_back(project.int_messages.Count());
+    trace.AddText(RowOf(id).name);
+  });
+  std::vector<std::string_view> every_window;
+  for (const StartUpRow& row : kStartUpTable) every_window.push_back(row.name);
+  EXPECT_EQ(made, every_window);
+  EXPECT_EQ(int_messages_seen.at(WindowIndex(WindowId::kIntMsgDlg)), 0u);
+  EXPECT_EQ(int_messages_seen.at(WindowIndex(WindowId::kModifyMessage)), 53u);
+  const auto traced = every_window.begin() + static_cast<long>(WindowIndex(WindowId::kActDlg));
+  EXPECT_EQ(std::vector<std::string>(trace.Lines().begin(), trace.Lines().end()),
+            std::vector<std::string>(traced, every_window.end()));
 }
 
 // What killed saves leave: a temporary file, and a backup without its vocabulary file.

@@ -7,6 +7,10 @@
 
 #include "editors/windows/editor_screenshots.h"
 #include "editors/windows/form_dialog.h"
+#include "editors/windows/t_chng_cnct_dlg.h"
+#include "editors/windows/t_connect_menu.h"
+#include "editors/windows/t_new_obj_dlg.h"
+#include "editors/windows/t_object_dlg.h"
 
 namespace fw::qt {
 namespace {
@@ -41,12 +45,12 @@ bool SaveOpened(const std::function<void()>& handler, const QString& shot, const
 bool SaveConnectionScreenshots(EditorWindows& windows, const QString& dir) {
   EditorSet& editors = windows.Editors();
   const auto& locations = windows.project().locations.All();
-  bool saved = SaveWindowPicture(windows.Window("TConnectMenu"), dir);
+  bool saved = SaveWindowPicture(&windows.Get<TConnectMenu>(), dir);
   const auto shown = std::find_if(locations.begin(), locations.end(), [](const auto& l) {
     return std::any_of(l.Exits.begin(), l.Exits.end(), [](Id exit) { return exit != 0; });
   });
   if (shown != locations.end()) editors.shared.number.number.SetValue(shown->number);
-  windows.Window("TChngCnctDlg");
+  windows.Get<TChngCnctDlg>();
   return SaveOpened([&] { editors.connections.ChngCnctClick(); }, "TChngCnctDlg", dir) && saved;
 }
 
@@ -54,8 +58,8 @@ bool SaveConnectionScreenshots(EditorWindows& windows, const QString& dir) {
 bool SaveObjectScreenshots(EditorWindows& windows, const QString& dir) {
   EditorSet& editors = windows.Editors();
   const MGameObject& objects = windows.project().objects;
-  bool saved = SaveWindowPicture(windows.Window("TObjectDlg"), dir);
-  windows.Window("TNewObjDlg");
+  bool saved = SaveWindowPicture(&windows.Get<TObjectDlg>(), dir);
+  windows.Get<TNewObjDlg>();
   if (objects.ObjectCount() == 0) {
     return SaveOpened([&] { editors.objects.NewObjectClick(); }, "TNewObjDlg", dir) && saved;
   }

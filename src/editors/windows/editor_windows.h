@@ -1,9 +1,10 @@
 #pragma once
 
+#include <QDialog>
 #include <QWidget>
 #include <memory>
-#include <string>
-#include <string_view>
+#include <type_traits>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -15,9 +16,36 @@
 
 namespace fw::qt {
 
-// Every editor window and dialog of the program, over one project. A window is made when
-// Create names it (the program makes its windows in a fixed order at start-up) or at its first
-// use, and kept until the program ends.
+class TVocabDlg;
+class TLocationDlg;
+class TConnectMenu;
+class TObjectDlg;
+class TMessageDlg;
+class TIntMsgDlg;
+class TActDlg;
+
+// The presenter in the editor set that each editor window shows; a dialog has none and is
+// made by the dialog host.
+template <typename Window>
+inline constexpr auto kPresenterOf = nullptr;
+template <>
+inline constexpr auto kPresenterOf<TVocabDlg> = &EditorSet::vocabulary;
+template <>
+inline constexpr auto kPresenterOf<TLocationDlg> = &EditorSet::locations;
+template <>
+inline constexpr auto kPresenterOf<TConnectMenu> = &EditorSet::connections;
+template <>
+inline constexpr auto kPresenterOf<TObjectDlg> = &EditorSet::objects;
+template <>
+inline constexpr auto kPresenterOf<TMessageDlg> = &EditorSet::messages;
+template <>
+inline constexpr auto kPresenterOf<TIntMsgDlg> = &EditorSet::int_messages;
+template <>
+inline constexpr auto kPresenterOf<TActDlg> = &EditorSet::actions;
+
+// Every editor window and dialog of the program, over one project, reached by its class. A
+// window is made when the program makes its windows in their fixed order at start-up, or at
+// its first use, and kept until the program ends.
 class EditorWindows {
  public:
   EditorWindows(Project& project, Prompter& prompter, TraceSink& trace)
@@ -26,28 +54,39 @@ class EditorWindows {
   EditorWindows& operator=(const EditorWindows&) = delete;
   ~EditorWindows();
 
-  // Makes the window of that class now; false for a class that is no editor window or dialog.
-  bool Create(std::string_view class_name);
-  // The window of that class, made now if not yet made; nullptr for an unknown class.
-  QWidget* Window(std::string_view class_name);
-  // Shows one of the seven editor windows ("TVocabDlg", "TLocationDlg", "TConnectMenu",
-  // "TObjectDlg", "TMessageDlg", "TIntMsgDlg", "TActDlg") modally until the author leaves it.
-  void RunModal(std::string_view class_name);
+  // The window of that class, made now if not yet made.
+  template <typename Window>
+  Window& Get() {
+    if constexpr (std::is_null_pointer_v<decltype(kPresenterOf<Window>)>) {
+      return host_.Dialog<Window>();
+    } else {
+      QWidget*& made = editor_windows_[std::type_index(typeid(Window))];
+      if (!made) made = Keep(std::make_unique<Window>(editors_.*kPresenterOf<Window>));
+      return static_cast<Window&>(*made);
+    }
+  }
+  // Shows one of the seven editor windows modally until the author leaves it.
+  template <typename Window>
+  void RunModal() {
+    static_assert(!std::is_null_pointer_v<decltype(kPresenterOf<Window>)>,
+                  "only the editor windows are opened on their own");
+    Get<Window>().exec();
+  }
 
   EditorSet& Editors() { return editors_; }
   Project& project() { return project_; }
   Prompter& prompter() { return prompter_; }
   QtDialogHost& Host() { return host_; }
 
+ private:
   // Keeps a window made for this set until the set ends.
   QWidget* Keep(std::unique_ptr<QWidget> window);
 
- private:
   Project& project_;
   Prompter& prompter_;
   QtDialogHost host_;
   EditorSet editors_;
-  std::unordered_map<std::string, QWidget*> made_;
+  std::unordered_map<std::type_index, QWidget*> editor_windows_;
   std::vector<std::unique_ptr<QWidget>> owned_;
 };
 

@@ -3,13 +3,14 @@
 #include "editors/windows/editor_screenshots.h"
 #include "editors/windows/t_change_loc_dlg.h"
 #include "editors/windows/t_enter_number_dlg.h"
+#include "editors/windows/t_location_dlg.h"
 
 namespace fw::qt {
 
 bool SaveLocationScreenshots(EditorWindows& windows, const QString& dir) {
   const Locations& locations = windows.project().locations;
   QtDialogHost& host = windows.Host();
-  bool saved = SaveWindowPicture(windows.Window("TLocationDlg"), dir);
+  bool saved = SaveWindowPicture(&windows.Get<TLocationDlg>(), dir);
 
   fw::TEnterNumberDlg number;
   number.Prepare("Enter Location number", "Enter the number of the location you wish to change.");

@@ -9,7 +9,9 @@
 #include "editors/windows/editor_screenshots.h"
 #include "editors/windows/t_act_dlg.h"
 #include "editors/windows/t_enter_entry_dlg.h"
+#include "editors/windows/t_int_msg_dlg.h"
 #include "editors/windows/t_match_dialog.h"
+#include "editors/windows/t_message_dlg.h"
 #include "editors/windows/t_modify_message.h"
 #include "editors/windows/t_new_entry_dlg.h"
 #include "editors/windows/t_no_more_dlgs.h"
@@ -68,8 +70,8 @@ std::string EntryText(const MGameTableEntry& entry) {
 bool SaveMessagePictures(EditorWindows& windows, const QString& dir) {
   const Project& project = windows.project();
   QtDialogHost& host = windows.Host();
-  bool saved = SaveWindowPicture(windows.Window("TMessageDlg"), dir);
-  saved = SaveWindowPicture(windows.Window("TIntMsgDlg"), dir) && saved;
+  bool saved = SaveWindowPicture(&windows.Get<TMessageDlg>(), dir);
+  saved = SaveWindowPicture(&windows.Get<TIntMsgDlg>(), dir) && saved;
   saved = Notice<TNoMoreMessagesDlg>(host, fw::TNoMoreMessagesDlg{}, dir) && saved;
   saved = Notice<TNoMoreIntMsgsDlg>(host, fw::TNoMoreIntMsgsDlg{}, dir) && saved;
 
@@ -86,7 +88,7 @@ bool SaveActionPictures(EditorWindows& windows, const QString& dir) {
   QtDialogHost& host = windows.Host();
   fw::TActDlg& editor = windows.Editors().actions;
   if (project.tables.GetTableCount() != 0) editor.FormShow();
-  auto* actions = static_cast<TActDlg*>(windows.Window("TActDlg"));
+  TActDlg* actions = &windows.Get<TActDlg>();
   actions->ShowLabels();
   bool saved = SaveWindowPicture(actions, dir);
 

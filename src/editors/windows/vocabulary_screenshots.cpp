@@ -6,6 +6,7 @@
 #include "editors/windows/t_del_word_dlg.h"
 #include "editors/windows/t_save_to_emergency_file_dlg.h"
 #include "editors/windows/t_view_vcb_dlg.h"
+#include "editors/windows/t_vocab_dlg.h"
 #include "editors/word_rules.h"
 
 namespace fw::qt {
@@ -32,7 +33,7 @@ const GameObject* ObjectWithNoun(const Project& project) {
 bool SaveVocabularyScreenshots(EditorWindows& windows, const QString& dir) {
   const Project& project = windows.project();
   QtDialogHost& host = windows.Host();
-  bool saved = SaveWindowPicture(windows.Window("TVocabDlg"), dir);
+  bool saved = SaveWindowPicture(&windows.Get<TVocabDlg>(), dir);
 
   fw::TAddWordDlg add;
   add.word.text = "LANTERN";

@@ -46,7 +46,6 @@ TDebugWindow::TDebugWindow(TraceLog& trace, QWidget* parent)
   move(0, 0);
   setFixedSize(360, 223);
   trace_.SetOnChange([this] { Follow(); });
-  trace_.SetTraceEnabled(true);  // FormCreate
 }
 
 TDebugWindow::~TDebugWindow() { trace_.SetOnChange(nullptr); }

@@ -9,7 +9,8 @@
 
 namespace fw::qt {
 
-// The debug window: shows the trace log's lines in Memo1. Creating it switches tracing on.
+// The debug window: shows the trace log's lines in Memo1. Its row of the start-up table
+// switches tracing on.
 // It has no close box: only the main window's "Debug Window" box hides it.
 class TDebugWindow : public QWidget {
   Q_OBJECT

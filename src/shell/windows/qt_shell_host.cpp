@@ -6,13 +6,13 @@
 #include "shell/windows/misc_opt_window.h"
 
 namespace fw::qt {
-void QtShellHost::SetOpener(ShellWindow window, std::function<void()> open) {
-  openers_[static_cast<std::size_t>(window)] = std::move(open);
+void QtShellHost::SetOpener(WindowId window, std::function<void()> open) {
+  openers_[WindowIndex(window)] = std::move(open);
 }
 
-void QtShellHost::RunModal(ShellWindow window) {
+void QtShellHost::RunModal(WindowId window) {
   // Every window the main window opens is registered when the program starts.
-  if (const auto& open = openers_[static_cast<std::size_t>(window)]) open();
+  if (const auto& open = openers_[WindowIndex(window)]) open();
 }
 
 Answer QtShellHost::Show(MiscOptionsForm& form) {

@@ -16,7 +16,7 @@ class TMiscOpt;
 // openers that the program registers; a window without one says that it is still to come.
 class QtShellHost final : public ShellHost {
  public:
-  void SetOpener(ShellWindow window, std::function<void()> open);
+  void SetOpener(WindowId window, std::function<void()> open);
   void SetMainWindow(QWidget* window) { main_ = window; }
   void SetAboutBox(TAboutBox* box) { about_ = box; }
   void SetMiscOpt(TMiscOpt* window) { misc_ = window; }
@@ -27,16 +27,14 @@ class QtShellHost final : public ShellHost {
   TMiscOpt* MiscOpt() const { return misc_; }
   TDebugWindow* DebugWindow() const { return debug_; }
 
-  void RunModal(ShellWindow window) override;
+  void RunModal(WindowId window) override;
   Answer Show(MiscOptionsForm& form) override;
   Answer Show(fw::TAboutBox& form) override;
   void SetDebugWindowVisible(bool visible) override;
   void BringMainWindowToFront() override;
 
  private:
-  static constexpr std::size_t kWindows = static_cast<std::size_t>(ShellWindow::kPlay) + 1;
-
-  std::array<std::function<void()>, kWindows> openers_;
+  std::array<std::function<void()>, kWindowCount> openers_;
   QWidget* main_ = nullptr;
   TAboutBox* about_ = nullptr;
   TMiscOpt* misc_ = nullptr;

@@ -10,6 +10,9 @@
 #include "database/condacts.h"
 #include "editors/windows/editor_window_fixture.h"
 #include "editors/windows/list_rows.h"
+#include "editors/windows/t_act_dlg.h"
+#include "editors/windows/t_match_dialog.h"
+#include "editors/windows/t_view_info_dlg.h"
 #include "windows_support/modal_steps.h"
 
 namespace fw {
@@ -98,7 +101,7 @@ TEST_F(ActionWindowsTest, AnEntryThatFailsToCompileKeepsEveryFieldAndOneThatComp
         QTest::keyClick(w, Qt::Key_Escape);
       });
   steps.Start();
-  windows.RunModal("TActDlg");
+  windows.RunModal<qt::TActDlg>();
   EXPECT_TRUE(steps.Done());
 
   EXPECT_THAT(trace.lines, Contains("FOO not matched"));
@@ -134,7 +137,7 @@ TEST_F(ActionWindowsTest, TheVerbAndNounBoxesRefuseWrongWordsAndTheFocusGoesToTh
         QTest::keyClick(w, Qt::Key_Escape);
       });
   steps.Start();
-  windows.RunModal("TActDlg");
+  windows.RunModal<qt::TActDlg>();
   EXPECT_TRUE(steps.Done());
   EXPECT_TRUE(project.tables.GetTableAt(0).Table.empty());
 }
@@ -180,10 +183,10 @@ TEST_F(ActionWindowsTest, DeleteEntryOffersEachMatchOnceAndDeletesOnlyThoseAnswe
         QTest::keyClick(w, Qt::Key_Escape);
       });
   steps.Start();
-  windows.RunModal("TActDlg");
+  windows.RunModal<qt::TActDlg>();
   EXPECT_TRUE(steps.Done());
   // The field of the dialog is emptied when it hides.
-  EXPECT_EQ(TextOf(Window("TMatchDialog"), "Memo1"), "");
+  EXPECT_EQ(TextOf(Window<qt::TMatchDialog>(), "Memo1"), "");
   const MGameCondAct mes = Item("MES", 1);
   const MGameCondAct done = Item("DONE");
   EXPECT_EQ(SavedTables(), Le(3) + Le(2) +                                             //
@@ -229,14 +232,14 @@ TEST_F(ActionWindowsTest, TheListingsShowTablesAndEntriesInAFixedPitchFont) {
         QTest::keyClick(w, Qt::Key_Return);
       });
   steps.Start();
-  windows.RunModal("TActDlg");
+  windows.RunModal<qt::TActDlg>();
   EXPECT_TRUE(steps.Done());
   EXPECT_THAT(tables_before, ElementsAre("3\t\t\t1", "1\t\t\t0"));
   EXPECT_EQ(tables_after, tables_before);
   EXPECT_THAT(entries,
               ElementsAre("GET        LAMP       MES        1", "                      DONE       ",
                           " ", "---------------------------------------"));
-  EXPECT_EQ(RowsOf(Window("TViewInfoDlg"), "Memo1").size(), 0u);  // emptied when hidden
+  EXPECT_EQ(RowsOf(Window<qt::TViewInfoDlg>(), "Memo1").size(), 0u);  // emptied when hidden
 }
 
 TEST_F(ActionWindowsTest, SelectingATableShowsItAndATableWithEntriesIsNotDeleted) {
@@ -265,7 +268,7 @@ TEST_F(ActionWindowsTest, SelectingATableShowsItAndATableWithEntriesIsNotDeleted
       .On("MessageBox",
           [this](QWidget* w) {
             // The window names the new current table while the box says so.
-            EXPECT_EQ(TextOf(Window("TActDlg"), "CurrentTableLabel"), "Current Table : 4");
+            EXPECT_EQ(TextOf(Window<qt::TActDlg>(), "CurrentTableLabel"), "Current Table : 4");
             EXPECT_EQ(testing::Read(qobject_cast<QMessageBox*>(w)).text,
                       "The current table is now table : 4");
             QTest::keyClick(w, Qt::Key_Return);
@@ -284,10 +287,10 @@ TEST_F(ActionWindowsTest, SelectingATableShowsItAndATableWithEntriesIsNotDeleted
           })
       .Box("The table specified has been deleted", "Table deleted");
   steps.Start();
-  windows.RunModal("TActDlg");
+  windows.RunModal<qt::TActDlg>();
   EXPECT_TRUE(steps.Done());
   // The label still names the deleted table.
-  EXPECT_EQ(TextOf(Window("TActDlg"), "CurrentTableLabel"), "Current Table : 4");
+  EXPECT_EQ(TextOf(Window<qt::TActDlg>(), "CurrentTableLabel"), "Current Table : 4");
   EXPECT_EQ(SavedTables(), Le(1) + Le(1) + Le(0) + Le(0) + Le(1) +
                                static_cast<char>(Item("DONE").Code) + Le(0) + Le(0));
 }
@@ -323,9 +326,9 @@ TEST_F(ActionWindowsTest, FromTheKeyboardEscInEveryDialogChangesNothing) {
         matched = true;
       });
   steps.Start();
-  windows.RunModal("TActDlg");
+  windows.RunModal<qt::TActDlg>();
   EXPECT_TRUE(steps.Done());
-  EXPECT_FALSE(Window("TActDlg")->isVisible());
+  EXPECT_FALSE(Window<qt::TActDlg>()->isVisible());
   EXPECT_EQ(SavedTables(), before);
 }
 

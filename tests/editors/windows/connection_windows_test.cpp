@@ -11,6 +11,7 @@
 #include "database/bytes.h"
 #include "editors/windows/editor_window_fixture.h"
 #include "editors/windows/form_widgets.h"
+#include "editors/windows/t_connect_menu.h"
 
 namespace fw {
 namespace {
@@ -69,7 +70,7 @@ class ConnectionWindowsTest : public testing::EditorWindowTest {
 
   // Opens the menu, lets `use` work in it, and leaves it with Exit.
   void InMenu(const Act& use) {
-    InWindow("TConnectMenu", [&](QWidget* menu) {
+    InWindow<qt::TConnectMenu>([&](QWidget* menu) {
       use(menu);
       Click(menu, "ExitBtn");
     });
@@ -169,7 +170,7 @@ TEST_F(ConnectionWindowsTest, EscChangesNothing) {
     Click(menu, "ChngCnct");
   });
   // The menu itself is left with Esc as with Exit.
-  InWindow("TConnectMenu", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+  InWindow<qt::TConnectMenu>([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
 
   EXPECT_EQ(project.locations.At(0).Exits[0], 1);
   EXPECT_THAT(

@@ -34,12 +34,13 @@ class EditorWindowTest : public ::testing::Test, protected Widgets {
 
   // Opens an editor window as the main window does and runs `act` in it once it is up; `act`
   // leaves it (its Exit button, or Esc).
-  void InWindow(std::string_view class_name, Act act) {
+  template <typename Window>
+  void InWindow(Act act) {
     WhenModal([act = std::move(act)](QWidget* w) {
       Activate(w);
       act(w);
     });
-    windows.RunModal(class_name);
+    windows.RunModal<Window>();
   }
 
   // Runs each act on the next modal window that opens, in turn: the window that one act's
@@ -76,10 +77,9 @@ class EditorWindowTest : public ::testing::Test, protected Widgets {
   }
 
   // The window of a class, made if not yet made.
-  QWidget* Window(std::string_view class_name) {
-    QWidget* window = windows.Window(class_name);
-    EXPECT_NE(window, nullptr) << class_name;
-    return window;
+  template <typename Shown>
+  Shown* Window() {
+    return &windows.Get<Shown>();
   }
 
   ScratchDir dir;

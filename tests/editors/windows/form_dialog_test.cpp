@@ -166,10 +166,5 @@ TEST_F(FormDialogTest, SpinArrowsStepTheNumberWithinItsLimits) {
   EXPECT_EQ(field.text, "2");
 }
 
-TEST_F(FormDialogTest, OnlyKnownWindowClassesAreMade) {
-  EXPECT_FALSE(windows.Create("TNoSuchDlg"));
-  EXPECT_EQ(windows.Window(""), nullptr);
-}
-
 }  // namespace
 }  // namespace fw

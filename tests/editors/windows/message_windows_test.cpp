@@ -11,6 +11,8 @@
 #include "core/str.h"
 #include "database/bytes.h"
 #include "editors/windows/editor_window_fixture.h"
+#include "editors/windows/t_int_msg_dlg.h"
+#include "editors/windows/t_message_dlg.h"
 #include "windows_support/modal_steps.h"
 
 namespace fw {
@@ -122,7 +124,7 @@ TEST_F(MessageWindowsTest, TheLastFreeMessageIsAddedWithItsLineBreaksThenTheNoMo
           })
       .Box("Are you sure you want to delete this message?", "Message 3");
   steps.Start();
-  windows.RunModal("TMessageDlg");
+  windows.RunModal<qt::TMessageDlg>();
   EXPECT_TRUE(steps.Done());
 
   EXPECT_THAT(trace.lines, Contains("    Can't add message"));
@@ -203,7 +205,7 @@ TEST_F(MessageWindowsTest, TheLastFreeInternalMessageIsAddedThenTheNoMoreNoticeS
         Click(w, "CancelBtn");
       });
   steps.Start();
-  windows.RunModal("TIntMsgDlg");
+  windows.RunModal<qt::TIntMsgDlg>();
   EXPECT_TRUE(steps.Done());
   ASSERT_TRUE(project.Save(ProjectFile::kIntMessages));
   std::string expected = FullIntMessages("40000 You can't take the _.\r\n");
@@ -242,7 +244,7 @@ TEST_F(MessageWindowsTest, ALongInternalMessageFromTheFileIsShownAndKeptWhole) {
         Click(w, "OKBtn");
       });
   steps.Start();
-  windows.RunModal("TIntMsgDlg");
+  windows.RunModal<qt::TIntMsgDlg>();
   EXPECT_TRUE(steps.Done());
   ASSERT_EQ(project.int_messages.Count(), 1u);
   EXPECT_EQ(project.int_messages.MessageAt(0)->text, text.substr(1));

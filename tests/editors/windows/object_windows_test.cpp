@@ -13,6 +13,7 @@
 #include "database/bytes.h"
 #include "editors/windows/editor_window_fixture.h"
 #include "editors/windows/form_widgets.h"
+#include "editors/windows/t_object_dlg.h"
 
 namespace fw {
 namespace {
@@ -46,7 +47,7 @@ class ObjectWindowsTest : public testing::EditorWindowTest {
   }
   // Opens the window, lets `use` work in it, and leaves it with Exit.
   void InMenu(const Act& use) {
-    InWindow("TObjectDlg", [&](QWidget* menu) {
+    InWindow<qt::TObjectDlg>([&](QWidget* menu) {
       EXPECT_EQ(QApplication::focusWidget(), Find(menu, "NewObject"));
       use(menu);
       Click(menu, "ExitBtn");

@@ -10,6 +10,7 @@
 
 #include "database/bytes.h"
 #include "desktop_fixture.h"
+#include "editors/windows/t_act_dlg.h"
 #include "interpreter/windows/test_unit.h"
 #include "windows_support/widgets.h"
 
@@ -86,7 +87,7 @@ TEST_F(BuildAGameTest, WordsLocationsAnExitAndAFirstPlay) {
     Widgets::Click(connections, "ExitBtn");
   });
   // The actions editor first says there are no tables yet; then a new table is made.
-  QWidget* const actions = program->editors().Window("TActDlg");
+  QWidget* const actions = &program->editors().Get<qt::TActDlg>();
   WhenModal([actions](QWidget* no_tables) {
     Press(no_tables, "OK");
     WhenModal([actions](QWidget* created) {

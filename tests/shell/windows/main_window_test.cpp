@@ -17,7 +17,6 @@
 #include "desktop_fixture.h"
 #include "project_lock.h"
 #include "shell/startup.h"
-#include "window_rows.h"
 
 namespace fw {
 namespace {
@@ -39,28 +38,18 @@ void LeaveNextWindow(const char* name) {
   });
 }
 
-TEST(WindowRows, LoadAndSaveInTheOrderOfCreationAndDestruction) {
-  std::vector<ProjectFile> loads;
-  std::vector<ProjectFile> saves;
-  for (const desktop::WindowRow& row : desktop::kWindowRows) {
-    if (row.load) loads.push_back(*row.load);
-  }
-  for (auto row = desktop::kWindowRows.rbegin(); row != desktop::kWindowRows.rend(); ++row) {
-    if (row->save) saves.push_back(*row->save);
-  }
-  EXPECT_EQ(loads, std::vector<ProjectFile>(kStartUpLoadOrder.begin(), kStartUpLoadOrder.end()));
-  EXPECT_EQ(saves, std::vector<ProjectFile>(kShutdownSaveOrder.begin(), kShutdownSaveOrder.end()));
-  EXPECT_EQ(desktop::kWindowRows[20].window, "TDebugWindow");  // tracing starts at row 21
-}
-
 TEST_F(MainWindowTest, StartsOnAnEmptyFolderWithTheTraceAndTheDebugWindowShown) {
   Start();
   // Qt would add a display name of its own to every caption, which are the program's texts.
   EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
   EXPECT_EQ(ApplicationTitle(), QStringLiteral("Project 1995/6 - Fablewright"));
   EXPECT_EQ(program->main_window()->windowIconText(), ApplicationTitle()) << "the task bar's name";
-  std::vector<std::string_view> every_window;
-  for (const desktop::WindowRow& row : desktop::kWindowRows) every_window.push_back(row.window);
+  std::vector<WindowId> every_window;
+  for (const StartUpRow& row : kStartUpTable) {
+    every_window.push_back(row.id);
+    // The window made for a row is the row's own class.
+    EXPECT_EQ(program->window(row.id)->objectName().toStdString(), row.name);
+  }
   EXPECT_EQ(program->created(), every_window);
   QWidget* main = program->main_window();
   EXPECT_TRUE(main->isVisible());
@@ -146,7 +135,7 @@ TEST_F(MainWindowTest, ButtonsTraceAndOpenTheirWindowsOnAPlayableGame) {
   EXPECT_EQ(lines.at(before_actions), "Entering Vocab");
 
   bool opened = false;
-  program->host().SetOpener(ShellWindow::kLocations, [&] { opened = true; });
+  program->host().SetOpener(WindowId::kLocationDlg, [&] { opened = true; });
   ASSERT_TRUE(ReturnToMainWindow());
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::AltModifier);
   EXPECT_TRUE(QTest::qWaitFor([&] { return opened; }));  // an access key clicks after a moment
