@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "interpreter/dispatcher.h"
 
 namespace fw {
@@ -11,7 +14,12 @@ void RegisterObjectActions(Dispatcher& dispatcher);   // object_actions.cpp
 void RegisterTextActions(Dispatcher& dispatcher);     // text_actions.cpp
 void RegisterFlagActions(Dispatcher& dispatcher);     // flag_actions.cpp
 
-// Every group. WHATO, SAVE, LOAD, PUTO and DOALL have no effect in play and get no handler.
+// The condacts that have no effect in play and so get no handler; every other condact of the
+// catalogue has one.
+inline constexpr std::array<std::string_view, 5> kCondactsWithoutEffect = {"WHATO", "SAVE", "LOAD",
+                                                                           "PUTO", "DOALL"};
+
+// Every group.
 inline void RegisterAllCondacts(Dispatcher& dispatcher) {
   RegisterControlActions(dispatcher);
   RegisterConditions(dispatcher);

@@ -85,51 +85,51 @@ bool CheckLess(PlayContext& ctx, Id f, Id g) { return ctx.Flag(f) < ctx.Flag(g);
 bool CheckMore(PlayContext& ctx, Id f, Id g) { return ctx.Flag(f) > ctx.Flag(g); }
 
 struct ConditionRow {
-  int code;
+  std::string_view condact;
   std::string_view name;
   ConditionCheck check;
 };
 
 constexpr std::array<ConditionRow, 32> kConditions{{
-    {1, "CheckQuit", CheckQuit},
-    {2, "CheckAt", CheckAt},
-    {3, "CheckNotAt", CheckNotAt},
-    {4, "CheckAtGreater", CheckAtGreater},
-    {5, "CheckAtLess", CheckAtLess},
-    {6, "CheckPresent", CheckPresent},
-    {7, "CheckAbsent", CheckAbsent},
-    {8, "CheckWearing", CheckWearing},
-    {9, "CheckNotWearing", CheckNotWearing},
-    {10, "CheckCarrying", CheckCarrying},
-    {11, "CheckNotCarrying", CheckNotCarrying},
-    {12, "CheckZero", CheckZero},
-    {13, "CheckNotZero", CheckNotZero},
-    {14, "CheckOn", CheckOn},
-    {15, "CheckOff", CheckOff},
-    {16, "CheckAdject1", CheckAdject1},
-    {17, "CheckAdverb", CheckAdverb},
-    {18, "CheckPreposition", CheckPreposition},
-    {19, "CheckNoun2", CheckNoun2},
-    {20, "CheckAdject2", CheckAdject2},
-    {21, "CheckChance", CheckChance},
-    {22, "CheckAtBetween", CheckAtBetween},
-    {23, "CheckIsAt", CheckIsAt},
-    {24, "CheckIsNotAt", CheckIsNotAt},
-    {25, "CheckEq", CheckEq},
-    {26, "CheckNotEq", CheckNotEq},
-    {27, "CheckGreater", CheckGreater},
-    {28, "CheckLessThan", CheckLessThan},
-    {29, "CheckSame", CheckSame},
-    {30, "CheckNotSame", CheckNotSame},
-    {31, "CheckLess", CheckLess},
-    {32, "CheckMore", CheckMore},
+    {"QUIT", "CheckQuit", CheckQuit},
+    {"AT", "CheckAt", CheckAt},
+    {"NOTAT", "CheckNotAt", CheckNotAt},
+    {"ATGREATER", "CheckAtGreater", CheckAtGreater},
+    {"ATLESS", "CheckAtLess", CheckAtLess},
+    {"PRESENT", "CheckPresent", CheckPresent},
+    {"ABSENT", "CheckAbsent", CheckAbsent},
+    {"WEARING", "CheckWearing", CheckWearing},
+    {"NOTWEARING", "CheckNotWearing", CheckNotWearing},
+    {"CARRYING", "CheckCarrying", CheckCarrying},
+    {"NOTCARRYING", "CheckNotCarrying", CheckNotCarrying},
+    {"ZERO", "CheckZero", CheckZero},
+    {"NOTZERO", "CheckNotZero", CheckNotZero},
+    {"ON", "CheckOn", CheckOn},
+    {"OFF", "CheckOff", CheckOff},
+    {"ADJECT1", "CheckAdject1", CheckAdject1},
+    {"ADVERB", "CheckAdverb", CheckAdverb},
+    {"PREPOSITION", "CheckPreposition", CheckPreposition},
+    {"NOUN2", "CheckNoun2", CheckNoun2},
+    {"ADJECT2", "CheckAdject2", CheckAdject2},
+    {"CHANCE", "CheckChance", CheckChance},
+    {"ATBETWEEN", "CheckAtBetween", CheckAtBetween},
+    {"ISAT", "CheckIsAt", CheckIsAt},
+    {"ISNOTAT", "CheckIsNotAt", CheckIsNotAt},
+    {"EQ", "CheckEq", CheckEq},
+    {"NOTEQ", "CheckNotEq", CheckNotEq},
+    {"GREATER", "CheckGreater", CheckGreater},
+    {"LESSTHAN", "CheckLessThan", CheckLessThan},
+    {"SAME", "CheckSame", CheckSame},
+    {"NOTSAME", "CheckNotSame", CheckNotSame},
+    {"LESS", "CheckLess", CheckLess},
+    {"MORE", "CheckMore", CheckMore},
 }};
 
 }  // namespace
 
 void RegisterConditions(Dispatcher& dispatcher) {
   for (const ConditionRow& row : kConditions) {
-    dispatcher.AddCondition(row.code, row.name, row.check);
+    dispatcher.AddCondition(row.condact, row.name, row.check);
   }
 }
 

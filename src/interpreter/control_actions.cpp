@@ -7,13 +7,6 @@
 namespace fw {
 namespace {
 
-constexpr int kDesc = 113;
-constexpr int kDone = 114;
-constexpr int kNotDone = 115;
-constexpr int kEnd = 116;
-constexpr int kNewText = 120;
-constexpr int kTable = 146;
-
 constexpr Id kGameOverMessage = 11;
 constexpr Id kPlayAgainMessage = 12;
 
@@ -67,12 +60,12 @@ bool Table(PlayContext& ctx, Id table, Id) {
 }  // namespace
 
 void RegisterControlActions(Dispatcher& dispatcher) {
-  dispatcher.AddAction(kDesc, Desc);
-  dispatcher.AddAction(kDone, Done);
-  dispatcher.AddAction(kNotDone, NotDone, OnFailure::kFail);
-  dispatcher.AddAction(kEnd, End, OnFailure::kFail);
-  dispatcher.AddAction(kNewText, NewText);
-  dispatcher.AddAction(kTable, Table);
+  dispatcher.AddAction("DESC", Desc);
+  dispatcher.AddAction("DONE", Done);
+  dispatcher.AddAction("NOTDONE", NotDone, OnFailure::kFail);
+  dispatcher.AddAction("END", End, OnFailure::kFail);
+  dispatcher.AddAction("NEWTEXT", NewText);
+  dispatcher.AddAction("TABLE", Table);
 }
 
 }  // namespace fw

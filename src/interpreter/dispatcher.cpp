@@ -1,18 +1,29 @@
 #include "interpreter/dispatcher.h"
 
+#include "database/condacts.h"
 #include "interpreter/play_context.h"
 
 namespace fw {
 
-bool Dispatcher::AddCondition(int code, std::string_view check_name, ConditionCheck check) {
-  if (!InRange(code)) return false;
-  handlers_[static_cast<std::size_t>(code)] = Handler{check, nullptr, check_name, OnFailure::kFail};
+bool Dispatcher::Refuse(std::string_view name) {
+  refused_.push_back(name);
+  return false;
+}
+
+bool Dispatcher::AddCondition(std::string_view name, std::string_view check_name,
+                              ConditionCheck check) {
+  const int position = FindCondition(name);
+  if (position == 0) return Refuse(name);
+  handlers_[static_cast<std::size_t>(position)] =
+      Handler{check, nullptr, check_name, OnFailure::kFail};
   return true;
 }
 
-bool Dispatcher::AddAction(int code, ActionRoutine action, OnFailure on_failure) {
-  if (!InRange(code)) return false;
-  handlers_[static_cast<std::size_t>(code)] = Handler{nullptr, action, {}, on_failure};
+bool Dispatcher::AddAction(std::string_view name, ActionRoutine action, OnFailure on_failure) {
+  const int position = FindAction(name);
+  if (position == 0) return Refuse(name);
+  handlers_[static_cast<std::size_t>(kActionCodeBase + position)] =
+      Handler{nullptr, action, {}, on_failure};
   return true;
 }
 

@@ -9,10 +9,11 @@
 //     bool CheckAt(PlayContext& ctx, Id data1, Id data2);   // a condition: true succeeds
 //     bool DoGet(PlayContext& ctx, Id data1, Id data2);     // an action: true succeeded
 //
-// and add it in that file's Register... function (declared in condact_groups.h):
+// and add it in that file's Register... function (declared in condact_groups.h) under its name in
+// the condact catalogue, which alone holds the codes:
 //
-//     dispatcher.AddCondition(2, "CheckAt", CheckAt);
-//     dispatcher.AddAction(121, DoGet, OnFailure::kFailDoneNewText);
+//     dispatcher.AddCondition("AT", "CheckAt", CheckAt);
+//     dispatcher.AddAction("GET", DoGet, OnFailure::kFailDoneNewText);
 //
 // A condition writes only its own detail lines; the dispatcher writes the verdict line, the
 // check's name followed by " : Succeed" or " : Fail". An action prints first and writes its own
@@ -24,6 +25,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "core/ids.h"
 #include "database/action_tables.h"
@@ -47,11 +49,14 @@ inline constexpr int kMaxCondActCode = 164;
 
 class Dispatcher {
  public:
-  // A later registration for the same code replaces the earlier one. Codes outside 1 to 164 are
-  // refused (false).
-  bool AddCondition(int code, std::string_view check_name, ConditionCheck check);
-  bool AddAction(int code, ActionRoutine action, OnFailure on_failure = OnFailure::kNothing);
+  // Handlers are registered by their catalogue name. A later registration for the same condact
+  // replaces the earlier one. A name that is not a condition (or not an action) of the catalogue
+  // is refused (false) and kept in Refused(), so that a misspelt registration cannot go unseen.
+  bool AddCondition(std::string_view name, std::string_view check_name, ConditionCheck check);
+  bool AddAction(std::string_view name, ActionRoutine action,
+                 OnFailure on_failure = OnFailure::kNothing);
   bool Has(int code) const;
+  const std::vector<std::string_view>& Refused() const { return refused_; }
 
   // Runs one item; true when it failed, so that its entry stops.
   bool Execute(PlayContext& ctx, const MGameCondAct& item) const;
@@ -65,7 +70,10 @@ class Dispatcher {
   };
   static bool InRange(int code) { return code >= 1 && code <= kMaxCondActCode; }
 
+  bool Refuse(std::string_view name);
+
   std::array<Handler, kMaxCondActCode + 1> handlers_{};
+  std::vector<std::string_view> refused_;
 };
 
 }  // namespace fw

@@ -137,29 +137,29 @@ bool DoLet(PlayContext& ctx, Id f, Id v) {
 }
 
 struct FlagAction {
-  int code;
+  std::string_view name;
   ActionRoutine routine;
   OnFailure on_failure;
 };
 
 // Only MOVE can fail; it then ends its entry and its table.
 constexpr FlagAction kFlagActions[] = {
-    {130, DoSet, OnFailure::kNothing},    {131, DoClear, OnFailure::kNothing},
-    {132, DoTurnOn, OnFailure::kNothing}, {133, DoTurnOff, OnFailure::kNothing},
-    {134, DoRandom, OnFailure::kNothing}, {135, DoMove, OnFailure::kFailDone},
-    {136, DoGoTo, OnFailure::kNothing},   {152, DoCopyOO, OnFailure::kNothing},
-    {153, DoCopyOF, OnFailure::kNothing}, {154, DoCopyFO, OnFailure::kNothing},
-    {155, DoPlus, OnFailure::kNothing},   {156, DoMinus, OnFailure::kNothing},
-    {157, DoAdd, OnFailure::kNothing},    {158, DoSub, OnFailure::kNothing},
-    {159, DoCopyFF, OnFailure::kNothing}, {161, DoAbility, OnFailure::kNothing},
-    {164, DoLet, OnFailure::kNothing},
+    {"SET", DoSet, OnFailure::kNothing},       {"CLEAR", DoClear, OnFailure::kNothing},
+    {"TURNON", DoTurnOn, OnFailure::kNothing}, {"TURNOFF", DoTurnOff, OnFailure::kNothing},
+    {"RANDOM", DoRandom, OnFailure::kNothing}, {"MOVE", DoMove, OnFailure::kFailDone},
+    {"GOTO", DoGoTo, OnFailure::kNothing},     {"COPYOO", DoCopyOO, OnFailure::kNothing},
+    {"COPYOF", DoCopyOF, OnFailure::kNothing}, {"COPYFO", DoCopyFO, OnFailure::kNothing},
+    {"PLUS", DoPlus, OnFailure::kNothing},     {"MINUS", DoMinus, OnFailure::kNothing},
+    {"ADD", DoAdd, OnFailure::kNothing},       {"SUB", DoSub, OnFailure::kNothing},
+    {"COPYFF", DoCopyFF, OnFailure::kNothing}, {"ABILITY", DoAbility, OnFailure::kNothing},
+    {"LET", DoLet, OnFailure::kNothing},
 };
 
 }  // namespace
 
 void RegisterFlagActions(Dispatcher& dispatcher) {
   for (const FlagAction& action : kFlagActions) {
-    dispatcher.AddAction(action.code, action.routine, action.on_failure);
+    dispatcher.AddAction(action.name, action.routine, action.on_failure);
   }
 }
 

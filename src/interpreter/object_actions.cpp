@@ -18,27 +18,6 @@
 namespace fw {
 namespace {
 
-constexpr int kDropAll = 101;
-constexpr int kAutoG = 102;
-constexpr int kAutoD = 103;
-constexpr int kAutoW = 104;
-constexpr int kAutoR = 105;
-constexpr int kGet = 121;
-constexpr int kDrop = 122;
-constexpr int kWear = 123;
-constexpr int kRemove = 124;
-constexpr int kCreate = 125;
-constexpr int kDestroy = 126;
-constexpr int kAutoP = 128;
-constexpr int kAutoT = 129;
-constexpr int kWeight = 137;
-constexpr int kSwap = 148;
-constexpr int kPlace = 149;
-constexpr int kPutIn = 150;
-constexpr int kTakeOut = 151;
-constexpr int kExamine = 162;
-constexpr int kAutoE = 163;
-
 // Internal messages.
 constexpr Id kMsgCantDoThat = 6;
 constexpr Id kMsgUnknownThing = 25;
@@ -337,26 +316,26 @@ bool AutoT(PlayContext& ctx, Id c, Id) {
 
 void RegisterObjectActions(Dispatcher& dispatcher) {
   constexpr OnFailure kStopsTurn = OnFailure::kFailDoneNewText;
-  dispatcher.AddAction(kGet, Get, kStopsTurn);
-  dispatcher.AddAction(kDrop, Drop, kStopsTurn);
-  dispatcher.AddAction(kWear, Wear, kStopsTurn);
-  dispatcher.AddAction(kRemove, Remove, kStopsTurn);
-  dispatcher.AddAction(kAutoG, AutoG, kStopsTurn);
-  dispatcher.AddAction(kAutoD, AutoD, kStopsTurn);
-  dispatcher.AddAction(kAutoW, AutoW, kStopsTurn);
-  dispatcher.AddAction(kAutoR, AutoR, kStopsTurn);
-  dispatcher.AddAction(kAutoE, AutoE, OnFailure::kFail);
-  dispatcher.AddAction(kCreate, Create);
-  dispatcher.AddAction(kDestroy, Destroy);
-  dispatcher.AddAction(kSwap, Swap);
-  dispatcher.AddAction(kPlace, Place);
-  dispatcher.AddAction(kPutIn, PutIn);
-  dispatcher.AddAction(kTakeOut, TakeOut);
-  dispatcher.AddAction(kExamine, Examine);
-  dispatcher.AddAction(kWeight, Weight);
-  dispatcher.AddAction(kDropAll, DropAll);
-  dispatcher.AddAction(kAutoP, AutoP);
-  dispatcher.AddAction(kAutoT, AutoT);
+  dispatcher.AddAction("GET", Get, kStopsTurn);
+  dispatcher.AddAction("DROP", Drop, kStopsTurn);
+  dispatcher.AddAction("WEAR", Wear, kStopsTurn);
+  dispatcher.AddAction("REMOVE", Remove, kStopsTurn);
+  dispatcher.AddAction("AUTOG", AutoG, kStopsTurn);
+  dispatcher.AddAction("AUTOD", AutoD, kStopsTurn);
+  dispatcher.AddAction("AUTOW", AutoW, kStopsTurn);
+  dispatcher.AddAction("AUTOR", AutoR, kStopsTurn);
+  dispatcher.AddAction("AUTOE", AutoE, OnFailure::kFail);
+  dispatcher.AddAction("CREATE", Create);
+  dispatcher.AddAction("DESTROY", Destroy);
+  dispatcher.AddAction("SWAP", Swap);
+  dispatcher.AddAction("PLACE", Place);
+  dispatcher.AddAction("PUTIN", PutIn);
+  dispatcher.AddAction("TAKEOUT", TakeOut);
+  dispatcher.AddAction("EXAMINE", Examine);
+  dispatcher.AddAction("WEIGHT", Weight);
+  dispatcher.AddAction("DROPALL", DropAll);
+  dispatcher.AddAction("AUTOP", AutoP);
+  dispatcher.AddAction("AUTOT", AutoT);
 }
 
 }  // namespace fw

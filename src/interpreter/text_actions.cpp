@@ -13,23 +13,6 @@
 namespace fw {
 namespace {
 
-constexpr int kTurns = 107;
-constexpr int kScore = 108;
-constexpr int kCls = 109;
-constexpr int kNewLine = 110;
-constexpr int kListObj = 111;
-constexpr int kInven = 112;
-constexpr int kAnyKey = 119;
-constexpr int kPrint = 138;
-constexpr int kMes = 139;
-constexpr int kMessage = 140;
-constexpr int kIntMess = 141;
-constexpr int kBg = 142;
-constexpr int kFg = 143;
-constexpr int kListAt = 144;
-constexpr int kPause = 145;
-constexpr int kBeep = 160;
-
 constexpr Id kAlsoSeeMessage = 2;
 constexpr Id kCarryingMessage = 7;
 constexpr Id kWearingMessage = 8;
@@ -217,22 +200,22 @@ bool DoBeep(PlayContext& ctx, Id, Id) {
 
 // DESC steers the table runner and lives with the control actions.
 void RegisterTextActions(Dispatcher& dispatcher) {
-  dispatcher.AddAction(kTurns, Turns);
-  dispatcher.AddAction(kScore, Score);
-  dispatcher.AddAction(kCls, Cls);
-  dispatcher.AddAction(kNewLine, NewLine);
-  dispatcher.AddAction(kListObj, ListObj);
-  dispatcher.AddAction(kInven, Inven);
-  dispatcher.AddAction(kAnyKey, AnyKey);
-  dispatcher.AddAction(kPrint, DoPrint);
-  dispatcher.AddAction(kMes, DoMes);
-  dispatcher.AddAction(kMessage, DoMessage);
-  dispatcher.AddAction(kIntMess, IntMess);
-  dispatcher.AddAction(kBg, DoBG);
-  dispatcher.AddAction(kFg, DoFG);
-  dispatcher.AddAction(kListAt, DoListAt);
-  dispatcher.AddAction(kPause, DoPause);
-  dispatcher.AddAction(kBeep, DoBeep);
+  dispatcher.AddAction("TURNS", Turns);
+  dispatcher.AddAction("SCORE", Score);
+  dispatcher.AddAction("CLS", Cls);
+  dispatcher.AddAction("NEWLINE", NewLine);
+  dispatcher.AddAction("LISTOBJ", ListObj);
+  dispatcher.AddAction("INVEN", Inven);
+  dispatcher.AddAction("ANYKEY", AnyKey);
+  dispatcher.AddAction("PRINT", DoPrint);
+  dispatcher.AddAction("MES", DoMes);
+  dispatcher.AddAction("MESSAGE", DoMessage);
+  dispatcher.AddAction("INTMESS", IntMess);
+  dispatcher.AddAction("BG", DoBG);
+  dispatcher.AddAction("FG", DoFG);
+  dispatcher.AddAction("LISTAT", DoListAt);
+  dispatcher.AddAction("PAUSE", DoPause);
+  dispatcher.AddAction("BEEP", DoBeep);
 }
 
 }  // namespace fw

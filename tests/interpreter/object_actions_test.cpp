@@ -43,8 +43,10 @@ constexpr Id kCoins = 6;    // weight 5
 constexpr Id kTinLamp = 7;  // a second LAMP, weight 1
 constexpr Id kGone = 99;    // no object has this number
 
-// An item that no object action uses, made to show that the entry went on past the item before.
-constexpr int kMarkerCode = 106;
+// An item that no object action uses (WHATO has no effect in play), made to show that the entry
+// went on past the item before.
+constexpr std::string_view kMarkerName = "WHATO";
+const int kMarkerCode = FindCondAct(kMarkerName);
 constexpr const char* kMarkerLine = "(next item ran)";
 
 GameObject Thing(Id number, std::string name, Id noun, Id adjective, Id weight) {
@@ -146,7 +148,7 @@ void Check(const Case& c, void (*build)(testing::ProjectBuilder&) = AddWorld) {
   PlayFixture play(200, 100);
   build(play.build);
   play.build.Limits(c.max_objects, c.max_weight);
-  play.game().GetDispatcher().AddAction(kMarkerCode, [](PlayContext& ctx, Id, Id) {
+  play.game().GetDispatcher().AddAction(kMarkerName, [](PlayContext& ctx, Id, Id) {
     ctx.trace(kMarkerLine);
     return true;
   });
