@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "editors/windows/editor_screenshots.h"
-#include "interpreter/windows/play_screenshots.h"
+#include "editor_screenshots.h"
+#include "play_screenshots.h"
 #include "program.h"
 #include "shell/windows/program_icon.h"
-#include "shell/windows/shell_screenshots.h"
+#include "shell_screenshots.h"
 
 namespace {
 

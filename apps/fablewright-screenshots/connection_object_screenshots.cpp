@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "editors/windows/editor_screenshots.h"
+#include "editor_screenshots.h"
 #include "editors/windows/form_dialog.h"
 
 namespace fw::qt {

@@ -1,4 +1,4 @@
-#include "shell/windows/shell_screenshots.h"
+#include "shell_screenshots.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,9 +4,9 @@
 
 #include "core/str.h"
 #include "database/condacts.h"
+#include "editor_screenshots.h"
 #include "editors/entry_rules.h"
 #include "editors/form_text.h"
-#include "editors/windows/editor_screenshots.h"
 #include "editors/windows/t_act_dlg.h"
 #include "editors/windows/t_enter_entry_dlg.h"
 #include "editors/windows/t_match_dialog.h"

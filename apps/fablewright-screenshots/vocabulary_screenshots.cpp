@@ -1,6 +1,6 @@
 // The vocabulary editor's windows as an author sees them on the loaded project.
+#include "editor_screenshots.h"
 #include "editors/form_text.h"
-#include "editors/windows/editor_screenshots.h"
 #include "editors/windows/t_add_word_dlg.h"
 #include "editors/windows/t_clash_dlg.h"
 #include "editors/windows/t_del_word_dlg.h"

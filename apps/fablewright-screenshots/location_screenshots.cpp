@@ -1,6 +1,6 @@
 // The locations editor's windows as an author sees them on the loaded project.
+#include "editor_screenshots.h"
 #include "editors/form_text.h"
-#include "editors/windows/editor_screenshots.h"
 #include "editors/windows/t_change_loc_dlg.h"
 #include "editors/windows/t_enter_number_dlg.h"
 

@@ -1,4 +1,4 @@
-#include "editors/windows/editor_screenshots.h"
+#include "editor_screenshots.h"
 
 #include <gtest/gtest.h>
 
