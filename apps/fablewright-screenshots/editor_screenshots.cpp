@@ -6,15 +6,15 @@
 namespace fw::qt {
 
 // Each family of windows fills and renders its own, in its own file.
-bool SaveVocabularyScreenshots(EditorWindows& windows, const QString& dir);
-bool SaveLocationScreenshots(EditorWindows& windows, const QString& dir);
-bool SaveConnectionScreenshots(EditorWindows& windows, const QString& dir);
-bool SaveObjectScreenshots(EditorWindows& windows, const QString& dir);
-bool SaveMessageAndActionScreenshots(EditorWindows& windows, const QString& dir);
+bool SaveVocabularyScreenshots(const EditorStage& stage);
+bool SaveLocationScreenshots(const EditorStage& stage);
+bool SaveConnectionScreenshots(const EditorStage& stage);
+bool SaveObjectScreenshots(const EditorStage& stage);
+bool SaveMessageAndActionScreenshots(const EditorStage& stage);
 
 namespace {
 
-using Family = bool (*)(EditorWindows&, const QString&);
+using Family = bool (*)(const EditorStage&);
 
 // One line per family.
 const Family kFamilies[] = {
@@ -32,8 +32,12 @@ bool SaveWindowPicture(QWidget* window, const QString& dir) {
 }
 
 bool SaveEditorScreenshots(EditorWindows& windows, const QString& dir) {
+  CameraHost camera(windows.Host(), dir);
+  NullTrace trace;
+  EditorSet editors(windows.project(), camera, trace, camera);
+  const EditorStage stage{windows, camera, editors, dir};
   bool saved = true;
-  for (const Family family : kFamilies) saved = family(windows, dir) && saved;
+  for (const Family family : kFamilies) saved = family(stage) && saved;
   return saved;
 }
 

@@ -1,29 +1,27 @@
 // The locations editor's windows as an author sees them on the loaded project.
+#include <string>
+
 #include "editor_screenshots.h"
-#include "editors/form_text.h"
-#include "editors/windows/t_change_loc_dlg.h"
-#include "editors/windows/t_enter_number_dlg.h"
 
 namespace fw::qt {
 
-bool SaveLocationScreenshots(EditorWindows& windows, const QString& dir) {
-  const Locations& locations = windows.project().locations;
-  QtDialogHost& host = windows.Host();
-  bool saved = SaveWindowPicture(windows.Window("TLocationDlg"), dir);
-
-  fw::TEnterNumberDlg number;
-  number.Prepare("Enter Location number", "Enter the number of the location you wish to change.");
-  TEnterNumberDlg& number_window = host.Dialog<TEnterNumberDlg>();
-  number_window.Present(number, [&] { number_window.Load(number); });
-  saved = SaveWindowPicture(&number_window, dir) && saved;
-
-  fw::TChangeLocDlg text;
-  text.caption = "Modify Location Text";
-  text.location_number = locations.Count() ? std::to_string(locations.At(0).number) : "1";
-  text.memo.text = locations.Count() ? FormText(locations.At(0).text) : "A small room.";
-  TChangeLocDlg& text_window = host.Dialog<TChangeLocDlg>();
-  text_window.Present(text, [&] { text_window.Load(text); });
-  return SaveWindowPicture(&text_window, dir) && saved;
+// The author changes the first location's text: the number dialog as it opens, then the text
+// dialog as the editor fills it, cancelled.
+bool SaveLocationScreenshots(const EditorStage& stage) {
+  const Locations& locations = stage.windows.project().locations;
+  CameraHost& camera = stage.camera;
+  bool saved = SaveWindowPicture(stage.windows.Window("TLocationDlg"), stage.dir);
+  if (locations.Count() == 0) return saved;
+  const std::string first = std::to_string(locations.At(0).number);
+  camera.Next<fw::TEnterNumberDlg>(
+      [first](fw::TEnterNumberDlg& form) {
+        form.number.text = first;
+        return Answer::kOk;
+      },
+      Shot::kAsOpened);
+  camera.Shoot<fw::TChangeLocDlg>(Answer::kCancel);
+  stage.editors.locations.ChngLocClick();
+  return camera.Done() && saved;
 }
 
 }  // namespace fw::qt

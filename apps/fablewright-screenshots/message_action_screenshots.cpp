@@ -1,57 +1,52 @@
 // The messages, internal messages and action tables editors' windows as an author sees them on
 // the loaded project.
+#include <algorithm>
 #include <string>
 
 #include "core/str.h"
 #include "database/condacts.h"
 #include "editor_screenshots.h"
-#include "editors/entry_rules.h"
 #include "editors/form_text.h"
 #include "editors/windows/t_act_dlg.h"
-#include "editors/windows/t_enter_entry_dlg.h"
-#include "editors/windows/t_match_dialog.h"
-#include "editors/windows/t_modify_message.h"
-#include "editors/windows/t_new_entry_dlg.h"
-#include "editors/windows/t_no_more_dlgs.h"
-#include "editors/windows/t_view_info_dlg.h"
 
 namespace fw::qt {
 namespace {
 
-template <typename Window, typename Form>
-bool Picture(QtDialogHost& host, const Form& form, const QString& dir) {
-  Window& window = host.Dialog<Window>();
-  window.Present(form, [&] { window.Load(form); });
-  return SaveWindowPicture(&window, dir);
-}
+// An entry keyed by two words if the project has one, for the dialogs that show one entry;
+// else the first entry with items. With the table that holds it.
+struct Shown {
+  const MGameTable* table = nullptr;
+  const MGameTableEntry* entry = nullptr;
+};
 
-template <typename Window, typename Form>
-bool Notice(QtDialogHost& host, const Form& form, const QString& dir) {
-  Window& window = host.Dialog<Window>();
-  window.Present(form, [] {});
-  return SaveWindowPicture(&window, dir);
-}
-
-// An entry keyed by two words if the project has one, for the dialogs that show one entry.
-const MGameTableEntry* ShownEntry(const ActionTables& tables) {
-  const MGameTableEntry* first = nullptr;
+Shown ShownEntry(const ActionTables& tables) {
+  Shown first;
   for (const MGameTable& table : tables.Tables) {
     for (const MGameTableEntry& entry : table.Table) {
       if (entry.TableEntry.empty()) continue;
-      if (!IsWildcard(entry.Verb) && !IsWildcard(entry.Noun)) return &entry;
-      if (!first) first = &entry;
+      if (!IsWildcard(entry.Verb) && !IsWildcard(entry.Noun)) return {&table, &entry};
+      if (!first.entry) first = {&table, &entry};
     }
   }
   return first;
 }
 
+// How many entries of the table the deletion of this entry's words offers.
+std::size_t MatchesOf(const MGameTable& table, const MGameTableEntry& shown) {
+  return static_cast<std::size_t>(
+      std::count_if(table.Table.begin(), table.Table.end(), [&](const MGameTableEntry& entry) {
+        return entry.Verb == shown.Verb && entry.Noun == shown.Noun && !entry.TableEntry.empty();
+      }));
+}
+
+// The word of an entry's key as the author types it.
 std::string KeyText(const Vocabulary& words, Id value, WordType type) {
   if (value == kAnyWord) return "*";
   if (value == kAnyWordHash) return "#";
-  return words.WordTextOf(value, type);
+  return FormText(words.WordTextOf(value, type));
 }
 
-// The entry as the author would have typed it.
+// The entry as the author would type it.
 std::string EntryText(const MGameTableEntry& entry) {
   std::string text;
   for (const MGameCondAct& item : entry.TableEntry) {
@@ -62,81 +57,117 @@ std::string EntryText(const MGameTableEntry& entry) {
     if (info->data_count > 0) text += Str(' ', item.Data1);
     if (info->data_count > 1) text += Str(' ', item.Data2);
   }
-  return text;
+  return FormText(text);
 }
 
-bool SaveMessagePictures(EditorWindows& windows, const QString& dir) {
-  const Project& project = windows.project();
-  QtDialogHost& host = windows.Host();
-  bool saved = SaveWindowPicture(windows.Window("TMessageDlg"), dir);
-  saved = SaveWindowPicture(windows.Window("TIntMsgDlg"), dir) && saved;
-  saved = Notice<TNoMoreMessagesDlg>(host, fw::TNoMoreMessagesDlg{}, dir) && saved;
-  saved = Notice<TNoMoreIntMsgsDlg>(host, fw::TNoMoreIntMsgsDlg{}, dir) && saved;
+// The verb and noun typed into the entry dialog, then OK.
+std::function<Answer(fw::TNewEntryDlg&)> TypeKey(std::string verb, std::string noun,
+                                                 Answer answer) {
+  return [verb = std::move(verb), noun = std::move(noun), answer](fw::TNewEntryDlg& form) {
+    form.verb_box.text = verb;
+    form.noun_box.text = noun;
+    return answer;
+  };
+}
 
-  fw::TModifyMessage modify;
+// The notices that every message number is taken, on a project whose numbers all are.
+bool PicturesOfFullMessages(CameraHost& camera) {
+  SideProject side(camera);
+  for (std::size_t n = 1; n <= kMaxNumber; ++n) {
+    side.project.messages.Append(MGameMessage{static_cast<Id>(n), "."});
+    side.project.int_messages.AddMessage(static_cast<Id>(n), ".");
+  }
+  camera.Shoot<fw::TNoMoreMessagesDlg>(Answer::kOk);
+  side.editors.messages.NewMessageClick();
+  camera.Shoot<fw::TNoMoreIntMsgsDlg>(Answer::kOk);
+  side.editors.int_messages.NewMsgClick();
+  return camera.Done();
+}
+
+bool SaveMessagePictures(const EditorStage& stage) {
+  const Project& project = stage.windows.project();
+  CameraHost& camera = stage.camera;
+  bool saved = SaveWindowPicture(stage.windows.Window("TMessageDlg"), stage.dir);
+  saved = SaveWindowPicture(stage.windows.Window("TIntMsgDlg"), stage.dir) && saved;
+  saved = PicturesOfFullMessages(camera) && saved;
+
+  // The first internal message opened for a change.
   const IntMessage* message = project.int_messages.MessageAt(0);
-  modify.message_number = message ? Str(message->number) : "1";
-  modify.text.text = message ? FormText(message->text) : "It's dark.";
-  return Picture<TModifyMessage>(host, modify, dir) && saved;
+  if (!message) return saved;
+  camera.Next<fw::TEnterNumberDlg>([number = message->number](fw::TEnterNumberDlg& form) {
+    form.number.SetValue(number);
+    return Answer::kOk;
+  });
+  camera.Shoot<fw::TModifyMessage>(Answer::kCancel);
+  stage.editors.int_messages.ChngMsgClick();
+  return camera.Done() && saved;
 }
 
-bool SaveActionPictures(EditorWindows& windows, const QString& dir) {
-  const Project& project = windows.project();
-  const Vocabulary& words = project.vocabulary;
-  QtDialogHost& host = windows.Host();
-  fw::TActDlg& editor = windows.Editors().actions;
+// The author makes this table the current one.
+void SelectTable(CameraHost& camera, fw::TActDlg& editor, Id number) {
+  camera.Next<fw::TEnterNumberDlg>([number](fw::TEnterNumberDlg& form) {
+    form.number.SetValue(number);
+    return Answer::kOk;
+  });
+  editor.SelTableClick();
+}
+
+// The author starts an entry for the shown entry's words in the current table, typing the
+// entry, and cancels; lists the current table if it has entries; then, in the shown entry's table,
+// asks to delete the entries of its words, answering No to each.
+bool PicturesOfEntries(const EditorStage& stage, const Shown& shown) {
+  const ActionTables& tables = stage.windows.project().tables;
+  const Vocabulary& words = stage.windows.project().vocabulary;
+  CameraHost& camera = stage.camera;
+  fw::TActDlg& editor = stage.editors.actions;
+  const std::string verb = KeyText(words, shown.entry->Verb, kVerb);
+  const std::string noun = KeyText(words, shown.entry->Noun, kNoun);
+
+  camera.Next<fw::TNewEntryDlg>(TypeKey(verb, noun, Answer::kOk), Shot::kAsTyped);
+  camera.Next<fw::TEnterEntryDlg>(
+      [text = EntryText(*shown.entry)](fw::TEnterEntryDlg& form) {
+        form.entry.text = text;
+        return Answer::kCancel;
+      },
+      Shot::kAsTyped);
+  editor.AddEntryClick();
+  bool saved = camera.Done();
+
+  const MGameTable* listed = tables.TableByNumber(tables.CurrentTable);
+  if (listed && !listed->Table.empty()) {
+    camera.Shoot<fw::TViewInfoDlg>(Answer::kOk);
+    editor.ViewEntriesClick();
+    saved = camera.Done() && saved;
+  }
+
+  const Id current = tables.CurrentTable;
+  SelectTable(camera, editor, shown.table->TableNumber);
+  camera.Next<fw::TNewEntryDlg>(TypeKey(verb, noun, Answer::kOk));
+  camera.Shoot<fw::TMatchDialog>(Answer::kNo);
+  for (std::size_t n = 1; n < MatchesOf(*shown.table, *shown.entry); ++n) {
+    camera.Next<fw::TMatchDialog>([](fw::TMatchDialog&) { return Answer::kNo; });
+  }
+  editor.DelEntryClick();
+  SelectTable(camera, editor, current);
+  return camera.Done() && saved;
+}
+
+bool SaveActionPictures(const EditorStage& stage) {
+  const Project& project = stage.windows.project();
+  fw::TActDlg& editor = stage.windows.Editors().actions;
   if (project.tables.GetTableCount() != 0) editor.FormShow();
-  auto* actions = static_cast<TActDlg*>(windows.Window("TActDlg"));
+  auto* actions = static_cast<TActDlg*>(stage.windows.Window("TActDlg"));
   actions->ShowLabels();
-  bool saved = SaveWindowPicture(actions, dir);
-
-  const MGameTableEntry* entry = ShownEntry(project.tables);
-  const MGameTableEntry example{{{FindCondAct("MES"), 1, 0}, {FindCondAct("DONE"), 0, 0}}, 0, 0};
-  if (!entry) entry = &example;
-  const std::string verb = FormText(KeyText(words, entry->Verb, kVerb));
-  const std::string noun = FormText(KeyText(words, entry->Noun, kNoun));
-  const WordTexts texts(words);
-
-  fw::TNewEntryDlg new_entry;
-  new_entry.verb_box.text = verb;
-  new_entry.noun_box.text = noun;
-  saved = Picture<TNewEntryDlg>(host, new_entry, dir) && saved;
-
-  fw::TEnterEntryDlg enter;
-  enter.second_line = Str('"', verb, ' ', noun, '"', " in table ", project.tables.CurrentTable);
-  enter.entry.text = FormText(EntryText(*entry));
-  saved = Picture<TEnterEntryDlg>(host, enter, dir) && saved;
-
-  fw::TMatchDialog match;
-  match.verb = verb;
-  match.noun = noun;
-  for (const std::string& line : EntryListingLines(*entry, texts)) {
-    match.lines.push_back(FormText(line));
-  }
-  saved = Picture<TMatchDialog>(host, match, dir) && saved;
-
-  // The current table's entries, as View Entries lists them.
-  fw::TViewInfoDlg view;
-  view.caption = "View Table Entries";
-  view.first_heading.clear();
-  view.second_heading.clear();
-  if (const MGameTable* table = project.tables.TableByNumber(project.tables.CurrentTable)) {
-    for (const MGameTableEntry& e : table->Table) {
-      for (const std::string& line : EntryListingLines(e, texts)) {
-        view.lines.push_back(FormText(line));
-      }
-      view.lines.emplace_back(" ");
-    }
-  }
-  view.lines.emplace_back("---------------------------------------");
-  return Picture<TViewInfoDlg>(host, view, dir) && saved;
+  const bool saved = SaveWindowPicture(actions, stage.dir);
+  const Shown shown = ShownEntry(project.tables);
+  return shown.entry ? PicturesOfEntries(stage, shown) && saved : saved;
 }
 
 }  // namespace
 
-bool SaveMessageAndActionScreenshots(EditorWindows& windows, const QString& dir) {
-  const bool messages = SaveMessagePictures(windows, dir);
-  return SaveActionPictures(windows, dir) && messages;
+bool SaveMessageAndActionScreenshots(const EditorStage& stage) {
+  const bool messages = SaveMessagePictures(stage);
+  return SaveActionPictures(stage) && messages;
 }
 
 }  // namespace fw::qt
