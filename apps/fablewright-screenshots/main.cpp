@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
   fw::desktop::DesktopProgram program(work.path().toStdString());
   program.Start();
   QApplication::processEvents();
-  bool saved = fw::qt::SaveShellScreenshots(program.host(), program.project().settings, out);
+  bool saved = fw::qt::SaveShellScreenshots(program.host(), program.project(), out);
   saved &= fw::qt::SavePlayScreenshots(program.project(), out);
   saved &= fw::qt::SaveEditorScreenshots(program.editors(), out);
   program.Shutdown();

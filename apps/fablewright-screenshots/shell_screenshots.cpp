@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QPixmap>
 
+#include "shell/main_menu.h"
+#include "shell/misc_options.h"
 #include "shell/windows/about_box.h"
 #include "shell/windows/debug_window.h"
 #include "shell/windows/misc_opt_window.h"
@@ -21,6 +23,46 @@ bool Picture(QWidget& window, const QString& dir) {
   return saved;
 }
 
+// The shell's host for its presenters' pictures: each form they show is drawn in the program's
+// own window and closed as Esc closes it; so are the message boxes.
+class ShellCamera final : public ShellHost, public Prompter {
+ public:
+  ShellCamera(QtShellHost& windows, QString dir) : windows_(windows), dir_(std::move(dir)) {}
+
+  bool Ok() const { return ok_; }
+
+  Answer Show(const MessageBox& box) override {
+    return box.buttons == Buttons::kOk ? Answer::kOk : Answer::kCancel;
+  }
+  Answer Show(MiscOptionsForm& form) override {
+    TMiscOpt* window = windows_.MiscOpt();
+    if (!window) return Failed(form);
+    window->Present(form, [&] { window->Load(form); });
+    ok_ = Picture(*window, dir_) && ok_;
+    return form.cancel_answer;
+  }
+  Answer Show(fw::TAboutBox& form) override {
+    TAboutBox* window = windows_.AboutBox();
+    if (!window) return Failed(form);
+    window->Fill(form);
+    ok_ = Picture(*window, dir_) && ok_;
+    return form.cancel_answer;
+  }
+  void RunModal(ShellWindow) override { ok_ = false; }
+  void SetDebugWindowVisible(bool) override {}
+  void BringMainWindowToFront() override {}
+
+ private:
+  Answer Failed(const Form& form) {
+    ok_ = false;
+    return form.cancel_answer;
+  }
+
+  QtShellHost& windows_;
+  QString dir_;
+  bool ok_ = true;
+};
+
 }  // namespace
 
 bool SaveWindowPicture(QWidget& window, const QString& dir) {
@@ -28,23 +70,16 @@ bool SaveWindowPicture(QWidget& window, const QString& dir) {
   return window.grab().save(path, "PNG");
 }
 
-bool SaveShellScreenshots(QtShellHost& host, const GameSettings& settings, const QString& dir) {
+bool SaveShellScreenshots(QtShellHost& host, Project& project, const QString& dir) {
   bool saved = true;
   if (QWidget* main = host.MainWindow()) saved &= Picture(*main, dir);
   if (TDebugWindow* debug = host.DebugWindow()) saved &= Picture(*debug, dir);
-  if (TAboutBox* about = host.AboutBox()) {
-    about->Fill(fw::TAboutBox{});
-    saved &= Picture(*about, dir);
-  }
-  if (TMiscOpt* misc = host.MiscOpt()) {
-    MiscOptionsForm form;
-    form.start_location.SetValue(settings.StartLocation);
-    form.max_objects.SetValue(settings.MaxObjects);
-    form.max_weight.SetValue(settings.MaxWeight);
-    misc->Fill(form);
-    saved &= Picture(*misc, dir);
-  }
-  return saved;
+  ShellCamera camera(host, dir);
+  TraceLog trace([] { return 0; });
+  fw::TMainMenu menu(project, camera, trace, camera);
+  menu.ShowAbout();
+  menu.MiscBtnClick();
+  return camera.Ok() && saved;
 }
 
 }  // namespace fw::qt
