@@ -7,14 +7,6 @@
 namespace fw::qt {
 namespace {
 
-// The number dialog, answered with this number typed.
-void TypeNumber(CameraHost& camera, Id number) {
-  camera.Next<fw::TEnterNumberDlg>([number](fw::TEnterNumberDlg& form) {
-    form.number.SetValue(number);
-    return Answer::kOk;
-  });
-}
-
 // The author leaves the dialog as it opened.
 template <typename F>
 Answer Escape(F& form) {

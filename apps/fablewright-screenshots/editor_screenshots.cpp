@@ -31,6 +31,15 @@ bool SaveWindowPicture(QWidget* window, const QString& dir) {
   return window->grab().save(QDir(dir).filePath(window->objectName() + ".png"), "PNG");
 }
 
+void TypeNumber(CameraHost& camera, Id number, Shot shot) {
+  camera.Next<fw::TEnterNumberDlg>(
+      [number](fw::TEnterNumberDlg& form) {
+        form.number.SetValue(number);
+        return Answer::kOk;
+      },
+      shot);
+}
+
 bool SaveEditorScreenshots(EditorWindows& windows, const QString& dir) {
   CameraHost camera(windows.Host(), dir);
   NullTrace trace;

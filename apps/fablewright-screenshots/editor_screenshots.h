@@ -20,6 +20,9 @@ bool SaveEditorScreenshots(EditorWindows& windows, const QString& dir);
 // Writes one window's picture as <its objectName>.png into `dir`.
 bool SaveWindowPicture(QWidget* window, const QString& dir);
 
+// The author types this number into the next dialog, the number dialog, and presses OK.
+void TypeNumber(CameraHost& camera, Id number, Shot shot = Shot::kNone);
+
 // What each family of pictures works with: the program's windows, and presenters of their own
 // over the same project, driven by the scripted author.
 struct EditorStage {

@@ -1,6 +1,4 @@
 // The locations editor's windows as an author sees them on the loaded project.
-#include <string>
-
 #include "editor_screenshots.h"
 
 namespace fw::qt {
@@ -12,13 +10,7 @@ bool SaveLocationScreenshots(const EditorStage& stage) {
   CameraHost& camera = stage.camera;
   bool saved = SaveWindowPicture(stage.windows.Window("TLocationDlg"), stage.dir);
   if (locations.Count() == 0) return saved;
-  const std::string first = std::to_string(locations.At(0).number);
-  camera.Next<fw::TEnterNumberDlg>(
-      [first](fw::TEnterNumberDlg& form) {
-        form.number.text = first;
-        return Answer::kOk;
-      },
-      Shot::kAsOpened);
+  TypeNumber(camera, locations.At(0).number, Shot::kAsOpened);
   camera.Shoot<fw::TChangeLocDlg>(Answer::kCancel);
   stage.editors.locations.ChngLocClick();
   return camera.Done() && saved;

@@ -94,10 +94,7 @@ bool SaveMessagePictures(const EditorStage& stage) {
   // The first internal message opened for a change.
   const IntMessage* message = project.int_messages.MessageAt(0);
   if (!message) return saved;
-  camera.Next<fw::TEnterNumberDlg>([number = message->number](fw::TEnterNumberDlg& form) {
-    form.number.SetValue(number);
-    return Answer::kOk;
-  });
+  TypeNumber(camera, message->number);
   camera.Shoot<fw::TModifyMessage>(Answer::kCancel);
   stage.editors.int_messages.ChngMsgClick();
   return camera.Done() && saved;
@@ -105,10 +102,7 @@ bool SaveMessagePictures(const EditorStage& stage) {
 
 // The author makes this table the current one.
 void SelectTable(CameraHost& camera, fw::TActDlg& editor, Id number) {
-  camera.Next<fw::TEnterNumberDlg>([number](fw::TEnterNumberDlg& form) {
-    form.number.SetValue(number);
-    return Answer::kOk;
-  });
+  TypeNumber(camera, number);
   editor.SelTableClick();
 }
 
