@@ -78,9 +78,7 @@ bool PicturesOfTheEditor(const EditorStage& stage) {
         TypeWord(FormText(words.At(words.Count() - 1).text), Answer::kCancel), Shot::kAsTyped);
     editor.DelWordBtnClick();
     saved = camera.Done() && saved;
-  }
 
-  if (words.Count() != 0) {
     camera.Shoot<fw::TViewVcbDlg>(Answer::kOk);
     editor.ViewBtnClick();
     saved = camera.Done() && saved;
@@ -99,7 +97,8 @@ bool PicturesOfTheEditor(const EditorStage& stage) {
 bool PictureOfTheEmergencySave(const EditorStage& stage) {
   SideProject side(stage.camera);
   side.project.vocabulary = stage.windows.project().vocabulary;
-  if (!side.editors.vocabulary.ExitBtnClick()) return false;  // the file is there now
+  // A first save puts the file there, so that the second one must back it up.
+  if (!side.editors.vocabulary.ExitBtnClick()) return false;
   NoBackups files;
   side.project.SetFileLayer(files);
   stage.camera.Shoot<fw::TSaveToEmergencyFileDlg>(Answer::kOk);
