@@ -14,10 +14,10 @@
 
 #include "core/str.h"
 #include "core/trace_sink.h"
+#include "core/windows/form_dialog.h"
 #include "core/windows/message_box_prompter.h"
 #include "database/project.h"
 #include "editors/windows/editor_windows.h"
-#include "editors/windows/form_dialog.h"
 #include "generated_texts.h"
 #include "max_project.h"
 

@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "editors/windows/editor_screenshots.h"
-#include "interpreter/windows/play_screenshots.h"
+#include "editor_screenshots.h"
+#include "play_screenshots.h"
 #include "program.h"
 #include "shell/windows/program_icon.h"
-#include "shell/windows/shell_screenshots.h"
+#include "shell_screenshots.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
   fw::desktop::DesktopProgram program(work.path().toStdString());
   program.Start();
   QApplication::processEvents();
-  bool saved = fw::qt::SaveShellScreenshots(program.host(), program.project().settings, out);
+  bool saved = fw::qt::SaveShellScreenshots(program.host(), program.project(), out);
   saved &= fw::qt::SavePlayScreenshots(program.project(), out);
   saved &= fw::qt::SaveEditorScreenshots(program.editors(), out);
   program.Shutdown();

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/form.h"
 #include "database/locations.h"
-#include "editors/form.h"
 
 namespace fw {
 

@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "core/error.h"
+#include "core/form.h"
 #include "core/ids.h"
 #include "core/prompter.h"
-#include "editors/form.h"
 
 namespace fw {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/form.h"
 #include "database/objects.h"
-#include "editors/form.h"
 
 namespace fw {
 

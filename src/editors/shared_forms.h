@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "editors/form.h"
+#include "core/form.h"
 
 namespace fw {
 

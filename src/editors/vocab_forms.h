@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "editors/form.h"
+#include "core/form.h"
 
 namespace fw {
 

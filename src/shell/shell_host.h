@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/form.h"
 #include "core/prompter.h"
-#include "editors/form.h"
 #include "shell/startup.h"
 
 namespace fw {

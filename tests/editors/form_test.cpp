@@ -1,6 +1,6 @@
 // How the forms' fields read back: spin fields as the spin control reads them, texts as the
 // files will hold them.
-#include "editors/form.h"
+#include "core/form.h"
 
 #include <gtest/gtest.h>
 

@@ -42,7 +42,7 @@ QPushButton* EditorWindow::NewLargeButton(const QString& name, const QString& te
 }
 
 void EditorWindow::LayOutMenu(std::initializer_list<std::initializer_list<QPushButton*>> rows,
-                              QPushButton* exit) {
+                              QPushButton* exit, QWidget* bottom_left) {
   auto* grid = new QGridLayout;
   QWidget* previous = nullptr;
   int row = 0;
@@ -55,8 +55,13 @@ void EditorWindow::LayOutMenu(std::initializer_list<std::initializer_list<QPushB
     }
     ++row;
   }
-  if (previous) setTabOrder(previous, exit);
   auto* bottom = new QHBoxLayout;
+  if (bottom_left) {
+    if (previous) setTabOrder(previous, bottom_left);
+    previous = bottom_left;
+    bottom->addWidget(bottom_left);
+  }
+  if (previous) setTabOrder(previous, exit);
   bottom->addStretch();
   bottom->addWidget(exit);
   auto* layout = new QVBoxLayout(this);

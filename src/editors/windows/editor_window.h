@@ -23,9 +23,10 @@ class EditorWindow : public QDialog {
   QPushButton* NewButton(const QString& name, const QString& text, std::function<void()> click);
   QPushButton* NewLargeButton(const QString& name, const QString& text,
                               std::function<void()> click);
-  // Lays the large buttons out in rows and `exit` at the bottom right; Tab goes row by row.
+  // Lays the large buttons out in rows and `exit` at the bottom right, with `bottom_left`, if
+  // any, across from it; Tab goes row by row, then to `bottom_left` and `exit`.
   void LayOutMenu(std::initializer_list<std::initializer_list<QPushButton*>> rows,
-                  QPushButton* exit);
+                  QPushButton* exit, QWidget* bottom_left = nullptr);
   // Where the focus goes each time the window is shown.
   void SetFirstFocus(QWidget* widget) { first_focus_ = widget; }
 

@@ -9,7 +9,7 @@
 #include <QString>
 #include <string_view>
 
-#include "editors/form.h"
+#include "core/form.h"
 
 namespace fw::qt {
 

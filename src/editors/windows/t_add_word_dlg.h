@@ -3,8 +3,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "core/windows/form_dialog.h"
 #include "editors/vocab_forms.h"
-#include "editors/windows/form_dialog.h"
 #include "editors/windows/form_widgets.h"
 
 namespace fw::qt {

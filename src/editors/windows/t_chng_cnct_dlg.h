@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <array>
 
+#include "core/windows/form_dialog.h"
 #include "editors/connection_forms.h"
-#include "editors/windows/form_dialog.h"
 #include "editors/windows/form_widgets.h"
 
 namespace fw::qt {

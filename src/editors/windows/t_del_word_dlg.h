@@ -2,8 +2,8 @@
 
 #include <QLineEdit>
 
+#include "core/windows/form_dialog.h"
 #include "editors/vocab_forms.h"
-#include "editors/windows/form_dialog.h"
 
 namespace fw::qt {
 

@@ -2,8 +2,8 @@
 
 #include <QLabel>
 
+#include "core/windows/form_dialog.h"
 #include "editors/shared_forms.h"
-#include "editors/windows/form_dialog.h"
 #include "editors/windows/form_widgets.h"
 
 namespace fw::qt {

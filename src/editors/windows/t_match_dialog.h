@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
+#include "core/windows/form_dialog.h"
 #include "editors/action_forms.h"
-#include "editors/windows/form_dialog.h"
 
 namespace fw::qt {
 

@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "core/windows/form_dialog.h"
 #include "editors/message_forms.h"
-#include "editors/windows/form_dialog.h"
 
 namespace fw::qt {
 

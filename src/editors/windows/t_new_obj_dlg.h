@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "core/windows/form_dialog.h"
 #include "editors/object_forms.h"
-#include "editors/windows/form_dialog.h"
 #include "editors/windows/form_widgets.h"
 
 namespace fw::qt {

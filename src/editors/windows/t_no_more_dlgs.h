@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "core/windows/form_dialog.h"
 #include "editors/message_forms.h"
-#include "editors/windows/form_dialog.h"
 
 namespace fw::qt {
 

@@ -2,8 +2,8 @@
 
 #include <QLabel>
 
+#include "core/windows/form_dialog.h"
 #include "editors/action_forms.h"
-#include "editors/windows/form_dialog.h"
 #include "editors/windows/line_list.h"
 
 namespace fw::qt {

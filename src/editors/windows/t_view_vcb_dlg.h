@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/windows/form_dialog.h"
 #include "editors/vocab_forms.h"
-#include "editors/windows/form_dialog.h"
 #include "editors/windows/line_list.h"
 
 namespace fw::qt {

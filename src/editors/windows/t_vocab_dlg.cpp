@@ -1,9 +1,5 @@
 #include "editors/windows/t_vocab_dlg.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
-
 #include "core/windows/widget_names.h"
 
 namespace fw::qt {
@@ -22,23 +18,7 @@ TVocabDlg::TVocabDlg(fw::TVocabDlg& editor, QWidget* parent)
   auto_save_->setChecked(editor_.auto_save);
   connect(auto_save_, &QCheckBox::toggled, this, [this](bool on) { editor_.auto_save = on; });
 
-  auto* grid = new QGridLayout;
-  grid->addWidget(new_word, 0, 0);
-  grid->addWidget(view, 0, 1);
-  grid->addWidget(del_word, 1, 0);
-  auto* bottom = new QHBoxLayout;
-  bottom->addWidget(auto_save_);
-  bottom->addStretch();
-  bottom->addWidget(exit);
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(grid);
-  layout->addSpacing(8);
-  layout->addLayout(bottom);
-
-  setTabOrder(new_word, view);
-  setTabOrder(view, del_word);
-  setTabOrder(del_word, auto_save_);
-  setTabOrder(auto_save_, exit);
+  LayOutMenu({{new_word, view}, {del_word}}, exit, auto_save_);
   SetFirstFocus(new_word);
 }
 

@@ -10,7 +10,6 @@
 #include "core/windows/qt_text.h"
 #include "core/windows/widget_names.h"
 #include "shell/windows/program_icon.h"
-#include "shell/windows/window_place.h"
 
 namespace fw::qt {
 namespace {
@@ -30,7 +29,7 @@ QSpinBox* SpinField(const char* name, const NumberField& field, QWidget* parent)
   return spin;
 }
 
-void Load(QSpinBox* spin, const NumberField& field) {
+void LoadSpin(QSpinBox* spin, const NumberField& field) {
   spin->setValue(static_cast<int>(field.Value()));
   spin->setEnabled(field.enabled);
   spin->setReadOnly(field.read_only);
@@ -38,8 +37,7 @@ void Load(QSpinBox* spin, const NumberField& field) {
 
 }  // namespace
 
-TMiscOpt::TMiscOpt(QWidget* parent) : QDialog(parent) {
-  SetNames(this, QStringLiteral("TMiscOpt"));
+TMiscOpt::TMiscOpt(QWidget* parent) : FormDialog(QStringLiteral("TMiscOpt"), OwnLayout{}, parent) {
   setWindowIcon(ProgramIcon());
   const MiscOptionsForm blank;
   start_ = SpinField("StartLocBox", blank.start_location, this);
@@ -57,10 +55,11 @@ TMiscOpt::TMiscOpt(QWidget* parent) : QDialog(parent) {
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
   SetNames(ok, QStringLiteral("OkBtn"));
-  SetNames(buttons->button(QDialogButtonBox::Cancel), QStringLiteral("CancelBtn"));
-  ok->setDefault(true);
-  connect(ok, &QPushButton::clicked, this, &TMiscOpt::OkBtnClick);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel);
+  SetNames(cancel, QStringLiteral("CancelBtn"));
+  UseButton(Answer::kOk, ok);
+  UseButton(Answer::kCancel, cancel);
+  SetFirstFocus(start_);
 
   // The settings' groups one under the other, the font's with its button beside it.
   auto* layout = new QGridLayout(this);
@@ -73,32 +72,27 @@ TMiscOpt::TMiscOpt(QWidget* parent) : QDialog(parent) {
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void TMiscOpt::Fill(const MiscOptionsForm& form) {
-  setWindowTitle(FromForm(form.caption));
-  Load(start_, form.start_location);
-  Load(max_objects_, form.max_objects);
-  Load(max_weight_, form.max_weight);
-  CenterOnScreen(*this);
+void TMiscOpt::Load(const MiscOptionsForm& form) {
+  LoadSpin(start_, form.start_location);
+  LoadSpin(max_objects_, form.max_objects);
+  LoadSpin(max_weight_, form.max_weight);
+}
+
+void TMiscOpt::Store(MiscOptionsForm& form) {
+  // A half-typed number counts as the spin field shows it once the focus leaves.
+  for (QSpinBox* spin : {start_, max_objects_, max_weight_}) spin->interpretText();
+  form.start_location.SetValue(start_->value());
+  form.max_objects.SetValue(max_objects_->value());
+  form.max_weight.SetValue(max_weight_->value());
 }
 
 Answer TMiscOpt::Run(MiscOptionsForm& form) {
-  form_ = &form;
-  Fill(form);
-  start_->setFocus();
-  start_->selectAll();
-  const int result = exec();
-  form_ = nullptr;
-  return result == QDialog::Accepted ? Answer::kOk : form.cancel_answer;
-}
-
-void TMiscOpt::OkBtnClick() {
-  // A half-typed number counts as the spin field shows it once the focus leaves.
-  for (QSpinBox* spin : {start_, max_objects_, max_weight_}) spin->interpretText();
-  form_->start_location.SetValue(start_->value());
-  form_->max_objects.SetValue(max_objects_->value());
-  form_->max_weight.SetValue(max_weight_->value());
-  if (form_->on_ok && !form_->on_ok()) return;
-  accept();
+  // The starting location is selected, ready to be typed over.
+  const auto load = [&] {
+    Load(form);
+    start_->selectAll();
+  };
+  return FormDialog::Run(form, load, [&] { Store(form); });
 }
 
 }  // namespace fw::qt

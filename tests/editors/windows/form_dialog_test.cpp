@@ -1,4 +1,4 @@
-#include "editors/windows/form_dialog.h"
+#include "core/windows/form_dialog.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <algorithm>
@@ -10,8 +9,6 @@
 #include <vector>
 
 #include "core/file_io.h"
-#include "core/scratch_dir.h"
-#include "interpreter/windows/play_screenshots.h"
 #include "interpreter/windows/play_window_fixture.h"
 #include "project_loader.h"
 #include "transcript.h"
@@ -165,17 +162,6 @@ TEST(SampleWalkthrough, TheDesktopsCloseDuringTheOpeningsKeyBoxComesAfterTheOpen
   EXPECT_FALSE(play.Window().isVisible());
   ASSERT_FALSE(play.Shown().empty());
   EXPECT_EQ(play.Shown().back(), "What next?") << "the opening ran to its end";
-}
-
-TEST(SampleWalkthrough, ScreenshotsOfTheWindowMidGameAndItsThreeBoxes) {
-  const std::unique_ptr<Project> project = SampleProject();
-  ScratchDir dir;
-  ASSERT_TRUE(fw::qt::SavePlayScreenshots(*project, QString::fromStdString(dir.path().string())));
-  const QImage window((dir / "TTestUnit.png").c_str());
-  EXPECT_EQ(window.size(), QSize(619, 441));
-  for (const char* box : {"TTestUnit-QUIT.png", "TTestUnit-END.png", "TTestUnit-ANYKEY.png"}) {
-    EXPECT_FALSE(QImage((dir / box).c_str()).isNull()) << box;
-  }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "editors/windows/form_dialog.h"
+#include "core/windows/form_dialog.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -60,9 +60,18 @@ FormDialog::FormDialog(const QString& class_name, QWidget* parent) : QDialog(par
     button->setAutoDefault(false);
     button->hide();
     button_row_->addWidget(button);
-    connect(button, &QPushButton::clicked, this, [this, a = look.answer] { Pressed(a); });
-    buttons_[look.answer] = button;
+    UseButton(look.answer, button);
   }
+}
+
+FormDialog::FormDialog(const QString& class_name, OwnLayout, QWidget* parent) : QDialog(parent) {
+  SetNames(this, class_name);
+  setModal(true);
+}
+
+void FormDialog::UseButton(Answer answer, QPushButton* button) {
+  connect(button, &QPushButton::clicked, this, [this, answer] { Pressed(answer); });
+  buttons_[answer] = button;
 }
 
 QPushButton* FormDialog::Button(Answer answer) { return buttons_.at(answer); }

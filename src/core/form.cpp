@@ -1,4 +1,4 @@
-#include "editors/form.h"
+#include "core/form.h"
 
 #include <charconv>
 #include <limits>

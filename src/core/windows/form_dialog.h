@@ -7,7 +7,7 @@
 #include <functional>
 #include <map>
 
-#include "editors/form.h"
+#include "core/form.h"
 
 namespace fw::qt {
 
@@ -22,6 +22,11 @@ class FormDialog : public QDialog {
  public:
   // `class_name` names the window for automation, as every window is named.
   FormDialog(const QString& class_name, QWidget* parent = nullptr);
+
+  // For a dialog that lays itself out, its buttons among its own controls: no body and no row
+  // of buttons are made, and the dialog hands its buttons over with UseButton.
+  struct OwnLayout {};
+  FormDialog(const QString& class_name, OwnLayout, QWidget* parent = nullptr);
 
   // Shows the form until the author answers; `load` fills the controls from the form, `store`
   // writes the author's input back into it.
@@ -39,8 +44,10 @@ class FormDialog : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
-  // Where the dialog's own controls go, above the buttons.
+  // Where the dialog's own controls go, above the buttons (none for an OwnLayout dialog).
   QVBoxLayout* Body() { return body_; }
+  // Makes one of an OwnLayout dialog's buttons the one that answers `answer`.
+  void UseButton(Answer answer, QPushButton* button);
   // Whether the title bar has a close box (it has one unless a dialog says otherwise).
   void SetCloseBox(bool shown);
   // Where the focus goes each time the dialog is shown, and again when the OK handler keeps it
@@ -53,8 +60,8 @@ class FormDialog : public QDialog {
   void FocusFirst();
   void CentreOnScreen();
 
-  QVBoxLayout* body_;
-  QHBoxLayout* button_row_;
+  QVBoxLayout* body_ = nullptr;
+  QHBoxLayout* button_row_ = nullptr;
   std::map<Answer, QPushButton*> buttons_;
   QWidget* first_focus_ = nullptr;
   Form* form_ = nullptr;

@@ -1,4 +1,4 @@
-#include "interpreter/windows/play_screenshots.h"
+#include "play_screenshots.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "database/game_settings.h"
+#include "database/project.h"
 #include "shell/windows/qt_shell_host.h"
 
 namespace fw::qt {
@@ -12,7 +12,8 @@ namespace fw::qt {
 bool SaveWindowPicture(QWidget& window, const QString& dir);
 
 // Pictures of the application shell's windows as the author sees them: the main window and the
-// debug window as they stand, the About box, and the options showing `settings`.
-bool SaveShellScreenshots(QtShellHost& host, const GameSettings& settings, const QString& dir);
+// debug window as they stand, and the About box and the options as their presenters fill them
+// for `project`.
+bool SaveShellScreenshots(QtShellHost& host, Project& project, const QString& dir);
 
 }  // namespace fw::qt

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <string>
 
-#include "editors/windows/editor_screenshots.h"
+#include "editor_screenshots.h"
 #include "editors/windows/editor_window_fixture.h"
 
 namespace fw {
