@@ -35,7 +35,10 @@ DesktopProgram::DesktopProgram(std::filesystem::path dir)
       menu_(project_, prompter_, trace_, host_),
       editors_(project_, prompter_, trace_) {
   for (const auto& [button, window] : kEditorOpeners) {
-    host_.SetOpener(button, [this, window] { editors_.RunModal(window); });
+    host_.SetOpener(button, [this, window] {
+      editors_.RunModal(window);
+      AfterModal();
+    });
   }
   modal_closer_.setInterval(0);
   QObject::connect(&modal_closer_, &QTimer::timeout, [this] { CloseModalWindow(); });
@@ -53,16 +56,10 @@ void DesktopProgram::Start() {
     const Status loaded = project_.Load(*row.load, prompter_);
     if (!loaded) ReportError(prompter_, loaded.error().text);
   }
-  if (main_ && !run_over_) main_->show();
-}
-
-template <typename Window, typename... Args>
-Window* DesktopProgram::Own(std::string_view name, Args&&... args) {
-  auto window = std::make_unique<Window>(std::forward<Args>(args)...);
-  Window* const raw = window.get();
-  windows_.push_back(std::move(window));
-  created_.push_back(name);
-  return raw;
+  if (main_ && !run_over_) {
+    main_->show();
+    ShowWorkbenchAsKept();
+  }
 }
 
 void DesktopProgram::CreateShellWindow(std::string_view window) {
@@ -86,7 +83,10 @@ void DesktopProgram::CreateEditorWindow(std::string_view window) {
 
 void DesktopProgram::CreatePlayWindow(std::string_view window) {
   qt::TTestUnit* play = Own<qt::TTestUnit>(window, project_, trace_, main_);
-  host_.SetOpener(ShellWindow::kPlay, [play] { play->Run(); });
+  host_.SetOpener(ShellWindow::kPlay, [this, play] {
+    play->Run();
+    AfterModal();
+  });
 }
 
 void DesktopProgram::Run() {
@@ -141,6 +141,8 @@ void DesktopProgram::Shutdown() {
   host_ = qt::QtShellHost{};
   debug_ = nullptr;
   main_ = nullptr;
+  workbench_ = nullptr;
+  after_modal_ = nullptr;
   while (!windows_.empty()) windows_.pop_back();
 }
 

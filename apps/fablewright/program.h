@@ -4,10 +4,12 @@
 #include <QTimer>
 #include <QWidget>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
 
+#include "analysis/open_target.h"
 #include "core/windows/message_box_prompter.h"
 #include "database/project.h"
 #include "editors/windows/editor_windows.h"
@@ -19,6 +21,10 @@
 #include "shell/windows/main_menu_window.h"
 #include "shell/windows/misc_opt_window.h"
 #include "shell/windows/qt_shell_host.h"
+
+namespace fw::qt {
+class TWorkbench;
+}  // namespace fw::qt
 
 namespace fw::desktop {
 
@@ -54,6 +60,10 @@ class DesktopProgram {
   void CreateEditorWindow(std::string_view window);
   // The play window, which the Test button opens.
   void CreatePlayWindow(std::string_view window);
+  // The workbench, made after every window of the Parts (workbench_hookup.cpp).
+  void CreateWorkbenchWindow(std::string_view window);
+  // Shows and hides the workbench, as its key in the main window does; kept between runs.
+  void ToggleWorkbench();
 
   Project& project() { return project_; }
   TraceLog& trace() { return trace_; }
@@ -62,6 +72,7 @@ class DesktopProgram {
   qt::EditorWindows& editors() { return editors_; }
   qt::TMainMenu* main_window() const { return main_; }
   qt::TDebugWindow* debug_window() const { return debug_; }
+  qt::TWorkbench* workbench() const { return workbench_; }
   // The windows created so far, by class name, in order.
   const std::vector<std::string_view>& created() const { return created_; }
 
@@ -70,6 +81,13 @@ class DesktopProgram {
   Window* Own(std::string_view name, Args&&... args);
   void EndRun();
   void CloseModalWindow();
+  void ShowWorkbenchAsKept();
+  void RefreshWorkbench();
+  void OpenFromWorkbench(const OpenTarget& target);
+  // Runs after every editor window and test game the main window opened has closed.
+  void AfterModal() {
+    if (after_modal_) after_modal_();
+  }
 
   Project project_;
   QtPrompter prompter_;
@@ -79,6 +97,8 @@ class DesktopProgram {
   qt::EditorWindows editors_;
   qt::TMainMenu* main_ = nullptr;
   qt::TDebugWindow* debug_ = nullptr;
+  qt::TWorkbench* workbench_ = nullptr;
+  std::function<void()> after_modal_;
   QEventLoop* loop_ = nullptr;
   bool run_over_ = false;
   bool shut_down_ = false;
@@ -87,5 +107,15 @@ class DesktopProgram {
   // Last, so the windows go before what they refer to.
   std::vector<std::unique_ptr<QWidget>> windows_;
 };
+
+// Keeps a window made now until shutdown.
+template <typename Window, typename... Args>
+Window* DesktopProgram::Own(std::string_view name, Args&&... args) {
+  auto window = std::make_unique<Window>(std::forward<Args>(args)...);
+  Window* const raw = window.get();
+  windows_.push_back(std::move(window));
+  created_.push_back(name);
+  return raw;
+}
 
 }  // namespace fw::desktop

@@ -17,13 +17,17 @@ void CreatePlayWindow(DesktopProgram& program, std::string_view window) {
   program.CreatePlayWindow(window);
 }
 
+void CreateWorkbenchWindow(DesktopProgram& program, std::string_view window) {
+  program.CreateWorkbenchWindow(window);
+}
+
 constexpr auto kShell = &CreateShellWindow;
 constexpr auto kEditor = &CreateEditorWindow;
 using PF = ProjectFile;
 
 }  // namespace
 
-const std::array<WindowRow, 28> kWindowRows = {{
+const std::array<WindowRow, 29> kWindowRows = {{
     {"TMainMenu", kShell, PF::kSettings, PF::kSettings},
     {"TAddWordDlg", kEditor, {}, {}},
     {"TAboutBox", kShell, {}, {}},
@@ -52,6 +56,8 @@ const std::array<WindowRow, 28> kWindowRows = {{
     {"TMiscOpt", kShell, {}, {}},
     {"TMatchDialog", kEditor, {}, {}},
     {"TSaveToEmergencyFileDlg", kEditor, {}, {}},
+    // Not one of the Parts' windows: the overview beside them, made once they all exist.
+    {"TWorkbench", &CreateWorkbenchWindow, {}, {}},
 }};
 
 }  // namespace fw::desktop

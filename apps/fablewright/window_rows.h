@@ -20,6 +20,6 @@ struct WindowRow {
   std::optional<ProjectFile> save;
 };
 
-extern const std::array<WindowRow, 28> kWindowRows;
+extern const std::array<WindowRow, 29> kWindowRows;
 
 }  // namespace fw::desktop
