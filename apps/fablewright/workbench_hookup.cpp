@@ -38,9 +38,9 @@ void DesktopProgram::CreateWorkbenchWindow(std::string_view window) {
 
 void DesktopProgram::ShowWorkbenchAsKept() {
   if (workbench_ == nullptr || !Settings().value(kVisibleSetting, true).toBool()) return;
-  RefreshWorkbench();
   if (main_) workbench_->PlaceBeside(*main_, debug_);
   workbench_->show();
+  RefreshWorkbench();
   // Not every platform honours showing without activating; the main window keeps the focus.
   if (main_) main_->activateWindow();
 }
@@ -53,10 +53,10 @@ void DesktopProgram::ToggleWorkbench() {
     workbench_->hide();
     return;
   }
-  RefreshWorkbench();
   if (main_) workbench_->PlaceBeside(*main_, debug_);
   workbench_->show();
   workbench_->raise();
+  RefreshWorkbench();
 }
 
 void DesktopProgram::RefreshWorkbench() {

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "analysis/windows/index_pane.h"
 #include "analysis/windows/map_view.h"
@@ -59,21 +60,26 @@ void TWorkbench::Open(const OpenTarget& target) {
 void TWorkbench::PlaceBeside(const QWidget& beside, const QWidget* avoid) {
   const QScreen* screen = beside.screen() ? beside.screen() : QGuiApplication::primaryScreen();
   if (screen == nullptr) return;
-  const QRect room = screen->availableGeometry();
-  const QRect next = beside.frameGeometry();
-  QRect place(QPoint(next.right() + 1, next.top()), size());
-  // Clear of the debug window: below it, when it stands where the workbench would.
-  if (avoid != nullptr && avoid->isVisible() && place.intersects(avoid->frameGeometry())) {
-    place.moveTop(avoid->frameGeometry().bottom() + 1);
+  QRect room = screen->availableGeometry();
+  // The debug window keeps its column at the screen's edge.
+  if (avoid != nullptr && avoid->isVisible()) {
+    const QRect debug = avoid->frameGeometry();
+    if (debug.center().x() < room.center().x()) {
+      room.setLeft(std::max(room.left(), debug.right() + 1));
+    } else {
+      room.setRight(std::min(room.right(), debug.left() - 1));
+    }
   }
-  place.setWidth(std::min(place.width(), room.width()));
-  place.setHeight(std::min(place.height(), room.height()));
-  if (place.right() > room.right()) place.moveRight(room.right());
-  if (place.bottom() > room.bottom()) place.moveBottom(room.bottom());
-  if (place.left() < room.left()) place.moveLeft(room.left());
-  if (place.top() < room.top()) place.moveTop(room.top());
-  resize(place.size());
-  move(place.topLeft());
+  const QRect next = beside.frameGeometry();
+  // Its own frame may not exist before it is first shown; the main window's is the same.
+  const QSize frame = beside.frameGeometry().size() - beside.geometry().size();
+  const int width = std::min(size().width() + frame.width(), room.width());
+  const int height = std::min(size().height() + frame.height(), room.height());
+  // Right of the main window where there is room; else as far right as it fits.
+  const int left = std::clamp(next.right() + 1, room.left(), room.right() + 1 - width);
+  const int top = std::clamp(next.top(), room.top(), room.bottom() + 1 - height);
+  resize(width - frame.width(), height - frame.height());
+  move(left, top);
 }
 
 }  // namespace fw::qt
