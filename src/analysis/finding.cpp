@@ -1,5 +1,8 @@
 #include "analysis/finding.h"
 
+#include <array>
+#include <utility>
+
 #include <algorithm>
 
 #include "core/str.h"
@@ -60,9 +63,17 @@ std::string FindingLine(const Finding& f) {
              ": ", f.message);
 }
 
+// Three kinds of finding: one pass counts them and one moves each into its place, which keeps
+// the order within each kind as a stable sort would, without its log n rounds of moves.
 void SortBySeverity(std::vector<Finding>& findings) {
-  std::stable_sort(findings.begin(), findings.end(),
-                   [](const Finding& a, const Finding& b) { return a.severity < b.severity; });
+  constexpr std::size_t kKinds = static_cast<std::size_t>(Severity::kNote) + 1;
+  std::array<std::size_t, kKinds> next{};
+  for (const Finding& f : findings) ++next[static_cast<std::size_t>(f.severity)];
+  std::size_t start = 0;
+  for (std::size_t& n : next) start += std::exchange(n, start);
+  std::vector<Finding> sorted(findings.size());
+  for (Finding& f : findings) sorted[next[static_cast<std::size_t>(f.severity)]++] = std::move(f);
+  findings = std::move(sorted);
 }
 
 FindingCounts CountFindings(const std::vector<Finding>& findings) {

@@ -12,6 +12,9 @@
 namespace fw::qt {
 namespace {
 
+// The part of the index below which a search looks only at the rows already found.
+constexpr std::size_t kNarrowShare = 8;
+
 // Enter in a list opens its current row, as a double-click does.
 class EnterOpens final : public QObject {
  public:
@@ -88,8 +91,10 @@ void IndexPane::ApplyFilter() {
     shown_.clear();
     shown_for_.clear();
   } else {
-    // One more letter typed narrows what is shown; anything else searches afresh.
-    const bool narrower = !shown_for_.empty() && query->find(shown_for_) != std::string::npos;
+    // One more letter typed narrows what is shown; anything else searches afresh. Row by row
+    // is slower than one run through the whole buffer, so only a short list is narrowed.
+    const bool narrower = !shown_for_.empty() && query->find(shown_for_) != std::string::npos &&
+                          shown_.size() < search_->Count() / kNarrowShare;
     shown_ = narrower ? search_->Refine(*query, shown_) : search_->Filter(*query);
     shown_for_ = *query;
   }

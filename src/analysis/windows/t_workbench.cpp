@@ -43,14 +43,27 @@ TWorkbench::TWorkbench(const Project& project, QWidget* parent)
     Open(OpenTarget{OpenDialog::kConnections, room, 0});
   };
   resize(kFirstSize);
+  connect(panes_, &QTabWidget::currentChanged, this, [this] { RefreshShownPane(); });
 }
 
 void TWorkbench::Refresh(const std::vector<Finding>& reported) {
-  index_->Refresh(project_);
   problems_->Refresh(project_, reported);
   panes_->setTabText(kProblemsTab,
                      problems_->Title().replace(QLatin1String("Problems"), tr("&Problems")));
-  map_->SetMap(BuildWorldMap(project_, false));
+  index_stale_ = true;
+  map_stale_ = true;
+  RefreshShownPane();
+}
+
+void TWorkbench::RefreshShownPane() {
+  const int shown = panes_->currentIndex();
+  if (shown == kIndexTab && index_stale_) {
+    index_->Refresh(project_);
+    index_stale_ = false;
+  } else if (shown == kMapTab && map_stale_) {
+    map_->SetMap(BuildWorldMap(project_, false));
+    map_stale_ = false;
+  }
 }
 
 void TWorkbench::Open(const OpenTarget& target) {

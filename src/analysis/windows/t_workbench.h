@@ -41,12 +41,17 @@ class TWorkbench final : public QWidget {
 
  private:
   void Open(const OpenTarget& target);
+  // The index and the map are read when they come into view, the problems (whose counts the
+  // tab shows) at every refresh.
+  void RefreshShownPane();
 
   const Project& project_;
   QTabWidget* panes_;
   IndexPane* index_;
   ProblemsPane* problems_;
   MapView* map_;
+  bool index_stale_ = true;
+  bool map_stale_ = true;
 };
 
 }  // namespace fw::qt

@@ -64,6 +64,7 @@ TEST_F(WorkbenchTest, IsMadeLastShownBesideTheMainWindowAndGoesFirstAtShutdown) 
       << program->debug_window()->frameGeometry().width();
   EXPECT_FALSE(bench.frameGeometry().intersects(program->debug_window()->frameGeometry()));
   EXPECT_EQ(bench.Panes().tabText(1), QStringLiteral("&Problems (0 errors, 0 warnings, 0 notes)"));
+  bench.Panes().setCurrentIndex(2);  // the map is read when it comes into view
   EXPECT_EQ(bench.Map().Map().rooms.size(), 9u);
 
   // The key hides it, and it stays hidden at the next start.
