@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "analysis/windows/workbench_screenshots.h"
 #include "editors/windows/editor_screenshots.h"
 #include "interpreter/windows/play_screenshots.h"
 #include "program.h"
@@ -52,6 +53,9 @@ int main(int argc, char** argv) {
   bool saved = fw::qt::SaveShellScreenshots(program.host(), program.project().settings, out);
   saved &= fw::qt::SavePlayScreenshots(program.project(), out);
   saved &= fw::qt::SaveEditorScreenshots(program.editors(), out);
+  if (fw::qt::TWorkbench* workbench = program.workbench()) {
+    saved &= fw::qt::SaveWorkbenchScreenshots(*workbench, out);
+  }
   program.Shutdown();
   if (!saved) std::fprintf(stderr, "fablewright-screenshots: a picture could not be saved\n");
   return saved ? 0 : 1;

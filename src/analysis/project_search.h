@@ -35,7 +35,8 @@ struct IndexRow {
 RecordRef IndexRecord(const IndexRow& row);
 
 // Every record of the project in one list, grouped by collection, each with a line to show and
-// the whole of its text to search: words (text, type, value), locations, objects (number, short
+// the whole of its text to search: words (text, type, value), locations (by the words that tell
+// them apart, RoomLabels), objects (number, short
 // name, starting place), messages, internal messages, tables, their entries in the condact
 // language, and connections (location, direction word, destination).
 class ProjectSearch {

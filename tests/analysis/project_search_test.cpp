@@ -55,7 +55,7 @@ TEST(ProjectSearch, ListsEveryRecordGroupedByCollection) {
   const std::vector<std::string> all = Lines(search, search.Filter(""));
   ASSERT_EQ(all.size(), 13u);
   EXPECT_EQ(all[0], "word NORTH: Noun 1");
-  EXPECT_EQ(all[4], "location 1: You are in the lighthouse.\x85");
+  EXPECT_EQ(all[4], "location 1: lighthouse. The lamp room is\x85");
   EXPECT_EQ(all[6], "object 1: a brass lamp, at 2");
   EXPECT_EQ(all[7], "message 7: The keeper waves.");
   EXPECT_EQ(all[8], "internal message 3: I don't understand.");
@@ -73,7 +73,7 @@ TEST(ProjectSearch, FiltersOnTextNumberAndWordsIgnoringCase) {
   };
   const std::vector<Case> cases = {
       // A word past the first words of the text still finds the room.
-      {"LAMP ROOM", {"location 1: You are in the lighthouse.\x85"}},
+      {"LAMP ROOM", {"location 1: lighthouse. The lamp room is\x85"}},
       // The object is found by its description and by its noun.
       {"gleams", {"object 1: a brass lamp, at 2"}},
       {"keeper", {"message 7: The keeper waves."}},
