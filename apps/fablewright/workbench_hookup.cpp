@@ -1,6 +1,7 @@
 // The workbench in the desktop program: made after the last of the Parts' windows, shown beside
 // the main window, opening the editors at a record and read again whenever an editor window, a
 // dialog it opened or a test game closes. Everything the program does for it is here.
+#include <QEvent>
 #include <QKeySequence>
 #include <QSettings>
 #include <QShortcut>
@@ -20,6 +21,16 @@ QSettings Settings() {
   return QSettings(QStringLiteral("Fablewright"), QStringLiteral("Fablewright"));
 }
 
+// Closed from its title bar, it stays closed at the next start, as the key would leave it.
+class CloseKept final : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Close) Settings().setValue(kVisibleSetting, false);
+    return QObject::eventFilter(watched, event);
+  }
+};
+
 }  // namespace
 
 void DesktopProgram::CreateWorkbenchWindow(std::string_view window) {
@@ -27,6 +38,7 @@ void DesktopProgram::CreateWorkbenchWindow(std::string_view window) {
   // It stands beside the main window and never takes the focus from it by showing.
   workbench_->setAttribute(Qt::WA_ShowWithoutActivating);
   workbench_->on_open = [this](const OpenTarget& target) { OpenFromWorkbench(target); };
+  workbench_->installEventFilter(new CloseKept(workbench_));
   after_modal_ = [this] { RefreshWorkbench(); };
   for (QWidget* owner : {static_cast<QWidget*>(main_), static_cast<QWidget*>(workbench_)}) {
     if (owner == nullptr) continue;

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTest>
@@ -76,7 +77,16 @@ TEST_F(WorkbenchTest, IsMadeLastShownBesideTheMainWindowAndGoesFirstAtShutdown) 
   EXPECT_FALSE(Bench().isVisible());
   QTest::keyClick(program->main_window(), Qt::Key_F12);
   EXPECT_TRUE(Bench().isVisible());
+  // Closed from its title bar, it stays closed too.
+  Bench().close();
   Exit();
+  program.reset();
+  Start();
+  EXPECT_FALSE(Bench().isVisible());
+  QPointer<QWidget> bench_window = program->workbench();
+  Exit();
+  EXPECT_EQ(program->workbench(), nullptr);
+  EXPECT_TRUE(bench_window.isNull()) << "destroyed at shutdown, first of the windows";
 }
 
 TEST_F(WorkbenchTest, EachKindOfRecordOpensItsEditorAtThatRecord) {
