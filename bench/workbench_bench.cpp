@@ -14,6 +14,7 @@
 
 #include "analysis/problem_list.h"
 #include "analysis/project_search.h"
+#include "analysis/windows/index_pane.h"
 #include "analysis/windows/map_view.h"
 #include "analysis/world_map.h"
 #include "core/str.h"
@@ -26,6 +27,18 @@ const Project& Maximal() {
   static const Project* project = [] {
     auto* p = new Project("unused", Access::kReadOnly);
     bench::FillMaximalProject(*p);
+    return p;
+  }();
+  return *project;
+}
+
+// The same, with a direction word for each of the 14 exit slots, as a game that uses its exits
+// has: the check then reports only what is wrong, not every exit as one no word selects.
+const Project& MaximalWithDirections() {
+  static const Project* project = [] {
+    auto* p = new Project("unused", Access::kReadOnly);
+    bench::FillMaximalProject(*p);
+    for (Id v = 1; v <= kExitCount; ++v) p->vocabulary.Append({Str("DIR", v), kNoun, v});
     return p;
   }();
   return *project;
@@ -100,15 +113,30 @@ void BM_FilterNextLetter(benchmark::State& state) {
 BENCHMARK(BM_FilterNextLetter)->Unit(benchmark::kMillisecond);
 
 void BM_ProblemList(benchmark::State& state) {
+  const Project& project = state.range(0) == 0 ? Maximal() : MaximalWithDirections();
   std::size_t findings = 0;
   for (auto _ : state) {
-    const ProblemList list = BuildProblemList(Maximal(), {});
+    const ProblemList list = BuildProblemList(project, {});
     findings = list.findings.size();
     benchmark::DoNotOptimize(list);
   }
   state.counters["findings"] = static_cast<double>(findings);
 }
-BENCHMARK(BM_ProblemList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProblemList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A keystroke in the window: the filter field's text to the list's new rows.
+void BM_FilterKeystrokeInWindow(benchmark::State& state) {
+  qt::IndexPane pane;
+  pane.Refresh(Maximal());
+  const QString queries[] = {QStringLiteral("zqxw"), QStringLiteral("e")};
+  int next = 0;
+  for (auto _ : state) {
+    pane.Filter().setText(queries[next]);
+    next = 1 - next;
+  }
+  state.counters["rows"] = static_cast<double>(pane.ShownCount());
+}
+BENCHMARK(BM_FilterKeystrokeInWindow)->Unit(benchmark::kMillisecond);
 
 constexpr QSize kViewSize(1000, 700);
 

@@ -1,9 +1,7 @@
 #include "analysis/finding.h"
 
-#include <array>
-#include <utility>
-
 #include <algorithm>
+#include <utility>
 
 #include "core/str.h"
 
@@ -63,16 +61,18 @@ std::string FindingLine(const Finding& f) {
              ": ", f.message);
 }
 
-// Three kinds of finding: one pass counts them and one moves each into its place, which keeps
-// the order within each kind as a stable sort would, without its log n rounds of moves.
+// Three kinds of finding: a pass for each moves its findings on in order, which keeps the order
+// within each kind as a stable sort would, without its log n rounds of moves.
 void SortBySeverity(std::vector<Finding>& findings) {
-  constexpr std::size_t kKinds = static_cast<std::size_t>(Severity::kNote) + 1;
-  std::array<std::size_t, kKinds> next{};
-  for (const Finding& f : findings) ++next[static_cast<std::size_t>(f.severity)];
-  std::size_t start = 0;
-  for (std::size_t& n : next) start += std::exchange(n, start);
-  std::vector<Finding> sorted(findings.size());
-  for (Finding& f : findings) sorted[next[static_cast<std::size_t>(f.severity)]++] = std::move(f);
+  const auto before = [](const Finding& a, const Finding& b) { return a.severity < b.severity; };
+  if (std::is_sorted(findings.begin(), findings.end(), before)) return;
+  std::vector<Finding> sorted;
+  sorted.reserve(findings.size());
+  for (Severity severity : {Severity::kError, Severity::kWarning, Severity::kNote}) {
+    for (Finding& f : findings) {
+      if (f.severity == severity) sorted.push_back(std::move(f));
+    }
+  }
   findings = std::move(sorted);
 }
 

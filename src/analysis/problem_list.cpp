@@ -1,17 +1,29 @@
 #include "analysis/problem_list.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "analysis/check_project.h"
 #include "core/str.h"
 
 namespace fw {
 
+// The check's findings come sorted already; the few reported ones are merged in, each before
+// the check's of its severity, so no pass moves the long list more than once.
 ProblemList BuildProblemList(const Project& project, const std::vector<Finding>& reported) {
   ProblemList list;
-  list.findings = reported;
   std::vector<Finding> checked = CheckProject(project);
-  list.findings.insert(list.findings.end(), std::make_move_iterator(checked.begin()),
-                       std::make_move_iterator(checked.end()));
-  SortBySeverity(list.findings);
+  if (reported.empty()) {
+    list.findings = std::move(checked);
+  } else {
+    std::vector<Finding> first = reported;
+    SortBySeverity(first);
+    list.findings.reserve(first.size() + checked.size());
+    std::merge(std::make_move_iterator(first.begin()), std::make_move_iterator(first.end()),
+               std::make_move_iterator(checked.begin()), std::make_move_iterator(checked.end()),
+               std::back_inserter(list.findings),
+               [](const Finding& a, const Finding& b) { return a.severity < b.severity; });
+  }
   list.counts = CountFindings(list.findings);
   return list;
 }
