@@ -27,7 +27,10 @@ using testing::WhenModal;
 
 class WorkbenchTest : public testing::DesktopTest {
  protected:
-  void SetUp() override { QSettings().clear(); }
+  // The workbench shows unless an earlier run hid it.
+  void SetUp() override {
+    QSettings(QStringLiteral("Fablewright"), QStringLiteral("Fablewright")).clear();
+  }
 
   qt::TWorkbench& Bench() const { return *program->workbench(); }
   // What a control of a dialog shows: a label's or a line's text, a list's current line.
