@@ -3,6 +3,7 @@
 #include <string.h>  // memmem
 
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 
 #include "analysis/room_labels.h"
@@ -17,14 +18,35 @@ namespace {
 // matches across two rows can be typed.
 constexpr char kSeparator = kEndOfText;
 
-// A query or a text as it is searched: capitals, line breaks as blanks.
+// What each byte is searched as: its capital, line breaks and tabs as blanks, the separator as
+// nothing (0).
+std::array<char, 256> FoldTable() {
+  std::array<char, 256> table{};
+  for (int b = 0; b < 256; ++b) {
+    const char c = static_cast<char>(b);
+    table[static_cast<std::size_t>(b)] = c == '\r' || c == '\n' || c == '\t' ? ' '
+                                         : c == kSeparator                   ? '\0'
+                                                                             : Cp1252Capital(c);
+  }
+  return table;
+}
+
+// A query or a text as it is searched, added to `out`.
+void AppendFolded(std::string& out, std::string_view text) {
+  static const std::array<char, 256> kFold = FoldTable();
+  const std::size_t start = out.size();
+  out.resize(start + text.size());
+  std::size_t n = start;
+  for (char c : text) {
+    const char folded = kFold[static_cast<unsigned char>(c)];
+    if (folded != '\0') out[n++] = folded;
+  }
+  out.resize(n);
+}
+
 std::string Folded(std::string_view text) {
   std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    if (c == kSeparator) continue;
-    out += c == '\r' || c == '\n' || c == '\t' ? ' ' : Cp1252Capital(c);
-  }
+  AppendFolded(out, text);
   return out;
 }
 
@@ -123,7 +145,7 @@ void ProjectSearch::Add(IndexRow row, std::string_view line, std::string_view se
   rows_.push_back(row);
   lines_ += line;
   line_at_.push_back(static_cast<std::uint32_t>(lines_.size()));
-  searched_ += Folded(searched);
+  AppendFolded(searched_, searched);
   searched_ += kSeparator;
   searched_at_.push_back(static_cast<std::uint32_t>(searched_.size()));
 }
