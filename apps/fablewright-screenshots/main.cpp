@@ -11,6 +11,7 @@
 #include "program.h"
 #include "shell/windows/program_icon.h"
 #include "shell_screenshots.h"
+#include "workbench_screenshots.h"
 
 namespace {
 
@@ -52,6 +53,9 @@ int main(int argc, char** argv) {
   bool saved = fw::qt::SaveShellScreenshots(program.host(), program.project(), out);
   saved &= fw::qt::SavePlayScreenshots(program.project(), out);
   saved &= fw::qt::SaveEditorScreenshots(program.editors(), out);
+  if (fw::qt::TWorkbench* workbench = program.workbench()) {
+    saved &= fw::qt::SaveWorkbenchScreenshots(*workbench, out);
+  }
   program.Shutdown();
   if (!saved) std::fprintf(stderr, "fablewright-screenshots: a picture could not be saved\n");
   return saved ? 0 : 1;

@@ -35,21 +35,16 @@ DesktopProgram::~DesktopProgram() { Shutdown(); }
 void DesktopProgram::Start() {
   SetApplicationTitle(FromBytes(fw::TMainMenu::kApplicationTitle));
   LoadProject(project_, prompter_, trace_, [this](WindowId id) { Make(id); });
-  if (main_ && !run_over_) main_->show();
+  if (main_ && !run_over_) {
+    main_->show();
+    ShowWorkbenchAsKept();
+  }
 }
 
 void DesktopProgram::Make(WindowId id) {
   QWidget* const window = MakeWindow(*this, id);
   made_[WindowIndex(id)] = window;
   created_.push_back(id);
-}
-
-template <typename Window, typename... Args>
-Window* DesktopProgram::Own(Args&&... args) {
-  auto window = std::make_unique<Window>(std::forward<Args>(args)...);
-  Window* const raw = window.get();
-  windows_.push_back(std::move(window));
-  return raw;
 }
 
 QWidget* DesktopProgram::MakeMainWindow() {
@@ -79,7 +74,10 @@ QWidget* DesktopProgram::MakeMiscOpt() {
 
 QWidget* DesktopProgram::MakePlayWindow() {
   qt::TTestUnit* const play = Own<qt::TTestUnit>(project_, trace_, main_);
-  host_.SetOpener(WindowId::kTestUnit, [play] { play->Run(); });
+  host_.SetOpener(WindowId::kTestUnit, [this, play] {
+    play->Run();
+    AfterModal();
+  });
   return play;
 }
 
@@ -130,6 +128,8 @@ void DesktopProgram::Shutdown() {
   debug_ = nullptr;
   main_ = nullptr;
   made_.fill(nullptr);
+  workbench_ = nullptr;
+  after_modal_ = nullptr;
   while (!windows_.empty()) windows_.pop_back();
 }
 

@@ -5,9 +5,11 @@
 #include <QWidget>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "analysis/open_target.h"
 #include "core/windows/message_box_prompter.h"
 #include "database/project.h"
 #include "editors/windows/editor_windows.h"
@@ -20,6 +22,10 @@
 #include "shell/windows/main_menu_window.h"
 #include "shell/windows/misc_opt_window.h"
 #include "shell/windows/qt_shell_host.h"
+
+namespace fw::qt {
+class TWorkbench;
+}  // namespace fw::qt
 
 namespace fw::desktop {
 
@@ -56,6 +62,14 @@ class DesktopProgram {
   QWidget* MakeDebugWindow();
   QWidget* MakeMiscOpt();
   QWidget* MakePlayWindow();
+  // The workbench, made after every window of the Parts (workbench_hookup.cpp).
+  QWidget* MakeWorkbench();
+  // Shows and hides the workbench, as its key in the main window does; kept between runs.
+  void ToggleWorkbench();
+  // Runs after every editor window and test game the main window opened has closed.
+  void AfterModal() {
+    if (after_modal_) after_modal_();
+  }
 
   Project& project() { return project_; }
   TraceLog& trace() { return trace_; }
@@ -64,6 +78,7 @@ class DesktopProgram {
   qt::EditorWindows& editors() { return editors_; }
   qt::TMainMenu* main_window() const { return main_; }
   qt::TDebugWindow* debug_window() const { return debug_; }
+  qt::TWorkbench* workbench() const { return workbench_; }
   // The windows created so far, in order.
   const std::vector<WindowId>& created() const { return created_; }
   // The window of a row, once created.
@@ -75,6 +90,9 @@ class DesktopProgram {
   void Make(WindowId id);
   void EndRun();
   void CloseModalWindow();
+  void ShowWorkbenchAsKept();
+  void RefreshWorkbench();
+  void OpenFromWorkbench(const OpenTarget& target);
 
   Project project_;
   QtPrompter prompter_;
@@ -84,6 +102,8 @@ class DesktopProgram {
   qt::EditorWindows editors_;
   qt::TMainMenu* main_ = nullptr;
   qt::TDebugWindow* debug_ = nullptr;
+  qt::TWorkbench* workbench_ = nullptr;
+  std::function<void()> after_modal_;
   QEventLoop* loop_ = nullptr;
   bool run_over_ = false;
   bool shut_down_ = false;
@@ -93,5 +113,14 @@ class DesktopProgram {
   // Last, so the windows go before what they refer to.
   std::vector<std::unique_ptr<QWidget>> windows_;
 };
+
+// Keeps a window made now until shutdown.
+template <typename Window, typename... Args>
+Window* DesktopProgram::Own(Args&&... args) {
+  auto window = std::make_unique<Window>(std::forward<Args>(args)...);
+  Window* const raw = window.get();
+  windows_.push_back(std::move(window));
+  return raw;
+}
 
 }  // namespace fw::desktop

@@ -41,7 +41,10 @@ struct WindowMaker {
 template <typename Window>
 QWidget* Editor(DesktopProgram& program, WindowId id) {
   qt::EditorWindows& editors = program.editors();
-  program.host().SetOpener(id, [&editors] { editors.RunModal<Window>(); });
+  program.host().SetOpener(id, [&program, &editors] {
+    editors.RunModal<Window>();
+    program.AfterModal();
+  });
   return &editors.Get<Window>();
 }
 
@@ -90,6 +93,7 @@ constexpr WindowMaker kWindowMakers[] = {
     {W::kMiscOpt, &ByProgram<&P::MakeMiscOpt>},
     {W::kMatchDialog, &Dialog<qt::TMatchDialog>},
     {W::kSaveToEmergencyFileDlg, &Dialog<qt::TSaveToEmergencyFileDlg>},
+    {W::kWorkbench, &ByProgram<&P::MakeWorkbench>},
 };
 
 constexpr bool OneMakerPerRow() {

@@ -1,6 +1,7 @@
 #include "analysis/finding.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/str.h"
 
@@ -60,9 +61,19 @@ std::string FindingLine(const Finding& f) {
              ": ", f.message);
 }
 
+// Three kinds of finding: a pass for each moves its findings on in order, which keeps the order
+// within each kind as a stable sort would, without its log n rounds of moves.
 void SortBySeverity(std::vector<Finding>& findings) {
-  std::stable_sort(findings.begin(), findings.end(),
-                   [](const Finding& a, const Finding& b) { return a.severity < b.severity; });
+  const auto before = [](const Finding& a, const Finding& b) { return a.severity < b.severity; };
+  if (std::is_sorted(findings.begin(), findings.end(), before)) return;
+  std::vector<Finding> sorted;
+  sorted.reserve(findings.size());
+  for (Severity severity : {Severity::kError, Severity::kWarning, Severity::kNote}) {
+    for (Finding& f : findings) {
+      if (f.severity == severity) sorted.push_back(std::move(f));
+    }
+  }
+  findings = std::move(sorted);
 }
 
 FindingCounts CountFindings(const std::vector<Finding>& findings) {

@@ -6,34 +6,11 @@
 #include "analysis/map_grid.h"
 #include "analysis/project_index.h"
 #include "analysis/references.h"
+#include "analysis/room_labels.h"
 #include "core/str.h"
 
 namespace fw {
 namespace {
-
-constexpr std::size_t kCaptionWords = 5;
-constexpr std::size_t kCaptionChars = 28;
-constexpr char kEllipsis = '\x85';  // Windows-1252
-
-// The first few words of a text, on one line.
-std::string Caption(std::string_view text) {
-  std::string caption;
-  std::size_t words = 0;
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    const std::size_t start = text.find_first_not_of(" \r\n\t", pos);
-    if (start == std::string_view::npos) return caption;
-    const std::size_t end = std::min(text.find_first_of(" \r\n\t", start), text.size());
-    const std::string_view word = text.substr(start, end - start);
-    if (words == kCaptionWords || caption.size() + word.size() > kCaptionChars) {
-      return caption + kEllipsis;
-    }
-    caption += Str(words == 0 ? "" : " ", word);
-    ++words;
-    pos = end;
-  }
-  return caption;
-}
 
 std::string SlotWords(const ProjectIndex& index, int slot) {
   const std::string_view word = index.MovementWord(slot);
@@ -118,12 +95,20 @@ WorldMap BuildWorldMap(const Project& p, bool with_objects) {
   const std::vector<bool> reached = ReachableLocations(p, index, CollectReferences(p));
   MapGrid grid;
   const auto cells = PlaceOnGrid(p, index, CompassSteps(p.vocabulary), &grid);
-  WorldMap map;
+  std::vector<const MGameLocation*> played;
   for (const MGameLocation& here : p.locations.All()) {
-    if (index.Location(here.number) != &here) continue;
+    if (index.Location(here.number) == &here) played.push_back(&here);
+  }
+  std::vector<std::string_view> texts;
+  texts.reserve(played.size());
+  for (const MGameLocation* here : played) texts.push_back(here->text);
+  std::vector<std::string> labels = RoomLabels(texts);
+  WorldMap map;
+  for (std::size_t i = 0; i < played.size(); ++i) {
+    const MGameLocation& here = *played[i];
     const auto& cell = cells[here.number];
     map.rooms.push_back({here.number,
-                         Caption(here.text),
+                         std::move(labels[i]),
                          here.number == p.settings.StartLocation,
                          reached[here.number],
                          cell.value_or(GridCell{}),

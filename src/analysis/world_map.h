@@ -18,7 +18,7 @@ struct GridCell {
 
 struct MapRoom {
   Id number = 0;
-  std::string caption;  // the first words of the location's text, Windows-1252
+  std::string caption;  // the words that tell it from the other rooms (RoomLabels), Windows-1252
   bool start = false;
   bool reachable = false;
   // Where the compass words of its exits put it, or, for a location no compass exit links, a

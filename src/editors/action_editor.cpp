@@ -5,10 +5,12 @@
 
 #include "core/str.h"
 #include "database/entry_compiler.h"
+#include "database/entry_source.h"
 #include "database/entry_tokens.h"
 #include "editors/boxes.h"
 #include "editors/entry_rules.h"
 #include "editors/form_text.h"
+#include "editors/word_texts.h"
 
 namespace fw {
 namespace {
@@ -40,6 +42,11 @@ const MessageBox kTableFull = WarningBox(
     "Error");
 const MessageBox kEmptyEntry =
     WarningBox("The entry holds no conditions or actions.  Entry not added.", "Error");
+const MessageBox kEmptyChange =
+    WarningBox("The entry holds no conditions or actions.  Entry not changed.", "Error");
+const MessageBox kNoSuchTable = WarningBox("The table specified does not exist.", "Error");
+const MessageBox kNoSuchEntry = WarningBox("The entry specified does not exist.", "Error");
+const MessageBox kChanged = InfoBox("Entry changed.", "Changed");
 constexpr std::string_view kEntriesEnd = "---------------------------------------";
 
 bool IsEmptyEntry(const MGameTableEntry& entry) {
@@ -204,12 +211,8 @@ void TActDlg::AddEntry() {
     ctx_.prompter.Show(kEmptyEntry);
     return;
   }
-  int error_position = 0;
-  auto entry = CompileEntry(ctx_.project, trace, *text, verb, noun, error_position);
-  if (!entry) {
-    ctx_.host.Beep();
-    return;
-  }
+  auto entry = CompileTypedEntry(tables.CurrentTable, verb, noun);
+  if (!entry) return;
   const std::size_t index = tables.FindTable(tables.CurrentTable);
   if (index == kNotFound || !AppendEntry(tables.GetTableAt(index), std::move(*entry))) {
     ctx_.prompter.Show(kTableFull);
@@ -220,6 +223,68 @@ void TActDlg::AddEntry() {
   new_entry_.verb_box.text.clear();
   new_entry_.noun_box.text.clear();
   tables.SortTables();
+}
+
+std::optional<MGameTableEntry> TActDlg::CompileTypedEntry(Id table, Id verb, Id noun) {
+  const std::string text = StoredOrEmpty(enter_entry_.entry);
+  int error_position = 0;
+  auto entry = CompileEntry(ctx_.project, ctx_.trace, text, verb, noun, error_position);
+  if (!entry) {
+    compile_failure = EntryCompileFailure{table, text, error_position};
+    ctx_.host.Beep();
+    return std::nullopt;
+  }
+  compile_failure.reset();
+  return entry;
+}
+
+void TActDlg::MakeCurrent(Id table) {
+  if (ctx_.project.tables.FindTable(table) == kNotFound) return;
+  ctx_.project.tables.CurrentTable = table;
+  ShowCurrentTable();
+}
+
+// The entry keeps its verb, noun and place; what Add Entry left in the field waits for it.
+void TActDlg::ModifyEntry(Id table_number, std::size_t place) {
+  ActionTables& tables = ctx_.project.tables;
+  const std::size_t index = tables.FindTable(table_number);
+  if (index == kNotFound) {
+    ctx_.prompter.Show(kNoSuchTable);
+    return;
+  }
+  if (place >= tables.GetTableAt(index).Table.size()) {
+    ctx_.prompter.Show(kNoSuchEntry);
+    return;
+  }
+  MakeCurrent(table_number);
+  const MGameTableEntry& entry = tables.GetTableAt(index).Table[place];
+  const Id verb = entry.Verb;
+  const Id noun = entry.Noun;
+  const WordTexts words(ctx_.project.vocabulary);
+  const std::string verb_text = verb == kAnyWord       ? std::string("*")
+                                : verb == kAnyWordHash ? std::string("#")
+                                                       : std::string(words.TextOf(verb, kVerb));
+  const std::string noun_text = noun == kAnyWord       ? std::string("*")
+                                : noun == kAnyWordHash ? std::string("#")
+                                                       : std::string(words.TextOf(noun, kNoun));
+  const std::string kept = enter_entry_.entry.text;
+  enter_entry_.caption = "Modify Entry";
+  enter_entry_.second_line =
+      FormText(Str('"', verb_text, ' ', noun_text, '"', " in table ", table_number));
+  enter_entry_.entry.text = FormText(EntrySourceText(entry));
+  enter_entry_.on_ok = [this] { return CheckStorable(ctx_.prompter, "", enter_entry_.entry); };
+  const Answer answer = ctx_.host.Show(enter_entry_);
+  enter_entry_.on_ok = nullptr;
+  if (answer == Answer::kOk) {
+    if (SplitTokens(StoredOrEmpty(enter_entry_.entry)).empty()) {
+      ctx_.prompter.Show(kEmptyChange);
+    } else if (auto changed = CompileTypedEntry(table_number, verb, noun)) {
+      tables.GetTableAt(index).Table[place] = std::move(*changed);
+      ctx_.prompter.Show(kChanged);
+    }
+  }
+  enter_entry_.caption = "Enter new Entry";
+  enter_entry_.entry.text = kept;
 }
 
 void TActDlg::DelEntryClick() {

@@ -51,7 +51,26 @@ bool TConnectMenu::ChangeConnections() {
   if (ctx_.host.Show(number) != Answer::kOk) return false;
   trace.AddText("    Got location number from user");
   const auto id = AsId(number.number.Value());
-  const std::size_t pos = id ? locations.FindLocation(*id) : kNotFound;
+  return ChangeConnectionsOfNumber(id);
+}
+
+void TConnectMenu::ChangeConnectionsOf(Id number) {
+  ctx_.trace.AddText("  Modify Connections clicked");
+  if (ctx_.project.vocabulary.Count() == 0) {
+    ctx_.trace.AddText("    No words in database");
+    ctx_.prompter.Show(kNoWords);
+  } else {
+    ChangeConnectionsOfNumber(number);
+  }
+  rows_.LockRows(false);
+  rows_.ResetRows();
+  ReturnToMenu();
+}
+
+bool TConnectMenu::ChangeConnectionsOfNumber(std::optional<Id> number) {
+  TraceSink& trace = ctx_.trace;
+  const Locations& locations = ctx_.project.locations;
+  const std::size_t pos = number ? locations.FindLocation(*number) : kNotFound;
   if (pos == kNotFound) {
     trace.AddText("      Invalid location number");
     ctx_.prompter.Show(kNoSuchLocation);

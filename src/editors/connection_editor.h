@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 #include "editors/connection_forms.h"
@@ -22,9 +23,13 @@ class TConnectMenu {
   void ChngCnctClick();
   void ViewCnctClick();
   void ExitBtnClick();
+  // Modify Connections for this location, without asking for its number; traced the same way.
+  void ChangeConnectionsOf(Id number);
 
  private:
   bool ChangeConnections();
+  // From the number on: false where the action ends early.
+  bool ChangeConnectionsOfNumber(std::optional<Id> number);
   void VerifyRows(std::size_t location_pos, const RowLabels& labels);
   void ReturnToMenu();
 

@@ -61,11 +61,25 @@ void TIntMsgDlg::ChngMsgClick() {
     ctx_.prompter.Show(kNoSuchMessage);
     return;
   }
-  const Id shown = message->number;
+  ChangeMessageText(*message);
+}
+
+void TIntMsgDlg::ChangeIntMessage(Id number) {
+  const MGameIntMessage& messages = ctx_.project.int_messages;
+  if (const IntMessage* message = messages.MessageAt(messages.IndexOf(number))) {
+    ChangeMessageText(*message);
+  } else {
+    ctx_.prompter.Show(kNoSuchMessage);
+  }
+}
+
+void TIntMsgDlg::ChangeMessageText(const IntMessage& message) {
+  MGameIntMessage& messages = ctx_.project.int_messages;
+  const Id shown = message.number;
   dialog_.message_number = Str(shown);
-  dialog_.text.text = FormText(message->text);
+  dialog_.text.text = FormText(message.text);
   // A text the file held longer than the field admits for typing is not cut by a change.
-  const std::size_t limit = std::max(kMaxIntMessageText, message->text.size());
+  const std::size_t limit = std::max(kMaxIntMessageText, message.text.size());
   dialog_.on_ok = [this, limit] { return ReadText(limit).has_value(); };
   if (ctx_.host.Show(dialog_) == Answer::kOk) {
     if (const auto text = ReadText(limit)) messages.ChangeMessage(shown, *text);

@@ -20,11 +20,15 @@ class TIntMsgDlg {
   void NewMsgClick();
   void ChngMsgClick();
   void ViewMsgsClick();
+  // The text dialog of Change Message for this internal message, without asking for its number.
+  void ChangeIntMessage(Id number);
 
  private:
   // The text as stored, cut to `limit` characters, or no value after the refusal. The text
   // dialog's OK handler too: the text must fit one line of the file.
   std::optional<std::string> ReadText(std::size_t limit = kMaxIntMessageText);
+
+  void ChangeMessageText(const IntMessage& message);
 
   EditorContext ctx_;
   TModifyMessage dialog_;

@@ -79,8 +79,21 @@ void TLocationDlg::ChngLocClick() {
   const std::size_t pos =
       AskLocation("Enter Location number", "Enter the number of the location you wish to change.");
   if (pos == kNotFound) return;
+  ChangeLocationAt(pos, ctx_.shared.number.number.text);
+}
+
+void TLocationDlg::ChangeLocation(Id number) {
+  const std::size_t pos = ctx_.project.locations.FindLocation(number);
+  if (pos == kNotFound) {
+    ctx_.prompter.Show(kNoSuchLocation);
+    return;
+  }
+  ChangeLocationAt(pos, Str(number));
+}
+
+void TLocationDlg::ChangeLocationAt(std::size_t pos, std::string_view shown_number) {
   TChangeLocDlg& dialog = ctx_.shared.text;
-  dialog.location_number = ctx_.shared.number.number.text;
+  dialog.location_number = shown_number;
   dialog.caption = "Modify Location Text";
   dialog.memo.text = FormText(ctx_.project.locations.At(pos).text);
   dialog.on_ok = [this, &dialog] { return CheckStorable(ctx_.prompter, "", dialog.memo); };

@@ -19,10 +19,14 @@ class TLocationDlg {
   void ChngLocClick();
   void DelLocClick();
   void ViewLocsClick();
+  // The change dialog of Modify Location for this location, without asking for its number; the
+  // number dialog's error when there is no such location.
+  void ChangeLocation(Id number);
 
  private:
   // Asks for a location's number; its position, or kNotFound once the action has ended.
   std::size_t AskLocation(std::string_view caption, std::string_view prompt);
+  void ChangeLocationAt(std::size_t pos, std::string_view shown_number);
   bool ClearStartingLocations(Id number);
   bool BreakLinks(Id number);
 

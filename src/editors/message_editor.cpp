@@ -84,16 +84,34 @@ bool TMessageDlg::ModifyMessage() {
     return true;
   }
   ctx_.trace.AddText("      Number entered OK");
+  ModifyMessageAt(*pos, number.number.text);
+  return true;
+}
+
+void TMessageDlg::ChangeMessage(Id number) {
+  ctx_.trace.AddText("  Modify Message Clicked");
+  const std::size_t pos = ctx_.project.messages.FindMessage(number);
+  if (pos == kNotFound) {
+    ctx_.trace.AddText("      Invalid number entered");
+    ctx_.prompter.Show(kNoSuchMessage);
+  } else {
+    ctx_.trace.AddText("      Number entered OK");
+    ModifyMessageAt(pos, Str(number));
+  }
+  ReturnToMenu();
+}
+
+void TMessageDlg::ModifyMessageAt(std::size_t pos, std::string_view shown_number) {
   TChangeLocDlg& dialog = ctx_.shared.text;
   dialog.label = kMessageLabel;
-  dialog.location_number = number.number.text;
+  dialog.location_number = shown_number;
   dialog.caption = "Modify Message Text";
-  dialog.memo.text = FormText(ctx_.project.messages.At(*pos).text);
+  dialog.memo.text = FormText(ctx_.project.messages.At(pos).text);
   dialog.on_ok = [this, &dialog] { return CheckStorable(ctx_.prompter, "", dialog.memo); };
   if (ctx_.host.Show(dialog) == Answer::kOk) {
     ctx_.trace.AddText("    Message changed");
     if (const auto text = ReadBack(dialog.memo)) {
-      ctx_.project.messages.At(*pos).text = *text;
+      ctx_.project.messages.At(pos).text = *text;
     } else {
       ctx_.prompter.Show(kCopyFailed);
     }
@@ -102,7 +120,6 @@ bool TMessageDlg::ModifyMessage() {
     ctx_.trace.AddText("    Message change cancelled");
   }
   dialog.EndUse();
-  return true;
 }
 
 void TMessageDlg::DelMessageClick() {

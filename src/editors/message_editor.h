@@ -22,10 +22,14 @@ class TMessageDlg {
   void DelMessageClick();
   void ViewMessagesClick();
   void ExitClick();
+  // The text dialog of Modify Message for this message, without asking for its number; traced
+  // the same way.
+  void ChangeMessage(Id number);
 
  private:
   void AddMessage();
   bool ModifyMessage();
+  void ModifyMessageAt(std::size_t pos, std::string_view shown_number);
   bool DeleteMessage();
   // The message the number dialog names; kNotFound when there is none, and no value when the
   // number could not be read (the action then ends at once).

@@ -66,10 +66,23 @@ void TObjectDlg::ChngObjectClick() {
 void TObjectDlg::ModifyObject() {
   GameObject* object = AskObject(
       "Enter Object Number", "Enter the number of the object you wish to change.", Icon::kWarning);
-  if (object == nullptr) return;
-  const Id number = object->Number;
+  if (object != nullptr) ModifyObject(*object);
+}
+
+void TObjectDlg::ChangeObject(Id number) {
+  if (const GameObject* object = ctx_.project.objects.ObjectByNumber(number)) {
+    ModifyObject(*object);
+  } else {
+    ctx_.prompter.Show(
+        MessageBox{std::string(kNoSuchObject), "Error", Icon::kWarning, Buttons::kOk});
+  }
+  ResetObjectForm(dialog_);
+}
+
+void TObjectDlg::ModifyObject(const GameObject& object) {
+  const Id number = object.Number;
   dialog_.caption = "View Objects";
-  FillObjectForm(dialog_, *object, WordTexts(ctx_.project.vocabulary));
+  FillObjectForm(dialog_, object, WordTexts(ctx_.project.vocabulary));
   dialog_.on_ok = [this] { return ObjectTextsStorable(dialog_, ctx_.prompter); };
   if (ctx_.host.Show(dialog_) != Answer::kOk) return;
   auto changed = ReadObjectFields(dialog_, number, ctx_.project, ctx_.prompter, ctx_.host, true);

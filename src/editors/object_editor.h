@@ -18,9 +18,13 @@ class TObjectDlg {
   void ChngObjectClick();
   void DelObjectClick();
   void ViewObjsClick();
+  // The modify dialog of Change Object for this object, without asking for its number; the
+  // number dialog's error when there is no such object.
+  void ChangeObject(Id number);
 
  private:
   void ModifyObject();
+  void ModifyObject(const GameObject& object);
   GameObject* AskObject(std::string_view caption, std::string_view prompt, Icon not_found_icon);
 
   EditorContext ctx_;

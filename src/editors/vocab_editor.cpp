@@ -161,11 +161,30 @@ void TVocabDlg::ViewBtnClick() {
     ctx_.prompter.Show(kNothingToView);
     return;
   }
-  for (const std::string& line : VocabListing(ctx_.project.vocabulary)) {
+  ShowListing(VocabListing(ctx_.project.vocabulary), std::nullopt);
+}
+
+void TVocabDlg::ViewWord(std::size_t position) {
+  const Vocabulary& vocabulary = ctx_.project.vocabulary;
+  if (position >= vocabulary.Count()) {
+    ViewBtnClick();
+    return;
+  }
+  const std::vector<std::string> listing = VocabListing(vocabulary);
+  const std::string line = VocabListingLine(vocabulary.At(position));
+  const auto found = std::lower_bound(listing.begin(), listing.end(), line);
+  ShowListing(listing, static_cast<std::size_t>(found - listing.begin()));
+}
+
+void TVocabDlg::ShowListing(const std::vector<std::string>& listing,
+                            std::optional<std::size_t> current_line) {
+  for (const std::string& line : listing) {
     view_.lines.push_back(FormText(line));
   }
+  view_.current_line = current_line;
   ctx_.host.Show(view_);
   view_.lines.clear();
+  view_.current_line.reset();
 }
 
 bool TVocabDlg::ExitBtnClick() {

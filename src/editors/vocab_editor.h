@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "database/vocabulary.h"
 #include "editors/editor_context.h"
@@ -19,6 +23,8 @@ class TVocabDlg {
   void NewWordBtnClick();
   void DelWordBtnClick();
   void ViewBtnClick();
+  // View Vocabulary with the line of the word at this place in the vocabulary selected.
+  void ViewWord(std::size_t position);
   // Answers whether the window may close: a save that failed keeps it open.
   bool ExitBtnClick();
 
@@ -29,6 +35,8 @@ class TVocabDlg {
   bool AddWordOk();
   void AddWord();
   void DeleteWord();
+  void ShowListing(const std::vector<std::string>& listing,
+                   std::optional<std::size_t> current_line);
   bool ObjectsStage(const MGameVocab& word);
   bool ConnectionsStage(const MGameVocab& word);
   bool EntriesStage(const MGameVocab& word);

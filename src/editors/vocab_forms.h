@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,8 @@ struct TViewVcbDlg : Form {
   static constexpr std::string_view kHeading = "Value   Word           Type";
   // Fixed-pitch, kept in text order.
   std::vector<std::string> lines;
+  // The line shown selected and in view; none when the listing opens at its top.
+  std::optional<std::size_t> current_line;
 };
 
 // "Word in Use": the object that stops a word's deletion unless the author agrees.

@@ -43,6 +43,8 @@ enum class WindowId {
   kMiscOpt,
   kMatchDialog,
   kSaveToEmergencyFileDlg,
+  kWorkbench,  // not one of the original program's windows: the overview beside them
+  kLast = kWorkbench,
 };
 
 // What a window's creation does to the debug trace.
@@ -93,6 +95,7 @@ inline constexpr std::array kStartUpTable = {
     StartUpRow{WindowId::kMiscOpt, "TMiscOpt"},
     StartUpRow{WindowId::kMatchDialog, "TMatchDialog"},
     StartUpRow{WindowId::kSaveToEmergencyFileDlg, "TSaveToEmergencyFileDlg"},
+    StartUpRow{WindowId::kWorkbench, "TWorkbench"},
 };
 inline constexpr std::size_t kWindowCount = kStartUpTable.size();
 
@@ -106,6 +109,7 @@ constexpr bool EachRowAtItsPlace() {
   return true;
 }
 static_assert(EachRowAtItsPlace(), "the rows must follow the order of WindowId");
+static_assert(kWindowCount == WindowIndex(WindowId::kLast) + 1, "every WindowId needs its row");
 
 constexpr const StartUpRow& RowOf(WindowId id) { return kStartUpTable[WindowIndex(id)]; }
 

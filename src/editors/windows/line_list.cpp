@@ -44,4 +44,11 @@ void LineList::SetLines(std::vector<std::string> lines) {
 
 int LineList::LineCount() const { return model_->rowCount(); }
 
+void LineList::SetCurrentLine(int line) {
+  const QModelIndex index = model_->index(line);
+  if (!index.isValid()) return;
+  setCurrentIndex(index);
+  scrollTo(index, QAbstractItemView::PositionAtCenter);
+}
+
 }  // namespace fw::qt

@@ -18,6 +18,8 @@ class LineList : public QListView {
   // Shows these lines in this order, from the first.
   void SetLines(std::vector<std::string> lines);
   int LineCount() const;
+  // Selects this line and scrolls it into the middle of the view.
+  void SetCurrentLine(int line);
 
  private:
   class Model;

@@ -37,7 +37,10 @@ TViewVcbDlg::TViewVcbDlg(QWidget* parent) : FormDialog("TViewVcbDlg", parent) {
   Button(Answer::kOk)->setToolTip(tr("Quit this Dialog Box"));
 }
 
-void TViewVcbDlg::Load(const fw::TViewVcbDlg& form) { list_->SetLines(form.lines); }
+void TViewVcbDlg::Load(const fw::TViewVcbDlg& form) {
+  list_->SetLines(form.lines);
+  if (form.current_line) list_->SetCurrentLine(static_cast<int>(*form.current_line));
+}
 
 Answer TViewVcbDlg::Show(fw::TViewVcbDlg& form) {
   const Answer answer = Run(

@@ -1,0 +1,37 @@
+#include "workbench_screenshots.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+
+#include "analysis/problem_list.h"
+#include "analysis/windows/index_pane.h"
+
+namespace fw::qt {
+namespace {
+
+constexpr QSize kPictureSize(640, 480);
+
+bool Picture(TWorkbench& workbench, int pane, const char* name, const QString& dir) {
+  workbench.Panes().setCurrentIndex(pane);
+  QApplication::processEvents();
+  return workbench.grab().save(QDir(dir).filePath(QStringLiteral("TWorkbench-%1.png").arg(name)),
+                               "PNG");
+}
+
+}  // namespace
+
+bool SaveWorkbenchScreenshots(TWorkbench& workbench, const QString& dir) {
+  workbench.resize(kPictureSize);
+  // A failed entry compile, as the actions editor reports it, so the problems pane has an entry.
+  workbench.Refresh({EntryCompileFinding(3, "AT 6 NOTWEARNG 3 MESSAGE 3 DONE", 3)});
+  workbench.Index().Filter().setText(QStringLiteral("lamp"));
+  bool saved = Picture(workbench, 0, "Index", dir);
+  saved &= Picture(workbench, 1, "Problems", dir);
+  saved &= Picture(workbench, 2, "Map", dir);
+  workbench.Index().Filter().clear();
+  workbench.Panes().setCurrentIndex(0);
+  return saved;
+}
+
+}  // namespace fw::qt

@@ -1,0 +1,122 @@
+// The workbench in the desktop program: made after the last of the Parts' windows, shown beside
+// the main window, opening the editors at a record and read again whenever an editor window, a
+// dialog it opened or a test game closes. Everything the program does for it is here.
+#include <QEvent>
+#include <QKeySequence>
+#include <QSettings>
+#include <QShortcut>
+
+#include "analysis/problem_list.h"
+#include "analysis/windows/t_workbench.h"
+#include "editors/windows/t_act_dlg.h"
+#include "program.h"
+
+namespace fw::desktop {
+namespace {
+
+// Shows and hides the workbench, in the main window and in the workbench itself.
+constexpr auto kToggleKey = Qt::Key_F12;
+constexpr const char* kVisibleSetting = "workbench/visible";
+
+QSettings Settings() {
+  return QSettings(QStringLiteral("Fablewright"), QStringLiteral("Fablewright"));
+}
+
+// Closed from its title bar, it stays closed at the next start, as the key would leave it.
+class CloseKept final : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Close) Settings().setValue(kVisibleSetting, false);
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+}  // namespace
+
+QWidget* DesktopProgram::MakeWorkbench() {
+  workbench_ = Own<qt::TWorkbench>(project_);
+  // It stands beside the main window and never takes the focus from it by showing.
+  workbench_->setAttribute(Qt::WA_ShowWithoutActivating);
+  workbench_->on_open = [this](const OpenTarget& target) { OpenFromWorkbench(target); };
+  workbench_->installEventFilter(new CloseKept(workbench_));
+  after_modal_ = [this] { RefreshWorkbench(); };
+  for (QWidget* owner : {static_cast<QWidget*>(main_), static_cast<QWidget*>(workbench_)}) {
+    if (owner == nullptr) continue;
+    auto* toggle = new QShortcut(QKeySequence(kToggleKey), owner);
+    toggle->setObjectName("WorkbenchKey");
+    QObject::connect(toggle, &QShortcut::activated, [this] { ToggleWorkbench(); });
+  }
+  return workbench_;
+}
+
+void DesktopProgram::ShowWorkbenchAsKept() {
+  if (workbench_ == nullptr || !Settings().value(kVisibleSetting, true).toBool()) return;
+  if (main_) workbench_->PlaceBeside(*main_, debug_);
+  workbench_->show();
+  RefreshWorkbench();
+  // Not every platform honours showing without activating; the main window keeps the focus.
+  if (main_) main_->activateWindow();
+}
+
+void DesktopProgram::ToggleWorkbench() {
+  if (workbench_ == nullptr) return;
+  const bool show = !workbench_->isVisible();
+  Settings().setValue(kVisibleSetting, show);
+  if (!show) {
+    workbench_->hide();
+    return;
+  }
+  if (main_) workbench_->PlaceBeside(*main_, debug_);
+  workbench_->show();
+  workbench_->raise();
+  RefreshWorkbench();
+}
+
+void DesktopProgram::RefreshWorkbench() {
+  if (workbench_ == nullptr || !workbench_->isVisible()) return;
+  std::vector<Finding> reported;
+  if (const auto& failure = editors_.Editors().actions.compile_failure) {
+    reported.push_back(EntryCompileFinding(failure->table, failure->text, failure->position));
+  }
+  workbench_->Refresh(reported);
+}
+
+void DesktopProgram::OpenFromWorkbench(const OpenTarget& target) {
+  EditorSet& e = editors_.Editors();
+  switch (target.dialog) {
+    case OpenDialog::kNone:
+      return;
+    case OpenDialog::kLocationText:
+      e.locations.ChangeLocation(target.number);
+      break;
+    case OpenDialog::kConnections:
+      e.connections.ChangeConnectionsOf(target.number);
+      break;
+    case OpenDialog::kObject:
+      e.objects.ChangeObject(target.number);
+      break;
+    case OpenDialog::kMessage:
+      e.messages.ChangeMessage(target.number);
+      break;
+    case OpenDialog::kIntMessage:
+      e.int_messages.ChangeIntMessage(target.number);
+      break;
+    case OpenDialog::kTable:
+      e.actions.MakeCurrent(target.number);
+      editors_.RunModal<qt::TActDlg>();
+      break;
+    case OpenDialog::kEntry:
+      e.actions.ModifyEntry(target.number, target.place);
+      break;
+    case OpenDialog::kWord:
+      e.vocabulary.ViewWord(target.place);
+      break;
+    case OpenDialog::kStart:
+      menu_.MiscBtnClick();
+      break;
+  }
+  RefreshWorkbench();
+}
+
+}  // namespace fw::desktop

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "analysis/finding.h"
+#include "database/project.h"
+
+namespace fw {
+
+// What the problems pane lists: the project check's findings and the ones the editors reported
+// (an entry that did not compile), errors first, and the counts for the pane's title.
+struct ProblemList {
+  std::vector<Finding> findings;
+  FindingCounts counts;
+};
+
+ProblemList BuildProblemList(const Project& project, const std::vector<Finding>& reported);
+
+// "Problems (2 errors, 1 warning, 0 notes)"
+std::string ProblemsTitle(const FindingCounts& counts);
+
+// The finding for an entry of `table` whose text did not compile, stopped at the 1-based
+// token `position` (0 when the text as a whole was refused).
+Finding EntryCompileFinding(Id table, std::string_view text, int position);
+
+}  // namespace fw

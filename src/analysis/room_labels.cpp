@@ -1,0 +1,128 @@
+#include "analysis/room_labels.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "core/cp1252.h"
+#include "core/str.h"
+
+namespace fw {
+namespace {
+
+constexpr std::size_t kLabelWords = 5;
+constexpr std::size_t kLabelChars = 28;
+// Openings longer than this are a game's house style no more; they would eat the label.
+constexpr std::size_t kLongestOpening = 6;
+// A single shared word is mostly an article ("A well.", "A cellar."), which tells the reader
+// where the description starts; it stays.
+constexpr std::size_t kShortestOpening = 2;
+constexpr char kEllipsis = '\x85';  // Windows-1252
+constexpr std::string_view kBlanks = " \r\n\t";
+
+struct Word {
+  std::size_t start;
+  std::size_t end;
+};
+
+// The first `most` words of a text.
+std::vector<Word> LeadingWords(std::string_view text, std::size_t most) {
+  std::vector<Word> words;
+  std::size_t pos = 0;
+  while (words.size() < most) {
+    const std::size_t start = text.find_first_not_of(kBlanks, pos);
+    if (start == std::string_view::npos) break;
+    const std::size_t end = std::min(text.find_first_of(kBlanks, start), text.size());
+    words.push_back({start, end});
+    pos = end;
+  }
+  return words;
+}
+
+// The first `count` words in capitals, one blank apart: the key an opening is counted by.
+std::string OpeningKey(std::string_view text, const std::vector<Word>& words, std::size_t count) {
+  std::string key;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0) key += ' ';
+    for (char c : text.substr(words[i].start, words[i].end - words[i].start)) {
+      key += Cp1252Capital(c);
+    }
+  }
+  return key;
+}
+
+// The number of words of the longest opening more than half the texts share; 0 when none is
+// long enough to leave out.
+std::size_t SharedOpeningLength(const std::vector<std::string_view>& texts,
+                                const std::vector<std::vector<Word>>& words) {
+  std::size_t best = 0;
+  for (std::size_t length = 1; length <= kLongestOpening; ++length) {
+    std::unordered_map<std::string, std::size_t> counts;
+    std::size_t top = 0;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      if (words[i].size() < length) continue;
+      top = std::max(top, ++counts[OpeningKey(texts[i], words[i], length)]);
+    }
+    if (top < 2 || top * 2 <= texts.size()) break;
+    best = length;
+  }
+  return best >= kShortestOpening ? best : 0;
+}
+
+std::string MostCommonOpening(const std::vector<std::string_view>& texts,
+                              const std::vector<std::vector<Word>>& words, std::size_t length) {
+  std::unordered_map<std::string, std::size_t> counts;
+  std::string best;
+  std::size_t top = 0;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (words[i].size() < length) continue;
+    std::string key = OpeningKey(texts[i], words[i], length);
+    const std::size_t count = ++counts[key];
+    if (count > top) {
+      top = count;
+      best = std::move(key);
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+std::string FirstWords(std::string_view text) {
+  std::string label;
+  const std::vector<Word> words = LeadingWords(text, kLabelWords + 1);
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::string_view word = text.substr(words[i].start, words[i].end - words[i].start);
+    if (i == kLabelWords || label.size() + word.size() > kLabelChars) return label + kEllipsis;
+    label += Str(i == 0 ? "" : " ", word);
+  }
+  return label;
+}
+
+std::vector<std::string> RoomLabels(const std::vector<std::string_view>& texts) {
+  std::vector<std::vector<Word>> words;
+  words.reserve(texts.size());
+  for (std::string_view text : texts) words.push_back(LeadingWords(text, kLongestOpening + 1));
+  const std::size_t length = SharedOpeningLength(texts, words);
+  const std::string opening = length > 0 ? MostCommonOpening(texts, words, length) : "";
+  std::vector<std::string> labels;
+  labels.reserve(texts.size());
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    // Every part of the opening of two words or more is shared by most rooms too, so a room
+    // that starts with only part of it ("You are on a beach") loses that part.
+    std::size_t shared = 0;
+    for (std::size_t k =
+             std::min(length, words[i].size() - std::min<std::size_t>(1, words[i].size()));
+         k >= kShortestOpening; --k) {
+      const std::string key = OpeningKey(texts[i], words[i], k);
+      if (opening.compare(0, key.size(), key) == 0 &&
+          (key.size() == opening.size() || opening[key.size()] == ' ')) {
+        shared = k;
+        break;
+      }
+    }
+    labels.push_back(FirstWords(shared > 0 ? texts[i].substr(words[i][shared].start) : texts[i]));
+  }
+  return labels;
+}
+
+}  // namespace fw

@@ -1,0 +1,116 @@
+#include "analysis/windows/index_pane.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "analysis/windows/rows_model.h"
+#include "core/cp1252.h"
+#include "core/windows/qt_text.h"
+#include "core/windows/widget_names.h"
+
+namespace fw::qt {
+namespace {
+
+// The part of the index below which a search looks only at the rows already found.
+constexpr std::size_t kNarrowShare = 8;
+
+// Enter in a list opens its current row, as a double-click does.
+class EnterOpens final : public QObject {
+ public:
+  EnterOpens(QObject* parent, std::function<void()> open)
+      : QObject(parent), open_(std::move(open)) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        open_();
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> open_;
+};
+
+}  // namespace
+
+IndexPane::IndexPane(QWidget* parent)
+    : QWidget(parent),
+      filter_(new QLineEdit(this)),
+      view_(new QListView(this)),
+      model_(new RowsModel(this)) {
+  auto* label = new QLabel(tr("&Find:"), this);
+  label->setBuddy(filter_);
+  SetNames(filter_, "IndexFilter");
+  filter_->setAccessibleName(tr("Find"));
+  filter_->setPlaceholderText(tr("Part of a text, number or word"));
+  filter_->setToolTip(tr("Shows only the records whose text, number or word holds what is typed"));
+  filter_->setAccessibleDescription(filter_->toolTip());
+  filter_->setClearButtonEnabled(true);
+  SetNames(view_, "IndexView");
+  view_->setAccessibleName(tr("Index"));
+  view_->setModel(model_);
+  view_->setUniformItemSizes(true);
+  view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view_->setToolTip(tr("Enter or a double-click opens the record in its editor"));
+  view_->setAccessibleDescription(view_->toolTip());
+  auto* top = new QHBoxLayout;
+  top->addWidget(label);
+  top->addWidget(filter_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addWidget(view_);
+  connect(filter_, &QLineEdit::textChanged, this, [this] { ApplyFilter(); });
+  // Enter in the filter opens the row chosen in the list, or the first one found.
+  connect(filter_, &QLineEdit::returnPressed, this,
+          [this] { Open(view_->currentIndex().isValid() ? view_->currentIndex().row() : 0); });
+  connect(view_, &QListView::doubleClicked, this,
+          [this](const QModelIndex& index) { Open(index.row()); });
+  view_->installEventFilter(new EnterOpens(this, [this] {
+    if (view_->currentIndex().isValid()) Open(view_->currentIndex().row());
+  }));
+}
+
+IndexPane::~IndexPane() = default;
+
+void IndexPane::Refresh(const Project& project) {
+  search_ = std::make_unique<ProjectSearch>(project);
+  shown_for_.clear();
+  shown_.clear();
+  ApplyFilter();
+}
+
+void IndexPane::ApplyFilter() {
+  if (!search_) return;
+  // A character no project text can hold matches nothing.
+  const auto query = Utf8ToCp1252(ToForm(filter_->text()));
+  if (!query) {
+    shown_.clear();
+    shown_for_.clear();
+  } else {
+    // One more letter typed narrows what is shown; anything else searches afresh. Row by row
+    // is slower than one run through the whole buffer, so only a short list is narrowed.
+    const bool narrower = !shown_for_.empty() && query->find(shown_for_) != std::string::npos &&
+                          shown_.size() < search_->Count() / kNarrowShare;
+    shown_ = narrower ? search_->Refine(*query, shown_) : search_->Filter(*query);
+    shown_for_ = *query;
+  }
+  const ProjectSearch* search = search_.get();
+  const std::vector<std::uint32_t>* shown = &shown_;
+  model_->SetRows(static_cast<int>(shown_.size()), [search, shown](int row) {
+    return FromBytes(search->Line((*shown)[static_cast<std::size_t>(row)]));
+  });
+  if (!shown_.empty()) view_->setCurrentIndex(model_->index(0));
+}
+
+void IndexPane::Open(int shown_row) {
+  if (!search_ || shown_row < 0 || static_cast<std::size_t>(shown_row) >= shown_.size()) return;
+  const OpenTarget target =
+      TargetOf(IndexRecord(search_->Row(shown_[static_cast<std::size_t>(shown_row)])));
+  if (on_open) on_open(target);
+}
+
+}  // namespace fw::qt

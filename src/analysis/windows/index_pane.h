@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QListView>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "analysis/open_target.h"
+#include "analysis/project_search.h"
+#include "database/project.h"
+
+namespace fw::qt {
+
+class RowsModel;
+
+// The Index pane: every record of the project in one list (IndexView) and the filter over it
+// (IndexFilter). Enter in either, or a double-click, opens the chosen record.
+class IndexPane final : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit IndexPane(QWidget* parent = nullptr);
+  ~IndexPane() override;
+
+  // Builds the index of the project anew and applies the filter as it stands.
+  void Refresh(const Project& project);
+  QLineEdit& Filter() { return *filter_; }
+  QListView& View() { return *view_; }
+  int ShownCount() const { return static_cast<int>(shown_.size()); }
+
+  std::function<void(const OpenTarget&)> on_open;
+
+ private:
+  void ApplyFilter();
+  void Open(int shown_row);
+
+  QLineEdit* filter_;
+  QListView* view_;
+  RowsModel* model_;
+  std::unique_ptr<ProjectSearch> search_;
+  std::vector<std::uint32_t> shown_;
+  std::string shown_for_;  // the query that shown_ answers, as searched
+};
+
+}  // namespace fw::qt

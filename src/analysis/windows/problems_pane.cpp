@@ -1,0 +1,69 @@
+#include "analysis/windows/problems_pane.h"
+
+#include <QKeyEvent>
+
+#include "analysis/windows/rows_model.h"
+#include "core/windows/qt_text.h"
+#include "core/windows/widget_names.h"
+
+namespace fw::qt {
+namespace {
+
+// Errors stand out; notes recede. The palette's own text colour for warnings.
+QColor SeverityColour(Severity severity) {
+  switch (severity) {
+    case Severity::kError:
+      return QColor(0xB0, 0x00, 0x20);
+    case Severity::kWarning:
+      return {};
+    case Severity::kNote:
+      return QColor(0x60, 0x60, 0x60);
+  }
+  return {};
+}
+
+}  // namespace
+
+ProblemsPane::ProblemsPane(QWidget* parent) : QListView(parent), model_(new RowsModel(this)) {
+  SetNames(this, "ProblemsView");
+  setAccessibleName(tr("Problems"));
+  setModel(model_);
+  setUniformItemSizes(true);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setToolTip(tr("Enter or a double-click opens the record in its editor"));
+  setAccessibleDescription(toolTip());
+  connect(this, &QListView::doubleClicked, this,
+          [this](const QModelIndex& index) { Open(index.row()); });
+}
+
+void ProblemsPane::Refresh(const Project& project, const std::vector<Finding>& reported) {
+  problems_ = BuildProblemList(project, reported);
+  const std::vector<Finding>* findings = &problems_.findings;
+  model_->SetRows(
+      static_cast<int>(findings->size()),
+      [findings](int row) {
+        return FromBytes(FindingLine((*findings)[static_cast<std::size_t>(row)]));
+      },
+      [findings](int row) {
+        return SeverityColour((*findings)[static_cast<std::size_t>(row)].severity);
+      });
+}
+
+QString ProblemsPane::Title() const { return FromBytes(ProblemsTitle(problems_.counts)); }
+
+void ProblemsPane::keyPressEvent(QKeyEvent* event) {
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+      currentIndex().isValid()) {
+    Open(currentIndex().row());
+    return;
+  }
+  QListView::keyPressEvent(event);
+}
+
+void ProblemsPane::Open(int row) {
+  if (row < 0 || static_cast<std::size_t>(row) >= problems_.findings.size()) return;
+  const OpenTarget target = TargetOf(problems_.findings[static_cast<std::size_t>(row)].record);
+  if (target.dialog != OpenDialog::kNone && on_open) on_open(target);
+}
+
+}  // namespace fw::qt

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QColor>
+#include <QString>
+#include <functional>
+#include <utility>
+
+namespace fw::qt {
+
+// A read-only list as long as a collection can be: rows are made into text only when a view
+// asks for them, so a million rows cost no more than the few on screen.
+class RowsModel final : public QAbstractListModel {
+ public:
+  using Text = std::function<QString(int row)>;
+  using Colour = std::function<QColor(int row)>;
+
+  using QAbstractListModel::QAbstractListModel;
+
+  void SetRows(int count, Text text, Colour colour = {}) {
+    beginResetModel();
+    count_ = count;
+    text_ = std::move(text);
+    colour_ = std::move(colour);
+    endResetModel();
+  }
+  int rowCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : count_;
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid() || index.row() >= count_) return {};
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) return text_(index.row());
+    if (role == Qt::ForegroundRole && colour_) {
+      const QColor colour = colour_(index.row());
+      if (colour.isValid()) return colour;
+    }
+    return {};
+  }
+
+ private:
+  int count_ = 0;
+  Text text_;
+  Colour colour_;
+};
+
+}  // namespace fw::qt

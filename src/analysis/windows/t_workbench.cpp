@@ -1,0 +1,98 @@
+#include "analysis/windows/t_workbench.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "analysis/windows/index_pane.h"
+#include "analysis/windows/map_view.h"
+#include "analysis/windows/problems_pane.h"
+#include "analysis/world_map.h"
+
+namespace fw::qt {
+namespace {
+
+constexpr int kIndexTab = 0;
+constexpr int kProblemsTab = 1;
+constexpr int kMapTab = 2;
+constexpr QSize kFirstSize(640, 560);
+
+}  // namespace
+
+TWorkbench::TWorkbench(const Project& project, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      project_(project),
+      panes_(new QTabWidget(this)),
+      index_(new IndexPane),
+      problems_(new ProblemsPane),
+      map_(new MapView) {
+  setObjectName("TWorkbench");
+  setWindowTitle(tr(kCaption));
+  setAccessibleName(windowTitle());
+  panes_->setObjectName("Panes");
+  panes_->setAccessibleName(tr("Panes"));
+  panes_->insertTab(kIndexTab, index_, tr("&Index"));
+  panes_->insertTab(kProblemsTab, problems_, tr("&Problems"));
+  panes_->insertTab(kMapTab, map_, tr("&Map"));
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(panes_);
+  index_->on_open = [this](const OpenTarget& t) { Open(t); };
+  problems_->on_open = [this](const OpenTarget& t) { Open(t); };
+  map_->on_open_connections = [this](Id room) {
+    Open(OpenTarget{OpenDialog::kConnections, room, 0});
+  };
+  resize(kFirstSize);
+  connect(panes_, &QTabWidget::currentChanged, this, [this] { RefreshShownPane(); });
+}
+
+void TWorkbench::Refresh(const std::vector<Finding>& reported) {
+  problems_->Refresh(project_, reported);
+  panes_->setTabText(kProblemsTab,
+                     problems_->Title().replace(QLatin1String("Problems"), tr("&Problems")));
+  index_stale_ = true;
+  map_stale_ = true;
+  RefreshShownPane();
+}
+
+void TWorkbench::RefreshShownPane() {
+  const int shown = panes_->currentIndex();
+  if (shown == kIndexTab && index_stale_) {
+    index_->Refresh(project_);
+    index_stale_ = false;
+  } else if (shown == kMapTab && map_stale_) {
+    map_->SetMap(BuildWorldMap(project_, false));
+    map_stale_ = false;
+  }
+}
+
+void TWorkbench::Open(const OpenTarget& target) {
+  if (on_open) on_open(target);
+}
+
+void TWorkbench::PlaceBeside(const QWidget& beside, const QWidget* avoid) {
+  const QScreen* screen = beside.screen() ? beside.screen() : QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  QRect room = screen->availableGeometry();
+  // The debug window keeps its column at the screen's edge.
+  if (avoid != nullptr && avoid->isVisible()) {
+    const QRect debug = avoid->frameGeometry();
+    if (debug.center().x() < room.center().x()) {
+      room.setLeft(std::max(room.left(), debug.right() + 1));
+    } else {
+      room.setRight(std::min(room.right(), debug.left() - 1));
+    }
+  }
+  const QRect next = beside.frameGeometry();
+  // Its own frame may not exist before it is first shown; the main window's is the same.
+  const QSize frame = beside.frameGeometry().size() - beside.geometry().size();
+  const int width = std::min(size().width() + frame.width(), room.width());
+  const int height = std::min(size().height() + frame.height(), room.height());
+  // Right of the main window where there is room; else as far right as it fits.
+  const int left = std::clamp(next.right() + 1, room.left(), room.right() + 1 - width);
+  const int top = std::clamp(next.top(), room.top(), room.bottom() + 1 - height);
+  resize(width - frame.width(), height - frame.height());
+  move(left, top);
+}
+
+}  // namespace fw::qt

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QTabWidget>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "analysis/finding.h"
+#include "analysis/open_target.h"
+#include "database/project.h"
+
+namespace fw::qt {
+
+class IndexPane;
+class MapView;
+class ProblemsPane;
+
+// The whole game at a glance beside the editors: the index of every record with its filter,
+// the problems the check finds, and the world map, each entry opening its editor at the record.
+// It decides nothing about editing: `on_open` gets what to open, and whoever opened an editor
+// calls Refresh once it has closed.
+class TWorkbench final : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr const char* kCaption = "Workbench";
+
+  explicit TWorkbench(const Project& project, QWidget* parent = nullptr);
+
+  // Reads the project again: index, problems (with those the editors reported) and map.
+  void Refresh(const std::vector<Finding>& reported = {});
+  // Next to `beside` (to its right, within its screen) and clear of `avoid` where there is room.
+  void PlaceBeside(const QWidget& beside, const QWidget* avoid);
+
+  QTabWidget& Panes() { return *panes_; }
+  IndexPane& Index() { return *index_; }
+  ProblemsPane& Problems() { return *problems_; }
+  MapView& Map() { return *map_; }
+
+  std::function<void(const OpenTarget&)> on_open;
+
+ private:
+  void Open(const OpenTarget& target);
+  // The index and the map are read when they come into view, the problems (whose counts the
+  // tab shows) at every refresh.
+  void RefreshShownPane();
+
+  const Project& project_;
+  QTabWidget* panes_;
+  IndexPane* index_;
+  ProblemsPane* problems_;
+  MapView* map_;
+  bool index_stale_ = true;
+  bool map_stale_ = true;
+};
+
+}  // namespace fw::qt

@@ -1,0 +1,45 @@
+#include "analysis/room_labels.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fw {
+namespace {
+
+struct LabelCase {
+  std::string name;
+  std::vector<std::string_view> texts;
+  std::vector<std::string> labels;
+};
+
+TEST(RoomLabels, LeaveOutTheOpeningMostRoomsShare) {
+  const std::vector<LabelCase> cases = {
+      {"the opening most rooms share goes, ignoring case and line breaks",
+       {"You are in the lighthouse.", "you are in the\r\nkitchen, warm.",
+        "You are in the cellar. It is damp and dark and cold down here.", "A narrow ledge."},
+       {"lighthouse.", "kitchen, warm.", "cellar. It is damp and\x85", "A narrow ledge."}},
+      {"only the words all of the majority share",
+       {"You are in a forest.", "You are on a beach.", "You are in a cave."},
+       {"forest.", "on a beach.", "cave."}},
+      {"a single shared word, mostly an article, stays",
+       {"A well.", "A cellar.", "The inn."},
+       {"A well.", "A cellar.", "The inn."}},
+      {"half the rooms are not most of them",
+       {"You are in a hut.", "You are in a barn.", "A field.", "A road."},
+       {"You are in a hut.", "You are in a barn.", "A field.", "A road."}},
+      {"a text that is only the opening keeps its last word",
+       {"You are here.", "You are here.", "You are here. Again."},
+       {"here.", "here.", "Again."}},
+      {"empty texts and no texts at all", {"", "  "}, {"", ""}},
+  };
+  for (const LabelCase& c : cases) {
+    EXPECT_EQ(RoomLabels(c.texts), c.labels) << c.name;
+  }
+  EXPECT_TRUE(RoomLabels({}).empty());
+}
+
+}  // namespace
+}  // namespace fw

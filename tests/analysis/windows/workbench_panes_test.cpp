@@ -1,0 +1,134 @@
+// The workbench's panes over a small project: the index narrowed as the author types, Enter
+// opening the chosen record, and the map moved and zoomed from the keyboard and the mouse.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QListView>
+#include <QTabWidget>
+#include <QTest>
+#include <vector>
+
+#include "analysis/windows/index_pane.h"
+#include "analysis/windows/map_view.h"
+#include "analysis/windows/problems_pane.h"
+#include "analysis/windows/t_workbench.h"
+#include "database/project.h"
+
+namespace fw {
+namespace {
+
+// Three rooms in a row, west to east, the last one way back; an exit to nowhere; a lamp.
+Project Fixture() {
+  Project p("");
+  p.settings.StartLocation = 1;
+  p.vocabulary.Append({"EAST", kNoun, 1});
+  p.vocabulary.Append({"WEST", kNoun, 2});
+  p.vocabulary.Append({"LAMP", kNoun, 20});
+  MGameLocation hall{1, "You are in the hall.", {}};
+  hall.Exits[0] = 2;
+  MGameLocation yard{2, "You are in the yard.", {}};
+  yard.Exits[0] = 3;
+  yard.Exits[1] = 1;
+  MGameLocation well{3, "You are at the well.", {}};
+  well.Exits[1] = 99;
+  p.locations.Append(hall);
+  p.locations.Append(yard);
+  p.locations.Append(well);
+  GameObject lamp;
+  lamp.Number = 1;
+  lamp.ShortName = "a lamp";
+  lamp.StartLoc = 2;
+  lamp.Noun = 20;
+  p.objects.AddObject(lamp);
+  return p;
+}
+
+class WorkbenchPanesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    bench.on_open = [this](const OpenTarget& t) { opened.push_back(t); };
+    bench.show();
+    bench.Refresh();
+  }
+
+  Project project = Fixture();
+  qt::TWorkbench bench{project};
+  std::vector<OpenTarget> opened;
+};
+
+TEST_F(WorkbenchPanesTest, TheIndexNarrowsAsTheAuthorTypesAndEnterOpensTheChosenRecord) {
+  qt::IndexPane& index = bench.Index();
+  const int all = index.ShownCount();
+  EXPECT_EQ(all, 3 + 3 + 1 + 4);  // words, rooms, the object, exits
+  QTest::keyClicks(&index.Filter(), "we");
+  EXPECT_EQ(index.ShownCount(), 4);  // the word, the well, the two exits west
+  QTest::keyClicks(&index.Filter(), "L");
+  EXPECT_EQ(index.ShownCount(), 1);
+  EXPECT_EQ(index.View().model()->index(0, 0).data().toString(),
+            QStringLiteral("location 3: at the well."));
+  QTest::keyClick(&index.Filter(), Qt::Key_Backspace);
+  EXPECT_EQ(index.ShownCount(), 4);
+  index.Filter().clear();
+  EXPECT_EQ(index.ShownCount(), all);
+
+  index.Filter().setText("lamp");
+  ASSERT_EQ(index.ShownCount(), 2);  // the word, the object
+  index.View().setCurrentIndex(index.View().model()->index(1, 0));
+  QTest::keyClick(&index.View(), Qt::Key_Return);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], (OpenTarget{OpenDialog::kObject, 1, 0}));
+  // What no project text can hold matches nothing.
+  index.Filter().setText(QStringLiteral("\u4e00"));
+  EXPECT_EQ(index.ShownCount(), 0);
+}
+
+TEST_F(WorkbenchPanesTest, ProblemsComeErrorsFirstAndOpenWithEnter) {
+  qt::ProblemsPane& problems = bench.Problems();
+  // The project as a whole lacks internal messages and tables; one exit leads nowhere.
+  ASSERT_GE(problems.model()->rowCount(), 3);
+  EXPECT_EQ(problems.model()->index(2, 0).data().toString(),
+            QStringLiteral("Project.Loc: location 3: error: exit 2 (WEST) leads to location 99, "
+                           "which does not exist"));
+  EXPECT_TRUE(bench.Panes().tabText(1).startsWith(QStringLiteral("&Problems (3 errors, ")));
+  bench.Panes().setCurrentIndex(1);
+  problems.setCurrentIndex(problems.model()->index(0, 0));
+  QTest::keyClick(&problems, Qt::Key_Return);
+  EXPECT_TRUE(opened.empty()) << "a finding about a whole file has no record to open";
+  problems.setCurrentIndex(problems.model()->index(2, 0));
+  QTest::keyClick(&problems, Qt::Key_Return);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], (OpenTarget{OpenDialog::kConnections, 3, 0}));
+}
+
+TEST_F(WorkbenchPanesTest, TheMapMovesAndZoomsFromTheKeyboardAndSelectsByClick) {
+  bench.Panes().setCurrentIndex(2);
+  qt::MapView& map = bench.Map();
+  QApplication::processEvents();
+  ASSERT_EQ(map.Map().rooms.size(), 3u);
+  const QPointF start = *map.RoomPoint(1);
+  EXPECT_NEAR(start.x(), map.width() / 2.0, 1.0) << "the view opens on the start";
+  QTest::keyClick(&map, Qt::Key_Right);
+  EXPECT_LT(map.RoomPoint(1)->x(), start.x());
+  QTest::keyClick(&map, Qt::Key_Home);
+  EXPECT_NEAR(map.RoomPoint(1)->x(), start.x(), 1.0);
+  const double zoom = map.Zoom();
+  QTest::keyClick(&map, Qt::Key_Minus);
+  EXPECT_LT(map.Zoom(), zoom);
+  QTest::keyClick(&map, Qt::Key_Plus);
+  EXPECT_NEAR(map.Zoom(), zoom, 1e-9);
+
+  // The yard lies east of the hall, and a click between the boxes selects nothing.
+  const QPointF yard = *map.RoomPoint(2);
+  EXPECT_GT(yard.x(), map.RoomPoint(1)->x());
+  QTest::mouseClick(&map, Qt::LeftButton, {}, yard.toPoint());
+  EXPECT_EQ(map.SelectedRoom(), std::optional<Id>(2));
+  QTest::mouseClick(&map, Qt::LeftButton, {}, ((yard + *map.RoomPoint(1)) / 2).toPoint());
+  EXPECT_FALSE(map.SelectedRoom().has_value());
+  QTest::mouseClick(&map, Qt::LeftButton, {}, yard.toPoint());
+  QTest::keyClick(&map, Qt::Key_Return);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], (OpenTarget{OpenDialog::kConnections, 2, 0}));
+}
+
+}  // namespace
+}  // namespace fw

@@ -1,0 +1,189 @@
+// The workbench in the desktop program: made in the start-up order, shown beside the main
+// window, each record of its index, each finding and each room of its map opening the editor
+// at that record, and read again once the editor closes.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTest>
+#include <string>
+
+#include "analysis/windows/index_pane.h"
+#include "analysis/windows/map_view.h"
+#include "analysis/windows/problems_pane.h"
+#include "analysis/windows/t_workbench.h"
+#include "shell/windows/desktop_fixture.h"
+
+namespace fw {
+namespace {
+
+using testing::WhenModal;
+
+class WorkbenchTest : public testing::DesktopTest {
+ protected:
+  // The workbench shows unless an earlier run hid it.
+  void SetUp() override {
+    QSettings(QStringLiteral("Fablewright"), QStringLiteral("Fablewright")).clear();
+  }
+
+  qt::TWorkbench& Bench() const { return *program->workbench(); }
+  // What a control of a dialog shows: a label's or a line's text, a list's current line.
+  static QString Shown(QWidget* window, const char* name) {
+    QWidget* w = window->findChild<QWidget*>(QString::fromLatin1(name));
+    if (auto* label = qobject_cast<QLabel*>(w)) return label->text();
+    if (auto* line = qobject_cast<QLineEdit*>(w)) return line->text();
+    if (auto* list = qobject_cast<QListView*>(w)) return list->currentIndex().data().toString();
+    ADD_FAILURE() << "no control " << name << " in " << window->objectName().toStdString();
+    return {};
+  }
+  // Types into the index's filter and opens the first record found with Enter.
+  void OpenFirstFound(const QString& filter) {
+    QLineEdit& field = Bench().Index().Filter();
+    field.setText(filter);
+    QTest::keyClick(&field, Qt::Key_Return);
+  }
+};
+
+TEST_F(WorkbenchTest, IsMadeLastShownBesideTheMainWindowAndGoesFirstAtShutdown) {
+  StartOnSample();
+  ASSERT_NE(program->workbench(), nullptr);
+  EXPECT_EQ(program->created().back(), WindowId::kWorkbench);
+  qt::TWorkbench& bench = Bench();
+  EXPECT_TRUE(bench.isVisible());
+  EXPECT_EQ(bench.windowTitle(), QStringLiteral("Workbench"));
+  EXPECT_FALSE(bench.isModal());
+  EXPECT_TRUE(MainWindowActive()) << "showing the workbench leaves the focus where it was";
+  EXPECT_TRUE(bench.screen()->availableGeometry().contains(bench.frameGeometry()))
+      << bench.frameGeometry().x() << "," << bench.frameGeometry().y() << " "
+      << bench.frameGeometry().width() << "x" << bench.frameGeometry().height() << " in "
+      << bench.screen()->availableGeometry().width() << "x"
+      << bench.screen()->availableGeometry().height() << " main "
+      << program->main_window()->frameGeometry().x() << " debug "
+      << program->debug_window()->frameGeometry().width();
+  EXPECT_FALSE(bench.frameGeometry().intersects(program->debug_window()->frameGeometry()));
+  EXPECT_EQ(bench.Panes().tabText(1), QStringLiteral("&Problems (0 errors, 0 warnings, 0 notes)"));
+  bench.Panes().setCurrentIndex(2);  // the map is read when it comes into view
+  EXPECT_EQ(bench.Map().Map().rooms.size(), 9u);
+
+  // The key hides it, and it stays hidden at the next start.
+  QTest::keyClick(program->main_window(), Qt::Key_F12);
+  EXPECT_FALSE(bench.isVisible());
+  Exit();
+  program.reset();
+  Start();
+  EXPECT_FALSE(Bench().isVisible());
+  QTest::keyClick(program->main_window(), Qt::Key_F12);
+  EXPECT_TRUE(Bench().isVisible());
+  // Closed from its title bar, it stays closed too.
+  Bench().close();
+  Exit();
+  program.reset();
+  Start();
+  EXPECT_FALSE(Bench().isVisible());
+  QPointer<QWidget> bench_window = program->workbench();
+  Exit();
+  EXPECT_EQ(program->workbench(), nullptr);
+  EXPECT_TRUE(bench_window.isNull()) << "destroyed at shutdown, first of the windows";
+}
+
+TEST_F(WorkbenchTest, EachKindOfRecordOpensItsEditorAtThatRecord) {
+  StartOnSample();
+  struct Case {
+    const char* filter;
+    const char* window;
+    const char* control;
+    const char* shows;
+  };
+  const Case cases[] = {
+      {"location 2:", "TChangeLocDlg", "LocationNumber", "2"},
+      {"object 1:", "TNewObjDlg", "ObjNumber", "1"},
+      {"connection 2 ", "TChngCnctDlg", "LocNumber", "2"},
+      {"message 4: time", "TChangeLocDlg", "LocationNumber", "4"},
+      {"internal message 3:", "TModifyMessage", "MesgNum", "3"},
+      {"table 3, entry 1:", "TEnterEntryDlg", "Edit1", "AT 6 NOTWEARING 3 MESSAGE 3 DONE"},
+      {"table 2:", "TActDlg", "CurrentTableLabel", "Current Table : 2"},
+      {"word LANTERN", "TViewVcbDlg", "VocabList", "20      LANTERN        Noun"},
+  };
+  for (const Case& c : cases) {
+    bool seen = false;
+    WhenModal([&](QWidget* window) {
+      seen = true;
+      EXPECT_EQ(window->objectName().toStdString(), c.window) << c.filter;
+      EXPECT_EQ(Shown(window, c.control).trimmed().toStdString(), c.shows) << c.filter;
+      QTest::keyClick(window, Qt::Key_Escape);
+    });
+    OpenFirstFound(QString::fromLatin1(c.filter));
+    EXPECT_TRUE(seen) << c.filter;
+  }
+  Exit();
+}
+
+TEST_F(WorkbenchTest, AChangeMadeInTheEditorShowsOnceItCloses) {
+  StartOnSample();
+  WhenModal([](QWidget* window) {
+    window->findChild<QPlainTextEdit*>("Memo1")->setPlainText("A quiet attic under the roof.");
+    testing::Press(window, "OK");
+  });
+  OpenFirstFound("location 2:");
+  EXPECT_EQ(program->project().locations.At(1).text, "A quiet attic under the roof.");
+  Bench().Index().Filter().setText("quiet attic");
+  EXPECT_EQ(Bench().Index().ShownCount(), 1);
+  Exit();
+}
+
+TEST_F(WorkbenchTest, AFindingOpensItsRecordAndTheMapOpensARoomsConnections) {
+  StartOnSample();
+  program->project().locations.At(0).Exits[0] = 99;  // north of room 1 is nothing
+  program->editors().Editors().actions.compile_failure = EntryCompileFailure{3, "AT X", 2};
+  // Any editor closing reads the project again.
+  WhenModal([](QWidget* window) { QTest::keyClick(window, Qt::Key_Escape); });
+  OpenFirstFound("object 1:");
+  qt::ProblemsPane& problems = Bench().Problems();
+  EXPECT_EQ(Bench().Panes().tabText(1),
+            QStringLiteral("&Problems (2 errors, 0 warnings, 0 notes)"));
+  ASSERT_EQ(problems.model()->rowCount(), 2);
+  EXPECT_EQ(problems.model()->index(0, 0).data().toString().toStdString(),
+            "Project.Tab: table 3: error: the entry text \"AT X\" does not compile (stopped at "
+            "token 2; the debug trace tells why)");
+  bool seen = false;
+  WhenModal([&](QWidget* window) {
+    seen = true;
+    EXPECT_EQ(window->objectName(), QStringLiteral("TChngCnctDlg"));
+    EXPECT_EQ(Shown(window, "LocNumber"), QStringLiteral("1"));
+    QTest::keyClick(window, Qt::Key_Escape);
+  });
+  Bench().Panes().setCurrentIndex(1);
+  QApplication::processEvents();
+  const QRect second = problems.visualRect(problems.model()->index(1, 0));
+  QTest::mouseClick(problems.viewport(), Qt::LeftButton, {}, second.center());
+  QTest::mouseDClick(problems.viewport(), Qt::LeftButton, {}, second.center());
+  EXPECT_TRUE(seen);
+
+  Bench().Panes().setCurrentIndex(2);
+  QApplication::processEvents();
+  qt::MapView& map = Bench().Map();
+  map.CentreOn(4);
+  const auto room = map.RoomPoint(4);
+  ASSERT_TRUE(room.has_value());
+  QTest::mouseClick(&map, Qt::LeftButton, {}, room->toPoint());
+  EXPECT_EQ(map.SelectedRoom(), std::optional<Id>(4));
+  seen = false;
+  WhenModal([&](QWidget* window) {
+    seen = true;
+    EXPECT_EQ(window->objectName(), QStringLiteral("TChngCnctDlg"));
+    EXPECT_EQ(Shown(window, "LocNumber"), QStringLiteral("4"));
+    QTest::keyClick(window, Qt::Key_Escape);
+  });
+  QTest::mouseDClick(&map, Qt::LeftButton, {}, room->toPoint());
+  EXPECT_TRUE(seen);
+  Exit();
+}
+
+}  // namespace
+}  // namespace fw
