@@ -5,8 +5,10 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  // The build lists the tests; that needs no windows, and starting them there would only talk.
+  if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
