@@ -66,6 +66,6 @@ int main(int argc, char** argv) {
     std::cerr << kName << kept.error().text << "\n";
     return 1;
   }
-  for (const std::string& line : *kept) std::cout << kName << line << "\n";
+  for (const std::string& line : *kept) std::cerr << kName << line << "\n";
   return 0;
 }
