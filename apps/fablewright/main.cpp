@@ -53,8 +53,10 @@ QCommandLineOption Describe(QCommandLineParser& parser) {
   parser.setApplicationDescription(
       QStringLiteral("Builds and test-plays a text adventure. Works on the project files of the "
                      "folder given, or of the working folder.\n\n") +
-      QString::fromStdString(fw::cli::ExitStatusText(
-          "the program was closed", "another copy of the program works on the project folder")));
+      QString::fromStdString(
+          fw::cli::ExitStatusText("the program was closed",
+                                  "another copy of the program works on the project folder"))
+          .trimmed());
   parser.addHelpOption();
   parser.addVersionOption();
   // A desktop's menu starts programs in the home folder, which is nobody's project.
@@ -80,7 +82,13 @@ int UsageError(const QString& text) {
 std::optional<int> ParseOrEnd(QCommandLineParser& parser, const QStringList& arguments) {
   if (!parser.parse(arguments)) return UsageError(parser.errorText());
   if (parser.isSet(QStringLiteral("help"))) {
-    std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
+    // The program's own name in the usage line, not the path it was started by.
+    QString help = parser.helpText();
+    const qsizetype name_end = help.indexOf(u' ', 7);
+    if (help.startsWith(QStringLiteral("Usage: ")) && name_end > 7) {
+      help.replace(7, name_end - 7, QStringLiteral("fablewright"));
+    }
+    std::fputs(help.toLocal8Bit().constData(), stdout);
     return fw::cli::kExitOk;
   }
   if (parser.isSet(QStringLiteral("version"))) {
