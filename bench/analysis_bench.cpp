@@ -59,7 +59,7 @@ void AddThings(Project& p) {
     o.Container = n % 10 == 9;
     o.Noun = static_cast<Id>(n % 500 + 20);
     o.Adjective = static_cast<Id>(n % 50);
-    o.Description = " ";
+    o.Description.assign(1, ' ');  // GCC 12 warns falsely (its bug 105329) on = " "
     p.objects.AddObject(std::move(o));
     p.messages.Append({id, Str("Message ", n, ".")});
     p.int_messages.AddMessage(id, Str("Internal message ", n, "."));

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, when any is missing.
+# Installs the Debian packages the build needs, when any is missing, and says which.
 set -euo pipefail
 packages=(g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev libdtl-dev
   libgraphviz-dev nlohmann-json3-dev qt6-base-dev libqt6svg6 libgl-dev fonts-liberation xvfb xauth git)
+# The test summary, the manual pages, and the desktop entry's and AppStream data's validators.
+packages+=(python3 help2man desktop-file-utils appstream)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -10,7 +12,12 @@ done
 if ((${#missing[@]})); then
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  echo "Installing: ${missing[*]}"
+  echo "deps: installing ${#missing[@]} of ${#packages[@]} packages: ${missing[*]}"
+  echo "deps: updating the package lists"
   $sudo apt-get update -qq
+  echo "deps: installing (this may take a few minutes)"
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
+  echo "deps: installed ${missing[*]}"
+else
+  echo "deps: all ${#packages[@]} packages are installed"
 fi

@@ -5,6 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
+echo "Configuring build/"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 
 # The program writes its project back when it closes, so it works on a copy outside the
@@ -17,10 +18,12 @@ if [ ! -e "$copy" ]; then
 fi
 
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
-  cmake --build build -j"$(nproc)" --target fablewright >/dev/null
+  echo "Building the desktop program (the first build takes a few minutes)"
+  cmake --build build -j"$(nproc)" --target fablewright
   echo "Opening the desktop program on $copy"
   exec build/bin/fablewright "$copy"
 fi
 echo "No display (neither DISPLAY nor WAYLAND_DISPLAY is set): playing the sample in the terminal."
-cmake --build build -j"$(nproc)" --target fablewright-play >/dev/null
+echo "Building the terminal player"
+cmake --build build -j"$(nproc)" --target fablewright-play
 exec build/bin/fablewright-play "$@" "$copy"

@@ -56,14 +56,16 @@ int main(int argc, char** argv) {
   std::string path = ".";
   std::string output;
   CLI::App app("Writes a Fablewright project as text.", "fablewright-export");
+  fw::cli::Describe(app, "the text was written", "a file could not be read or written");
   app.add_option("PATH", path, "the project folder, or one project file (default: .)")
       ->check(CLI::ExistingPath);
-  app.add_option("-o,--output", output, "write the text to FILE instead of the standard output")
+  app.add_option("-o,--output", output, "write the text to FILE (- is the standard output)")
       ->option_text("FILE");
   if (const auto end =
           fw::cli::ParseOrEnd(app, argc, argv, "usage: fablewright-export [PATH] [-o FILE]"))
     return *end;
 
+  if (fw::cli::IsStandardStream(output)) output.clear();
   if (!output.empty() && fs::is_directory(path)) {
     for (const fw::Section& s : fw::kSections) {
       if (SameFile(output, fs::path(path) / fw::FileName(s.file))) {

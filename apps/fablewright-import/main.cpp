@@ -39,6 +39,8 @@ int main(int argc, char** argv) {
   std::string dir = ".";
   bool force = false;
   CLI::App app("Writes a Fablewright project's files from its text.", "fablewright-import");
+  fw::cli::Describe(app, "the project files were written",
+                    "the text has errors, or a file could not be read or written");
   app.add_option("FILE", file, "the project text, - for the standard input")->required();
   app.add_option("DIR", dir, "the folder to write the project files into (default: .)");
   app.add_flag("--force", force, "replace existing project files, keeping them as backups");
@@ -64,6 +66,6 @@ int main(int argc, char** argv) {
     std::cerr << kName << kept.error().text << "\n";
     return 1;
   }
-  for (const std::string& line : *kept) std::cout << kName << line << "\n";
+  for (const std::string& line : *kept) std::cerr << kName << line << "\n";
   return 0;
 }

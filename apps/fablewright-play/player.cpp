@@ -35,7 +35,27 @@ File OpenForWriting(const std::string& path, std::FILE* errors) {
   return file;
 }
 
-std::optional<Transcript> ReadCheckFile(const std::string& path, std::FILE* errors) {
+// The whole of the standard input; nothing when it cannot be read.
+std::optional<std::string> ReadAll(int fd) {
+  std::string text;
+  char chunk[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n == 0) return text;
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return std::nullopt;
+    text.append(chunk, static_cast<std::size_t>(n));
+  }
+}
+
+std::optional<Transcript> ReadCheckFile(const std::string& path, int input_fd, std::FILE* errors) {
+  if (cli::IsStandardStream(path)) {
+    const auto text = ReadAll(input_fd);
+    if (text) return ParseTranscript(*text);
+    std::fprintf(errors, "fablewright-play: cannot read the standard input: %s\n",
+                 std::strerror(errno));
+    return std::nullopt;
+  }
   const auto bytes = ReadWholeFile(path);
   if (!bytes || !bytes->has_value()) {
     std::fprintf(errors, "fablewright-play: cannot read %s%s%s\n", path.c_str(), bytes ? "" : ": ",
@@ -57,26 +77,27 @@ int RunPlayer(const PlayerOptions& options, const PlayerStreams& streams) {
   const std::unique_ptr<Project> project = LoadForPlay(options.dir, prompter);
   if (!CanPlay(*project)) {
     std::fprintf(streams.errors, "%s\n", WithLineFeeds(kCannotPlayText).c_str());
-    return kExitRefused;
+    return kExitFailed;
   }
 
   std::optional<Transcript> expected;
-  if (options.check && !(expected = ReadCheckFile(*options.check, streams.errors))) {
-    return kExitRefused;
+  if (options.check &&
+      !(expected = ReadCheckFile(*options.check, streams.input_fd, streams.errors))) {
+    return kExitFailed;
   }
   File trace_file;
   std::optional<TraceFile> trace_sink;
   if (options.trace) {
     std::FILE* target = streams.errors;
     if (*options.trace != "-") {
-      if (!(trace_file = OpenForWriting(*options.trace, streams.errors))) return kExitRefused;
+      if (!(trace_file = OpenForWriting(*options.trace, streams.errors))) return kExitFailed;
       target = trace_file.get();
     }
     trace_sink.emplace(target);
   }
   File record;
   if (options.record && !(record = OpenForWriting(*options.record, streams.errors))) {
-    return kExitRefused;
+    return kExitFailed;
   }
 
   std::vector<std::string> actual;

@@ -6,9 +6,11 @@
 
 namespace fw::play {
 
-inline constexpr int kExitOk = 0;
-inline constexpr int kExitMismatch = 1;  // --check found other output
-inline constexpr int kExitRefused = 2;   // bad use, a game that cannot be played, a file not usable
+inline constexpr int kExitOk = cli::kExitOk;
+inline constexpr int kExitMismatch = cli::kExitFailed;  // --check found other output
+inline constexpr int kExitFailed =
+    cli::kExitFailed;  // a game that cannot be played, a file not usable
+inline constexpr int kExitRefused = cli::kExitUsage;  // bad use
 
 struct PlayerStreams {
   int input_fd = 0;

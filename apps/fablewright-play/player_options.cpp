@@ -1,6 +1,6 @@
 #include "player_options.h"
 
-#include <CLI/CLI.hpp>
+#include "common/command_line.h"
 
 namespace fw::play {
 namespace {
@@ -14,6 +14,8 @@ constexpr const char* kUsage =
 ParsedCommand ParseCommandLine(int argc, const char* const* argv) {
   PlayerOptions options;
   CLI::App app("Plays a Fablewright game in the terminal.", "fablewright-play");
+  cli::Describe(app, "the game ended, or the replay matched the transcript",
+                "the replay differed, the game cannot be played, or a file is not usable");
   app.add_option("--width", options.width, "wrap rows at N characters; 0 never wraps")
       ->check(CLI::Range(0, 1000000))
       ->option_text("N");
@@ -23,19 +25,11 @@ ParsedCommand ParseCommandLine(int argc, const char* const* argv) {
       ->option_text("FILE");
   app.add_option("--record", options.record, "write a transcript of the session to FILE")
       ->option_text("FILE");
-  app.add_option("--check", options.check, "replay the transcript FILE and compare the output")
+  app.add_option("--check", options.check,
+                 "replay the transcript FILE (- is the standard input) and compare the output")
       ->option_text("FILE");
-  app.add_option("DIR", options.dir, "the folder holding the project files (default: .)")
-      ->check(CLI::Validator(CLI::ExistingDirectory).description(""))
-      ->type_name("");
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::CallForHelp&) {
-    return HelpRequest{app.help()};
-  } catch (const CLI::ParseError& error) {
-    return UsageError{std::string("fablewright-play: ") + error.what() + "; " + kUsage};
-  }
-  return options;
+  cli::AddFolderArgument(app, options.dir);
+  return cli::Parse(app, argc, argv, options, kUsage);
 }
 
 }  // namespace fw::play

@@ -5,6 +5,8 @@
 #include <string>
 #include <variant>
 
+#include "common/command_line.h"
+
 namespace fw::play {
 
 struct PlayerOptions {
@@ -16,15 +18,11 @@ struct PlayerOptions {
   std::string dir = ".";
 };
 
-// What the command line asked for: options to play with, the help text to print, or a one-line
-// usage error.
-struct HelpRequest {
-  std::string text;
-};
-struct UsageError {
-  std::string line;
-};
-using ParsedCommand = std::variant<PlayerOptions, HelpRequest, UsageError>;
+// What the command line asked for: options to play with, the help or version text to print, or a
+// one-line usage error.
+using cli::HelpRequest;
+using cli::UsageError;
+using ParsedCommand = cli::Parsed<PlayerOptions>;
 
 ParsedCommand ParseCommandLine(int argc, const char* const* argv);
 

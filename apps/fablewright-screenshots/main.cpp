@@ -1,5 +1,6 @@
 // fablewright-screenshots DIR [PROJECT]: runs the desktop program on a copy of a project (the
 // sample game unless one is given) and saves a picture of each window into DIR.
+// fablewright-screenshots --guide DIR: the pictures of the author's guide (docs/guide/).
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -7,6 +8,7 @@
 #include <filesystem>
 
 #include "editor_screenshots.h"
+#include "guide_pictures.h"
 #include "play_screenshots.h"
 #include "program.h"
 #include "shell/windows/program_icon.h"
@@ -32,8 +34,11 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setWindowIcon(fw::qt::ProgramIcon());
   const QStringList args = QApplication::arguments();
+  if (args.size() == 3 && args.at(1) == QLatin1String("--guide")) {
+    return fw::guide::SaveGuidePictures(args.at(2)) ? 0 : 1;
+  }
   if (args.size() < 2 || args.size() > 3) {
-    std::fprintf(stderr, "usage: fablewright-screenshots DIR [PROJECT]\n");
+    std::fprintf(stderr, "usage: fablewright-screenshots DIR [PROJECT] | --guide DIR\n");
     return 2;
   }
   const QString out = args.at(1);

@@ -6,10 +6,13 @@
 #include <QMessageBox>
 #include <QSessionManager>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string_view>
 
+#include "common/command_line.h"
 #include "end_signals.h"
 #include "program.h"
 #include "project_lock.h"
@@ -17,10 +20,10 @@
 
 namespace {
 
-constexpr int kExitRefused = 2;
+constexpr const char* kUsage = "usage: fablewright [--desktop] [folder]";
 
 // A refusal before any window exists: on the terminal, and in a box when a person can see one.
-int Refuse(const QString& text) {
+int Refuse(const QString& text, int status) {
   std::fprintf(stderr, "fablewright: %s\n", text.toLocal8Bit().constData());
   const QString platform = QGuiApplication::platformName();
   if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal")) {
@@ -28,7 +31,7 @@ int Refuse(const QString& text) {
     box.setObjectName(QStringLiteral("MessageBox"));
     box.exec();
   }
-  return kExitRefused;
+  return status;
 }
 
 // The folder given, else ~/Fablewright for a start from the desktop, else the working folder.
@@ -42,14 +45,18 @@ std::filesystem::path ProjectFolder(const QStringList& folders, bool from_deskto
 
 void NameTheProgram() {
   QCoreApplication::setApplicationName(QStringLiteral("fablewright"));
-  QCoreApplication::setApplicationVersion(QStringLiteral("0.2"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(FW_VERSION));
 }
 
 // The command line; answers the option that chooses ~/Fablewright.
 QCommandLineOption Describe(QCommandLineParser& parser) {
-  parser.setApplicationDescription(QStringLiteral(
-      "Builds and test-plays a text adventure. Works on the project files of the folder given, "
-      "or of the working folder."));
+  parser.setApplicationDescription(
+      QStringLiteral("Builds and test-plays a text adventure. Works on the project files of the "
+                     "folder given, or of the working folder.\n\n") +
+      QString::fromStdString(
+          fw::cli::ExitStatusText("the program was closed",
+                                  "another copy of the program works on the project folder"))
+          .trimmed());
   parser.addHelpOption();
   parser.addVersionOption();
   // A desktop's menu starts programs in the home folder, which is nobody's project.
@@ -63,25 +70,52 @@ QCommandLineOption Describe(QCommandLineParser& parser) {
   return desktop;
 }
 
-// --help and --version answer without a display.
-void AnswerQuestionsWithoutWindows(int argc, char** argv) {
+// An option error: one line on the terminal, and the usage status.
+int UsageError(const QString& text) {
+  QString line = text;
+  if (line.endsWith(u'.')) line.chop(1);
+  std::fprintf(stderr, "fablewright: %s; %s\n", line.toLocal8Bit().constData(), kUsage);
+  return fw::cli::kExitUsage;
+}
+
+// Reads the command line; answers the exit status when the run ends here.
+std::optional<int> ParseOrEnd(QCommandLineParser& parser, const QStringList& arguments) {
+  if (!parser.parse(arguments)) return UsageError(parser.errorText());
+  if (parser.isSet(QStringLiteral("help"))) {
+    // The program's own name in the usage line, not the path it was started by.
+    QString help = parser.helpText();
+    const qsizetype name_end = help.indexOf(u' ', 7);
+    if (help.startsWith(QStringLiteral("Usage: ")) && name_end > 7) {
+      help.replace(7, name_end - 7, QStringLiteral("fablewright"));
+    }
+    std::fputs(help.toLocal8Bit().constData(), stdout);
+    return fw::cli::kExitOk;
+  }
+  if (parser.isSet(QStringLiteral("version"))) {
+    std::printf("%s\n", fw::cli::VersionLine("fablewright").c_str());
+    return fw::cli::kExitOk;
+  }
+  return std::nullopt;
+}
+
+// --help, --version and option errors answer without a display, unless an argument may be one
+// of Qt's own single-dash options (-platform, -style...), which only the windows' start takes.
+void AnswerBeforeWindows(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg == "-h" || arg == "--help" || arg == "--help-all" || arg == "-v" ||
-        arg == "--version") {
-      QCoreApplication core(argc, argv);
-      NameTheProgram();
-      QCommandLineParser parser;
-      Describe(parser);
-      parser.process(core);  // prints the answer and ends the process
-    }
+    if (arg.size() > 2 && arg[0] == '-' && arg[1] != '-') return;
   }
+  QCoreApplication core(argc, argv);
+  NameTheProgram();
+  QCommandLineParser parser;
+  Describe(parser);
+  if (const auto end = ParseOrEnd(parser, core.arguments())) std::exit(*end);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  AnswerQuestionsWithoutWindows(argc, argv);
+  AnswerBeforeWindows(argc, argv);
   QApplication app(argc, argv);
   NameTheProgram();
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.fablewright.Fablewright"));
@@ -98,18 +132,20 @@ int main(int argc, char** argv) {
 
   QCommandLineParser parser;
   const QCommandLineOption desktop = Describe(parser);
-  parser.process(app);
+  if (const auto end = ParseOrEnd(parser, app.arguments())) return *end;
   const QStringList folders = parser.positionalArguments();
-  if (folders.size() > 1) return Refuse(QStringLiteral("Give at most one project folder."));
+  if (folders.size() > 1)
+    return Refuse(QStringLiteral("Give at most one project folder."), fw::cli::kExitUsage);
   const std::filesystem::path dir = ProjectFolder(folders, parser.isSet(desktop));
   std::error_code error;
   if (!std::filesystem::is_directory(dir, error)) {
     return Refuse(QStringLiteral("The project folder %1 does not exist.")
-                      .arg(QString::fromStdString(dir.string())));
+                      .arg(QString::fromStdString(dir.string())),
+                  fw::cli::kExitUsage);
   }
 
   auto lock = fw::desktop::ProjectLock::Acquire(dir);
-  if (!lock) return Refuse(QString::fromStdString(lock.error()));
+  if (!lock) return Refuse(QString::fromStdString(lock.error()), fw::cli::kExitFailed);
 
   program = std::make_unique<fw::desktop::DesktopProgram>(dir);
   QObject::connect(&app, &QGuiApplication::commitDataRequest, [&program](QSessionManager& manager) {

@@ -164,7 +164,7 @@ TEST(RunPlayerTest, ClearsLeftoverTemporariesAndPlaysFromTheVocabularyBackup) {
 TEST(RunPlayerTest, RefusesAGameTheTestButtonWouldRefuse) {
   ScratchDir dir;
   const Outcome run = Play(In(dir), "north\n");
-  EXPECT_EQ(run.status, kExitRefused);
+  EXPECT_EQ(run.status, kExitFailed);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err,
             "Unable to play the game, because one or more of\nLocations, Internal Messages, Action "

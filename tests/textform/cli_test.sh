@@ -20,7 +20,8 @@ if "$import_bin" "$work/game.txt" "$work/new" 2>"$work/err"; then fail "overwrot
 grep -q "already holds PROJECT.MSC, Project.Vocabulary.FBW, " "$work/err" || fail "refusal text"
 [ ! -e "$work/new/Project.Tab.bak" ] || fail "wrote a backup when refusing"
 
-"$import_bin" --force "$work/game.txt" "$work/new" >"$work/out"
+"$import_bin" --force "$work/game.txt" "$work/new" 2>"$work/out" >"$work/stdout"
+[ ! -s "$work/stdout" ] || fail "wrote on the standard output"
 grep -q "kept the old Project.Tab as Project.Tab.bak" "$work/out" || fail "backup not reported"
 cmp "$sample/Project.Tab" "$work/new/Project.Tab.bak"
 cmp "$sample/Project.Tab" "$work/new/Project.Tab"

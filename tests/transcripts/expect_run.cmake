@@ -1,14 +1,20 @@
-# cmake -DCOMMAND=<list> -DSTATUS=<n> [-DSTDOUT=<regex>] [-DSTDERR=<regex>] [-DINPUT=<text>]
-#       -P expect_run.cmake
-# Runs COMMAND with INPUT (or nothing) on standard input and fails unless it exits with STATUS
-# and its output matches the regular expressions.
+# cmake -DCOMMAND=<list> -DSTATUS=<n> [-DSTDOUT=<regex>] [-DSTDERR=<regex>]
+#       [-DINPUT=<text> | -DINPUT_FILE=<file>] -P expect_run.cmake
+# Runs COMMAND with INPUT, the file INPUT_FILE or nothing on standard input and fails unless it
+# exits with STATUS and its output matches the regular expressions.
 cmake_minimum_required(VERSION 3.25)
-string(RANDOM LENGTH 8 tag)
-set(input_file ${CMAKE_CURRENT_BINARY_DIR}/expect_run_${tag}.txt)
-file(WRITE ${input_file} "${INPUT}")
+if(INPUT_FILE)
+  set(input_file ${INPUT_FILE})
+else()
+  string(RANDOM LENGTH 8 tag)
+  set(input_file ${CMAKE_CURRENT_BINARY_DIR}/expect_run_${tag}.txt)
+  file(WRITE ${input_file} "${INPUT}")
+endif()
 execute_process(COMMAND ${COMMAND} INPUT_FILE ${input_file} RESULT_VARIABLE status
                 OUTPUT_VARIABLE out ERROR_VARIABLE err)
-file(REMOVE ${input_file})
+if(NOT INPUT_FILE)
+  file(REMOVE ${input_file})
+endif()
 if(NOT "${status}" STREQUAL "${STATUS}")
   message(FATAL_ERROR "exit status ${status}, expected ${STATUS}\nstdout:\n${out}\nstderr:\n${err}")
 endif()

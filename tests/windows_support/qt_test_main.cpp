@@ -8,10 +8,12 @@
 #include <QTemporaryDir>
 
 int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  // The build lists the tests; that needs no windows, and starting them there would only talk.
+  if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   const QTemporaryDir settings;
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-  testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

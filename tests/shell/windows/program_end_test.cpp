@@ -175,7 +175,7 @@ TEST_F(RunningProgram, ASecondCopyOnTheSameFolderIsRefused) {
   QProcess second;
   StartProgram(second);
   ASSERT_TRUE(second.waitForFinished(20000));
-  EXPECT_EQ(second.exitCode(), 2);
+  EXPECT_EQ(second.exitCode(), 1);
   EXPECT_THAT(second.readAllStandardError().toStdString(), HasSubstr("is already working on"));
   first.terminate();
   ASSERT_TRUE(first.waitForFinished(20000));

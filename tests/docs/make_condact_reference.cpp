@@ -1,0 +1,61 @@
+// fw_make_condact_reference: writes docs/condacts.md, the reference of every condact, from the
+// condact catalogue and its notes, on the standard output:
+//   build/bin/fw_make_condact_reference > docs/condacts.md
+#include <cstdio>
+#include <string>
+
+#include "database/condact_notes.h"
+#include "database/condacts.h"
+
+namespace {
+
+std::string ItemsOf(const fw::CondActInfo& row) {
+  const fw::CondActNote& note = fw::NoteOf(row);
+  std::string items;
+  for (int i = 0; i < row.data_count; ++i) {
+    if (i > 0) items += "; ";
+    items += std::string(fw::KindName(row.kinds[i])) + " " + std::string(note.items[i]);
+  }
+  return items.empty() ? "—" : items;
+}
+
+std::string Section(bool actions) {
+  std::string text = actions ? "## Actions\n\n" : "## Conditions\n\n";
+  text += "| Name | Code | Kind | Data items | What it does |\n|---|---|---|---|---|\n";
+  for (const fw::CondActInfo& row : fw::CondActCatalogue()) {
+    if (row.IsAction() != actions) continue;
+    text += "| " + std::string(row.name) + " | " + std::to_string(row.code) + " | " +
+            (actions ? "action" : "condition") + " | " + ItemsOf(row) + " | " +
+            std::string(fw::NoteOf(row).does) + " |\n";
+  }
+  return text + "\n";
+}
+
+std::string Kinds() {
+  std::string text =
+      "## Data items\n\nThe entry compiler accepts a data item when its value is:\n\n"
+      "| Kind | Values accepted |\n|---|---|\n";
+  for (int k = 1; k <= static_cast<int>(fw::ParamKind::kWord); ++k) {
+    const auto kind = static_cast<fw::ParamKind>(k);
+    text +=
+        "| " + std::string(fw::KindName(kind)) + " | " + std::string(fw::KindValues(kind)) + " |\n";
+  }
+  return text;
+}
+
+}  // namespace
+
+int main() {
+  std::string text =
+      "# Condacts\n\n"
+      "<!-- Made by tests/docs/make_condact_reference.cpp from the condact catalogue; a test "
+      "keeps it current. -->\n\n"
+      "An action-table entry is one line of condacts, each followed by its data items, as in "
+      "`AT 5 PRESENT 3 MES 12 DONE`. The conditions come first in the catalogue, codes 1 to 32: "
+      "a condition that is false ends the entry. The actions follow, codes 101 to 164. "
+      "\"Here\" is the player's location (flag 4); \"the phrase's object\" is the object that "
+      "the phrase's first noun and adjective name.\n\n";
+  text += Section(false) + Section(true) + Kinds();
+  std::fputs(text.c_str(), stdout);
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}
