@@ -36,7 +36,7 @@ QPixmap ExclamationPicture(qreal device_pixel_ratio) {
 
 QLabel* NewExclamationLabel(QWidget* parent) {
   auto* label = new QLabel(parent);
-  SetNames(label, "ExclamationImage");
+  SetNames(label, "ExclamationImage", QObject::tr("Exclamation mark"));
   label->setPixmap(ExclamationPicture(parent ? parent->devicePixelRatioF() : 1.0));
   label->setFixedSize(kSide, kSide);
   return label;

@@ -51,7 +51,7 @@ TSaveToEmergencyFileDlg::TSaveToEmergencyFileDlg(QWidget* parent)
   lines->addWidget(Line(Form::kAdvice, "AdviceLabel", this));
 
   auto* picture = new QLabel(this);
-  SetNames(picture, "WarningImage");
+  SetNames(picture, "WarningImage", tr("Warning"));
   picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
   auto* row = new QHBoxLayout;
   row->addWidget(picture, 0, Qt::AlignTop);

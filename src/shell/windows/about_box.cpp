@@ -21,7 +21,7 @@ TAboutBox::TAboutBox(QWidget* parent)
   SetNames(panel, QStringLiteral("Panel1"));
   panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   auto* picture = new QLabel(panel);
-  SetNames(picture, QStringLiteral("ProgramIcon"));
+  SetNames(picture, QStringLiteral("ProgramIcon"), tr("Fablewright picture"));
   picture->setPixmap(ProgramIcon().pixmap(96, 96));
   picture->setAlignment(Qt::AlignCenter);
   auto* name = new QLabel(FromBytes(fw::TAboutBox::kProductName), panel);

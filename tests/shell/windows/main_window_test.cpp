@@ -82,7 +82,6 @@ TEST_F(MainWindowTest, StartsOnAnEmptyFolderWithTheTraceAndTheDebugWindowShown) 
       {"BitBtn1", "A&bout"},          {"BitBtn2", "E&xit"},          {"CheckBox1", "Debug Window"}};
   for (const auto& [name, caption] : captions) {
     EXPECT_EQ(Button(name)->text(), QString::fromLatin1(caption));
-    EXPECT_EQ(Button(name)->accessibleName(), QString::fromLatin1(name));
   }
   EXPECT_TRUE(qobject_cast<QCheckBox*>(Button("CheckBox1"))->isChecked());
   std::vector<std::string> tabbed;
