@@ -47,6 +47,7 @@ void DesktopProgram::Start() {
   SetApplicationTitle(FromBytes(fw::TMainMenu::kApplicationTitle));
   // What saves killed half way left behind would otherwise pile up in the folder.
   project_.RemoveLeftoverTempFiles();
+  WarnIfFolderTakesNoSave(project_, prompter_);
   for (const WindowRow& row : kWindowRows) {
     if (row.create) row.create(*this, row.window);
     if (!row.load) continue;
@@ -138,6 +139,7 @@ void DesktopProgram::Shutdown() {
   run_over_ = true;
   modal_closer_.stop();
   SaveProjectFiles(prompter_);
+  OfferToSaveElsewhere(project_, prompter_, *chooser_);
   host_ = qt::QtShellHost{};
   debug_ = nullptr;
   main_ = nullptr;

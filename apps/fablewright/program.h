@@ -13,11 +13,13 @@
 #include "editors/windows/editor_windows.h"
 #include "interpreter/windows/test_unit.h"
 #include "shell/main_menu.h"
+#include "shell/save_elsewhere.h"
 #include "shell/trace_log.h"
 #include "shell/windows/about_box.h"
 #include "shell/windows/debug_window.h"
 #include "shell/windows/main_menu_window.h"
 #include "shell/windows/misc_opt_window.h"
+#include "shell/windows/qt_folder_chooser.h"
 #include "shell/windows/qt_shell_host.h"
 
 namespace fw::desktop {
@@ -55,6 +57,10 @@ class DesktopProgram {
   // The play window, which the Test button opens.
   void CreatePlayWindow(std::string_view window);
 
+  // Where the author picks another folder when the project's own takes no save; the standard
+  // folder dialog unless a test puts in its own.
+  void SetFolderChooser(FolderChooser& chooser) { chooser_ = &chooser; }
+
   Project& project() { return project_; }
   TraceLog& trace() { return trace_; }
   QtPrompter& prompter() { return prompter_; }
@@ -83,6 +89,8 @@ class DesktopProgram {
   bool run_over_ = false;
   bool shut_down_ = false;
   QTimer modal_closer_;
+  qt::QtFolderChooser folder_dialog_;
+  FolderChooser* chooser_ = &folder_dialog_;
   std::vector<std::string_view> created_;
   // Last, so the windows go before what they refer to.
   std::vector<std::unique_ptr<QWidget>> windows_;
