@@ -22,7 +22,8 @@ TAboutBox::TAboutBox(QWidget* parent)
   panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   auto* picture = new QLabel(panel);
   SetNames(picture, QStringLiteral("ProgramIcon"), tr("Fablewright picture"));
-  picture->setPixmap(ProgramIcon().pixmap(96, 96));
+  picture->setPixmap(
+      ProgramIcon().pixmap(QSize(96, 96), devicePixelRatioF()));  // sharp at any scale
   picture->setAlignment(Qt::AlignCenter);
   auto* name = new QLabel(FromBytes(fw::TAboutBox::kProductName), panel);
   SetNames(name, QStringLiteral("ProductName"));
