@@ -90,6 +90,12 @@ bool RefusesNewFiles(int err) { return err == EACCES || err == EPERM || err == E
 // Writes over the file that is there, for a folder that takes no temporary file: the bytes go
 // from the start, the rest is cut off, and the file is flushed and read back.
 Status WriteInPlace(FileLayer& files, const std::filesystem::path& path, std::string_view bytes) {
+  // A file with a second name (the vocabulary's backup is one) would change under that name too.
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0 && st.st_nlink > 1) {
+    return Fail("Cannot write " + path.filename().string() +
+                " in place: it has another name, which would change with it");
+  }
   int fd = -1;
   if (const int err = files.OpenExisting(path, fd); err != 0) return CannotWrite(path, err);
   int err = WriteAll(files, fd, bytes);

@@ -308,12 +308,28 @@ TEST(RefusingFolder, FilesThereAreWrittenInPlaceAndTheRestWaitForAnotherFolder) 
             "Cannot write Project.Loc: Permission denied");
   EXPECT_EQ(dir.Read("Project.Loc"), locations);  // as it was
 
+  // A file that has a second name is not written over: the other name would change too.
+  std::filesystem::create_hard_link(dir / "Project.Loc", dir / "Project.Loc.link");
+  project.SetFileLayer(refusing);
+  EXPECT_FALSE(project.Save(ProjectFile::kLocations));
+  EXPECT_EQ(dir.Read("Project.Loc.link"), locations);
+  std::filesystem::remove(dir / "Project.Loc.link");
+
+  // The vocabulary's own save marks it unsaved too.
+  dir.Write(kVocab, kOld);
+  project.vocabulary.Append({"NEW", kVerb, 3});
+  CapturedTrace trace;
+  RecordingNotifier notifier;
+  EXPECT_FALSE(project.SaveVocabularyToDisk(trace, notifier));
+  EXPECT_EQ(dir.Read(kVocab), kOld);
+
   testing::ScratchDir other;
   EXPECT_TRUE(project.SaveAllTo(other.path()));
   EXPECT_EQ(other.Names(),
             (std::vector<std::string>{"PROJECT.MSC", "Project.Int", "Project.Loc", "Project.Msg",
                                       "Project.Obj", "Project.Tab", "Project.Vocabulary.FBW"}));
   EXPECT_EQ(other.Read("Project.Loc"), locations);
+  EXPECT_EQ(other.Read(kVocab), project.vocabulary.Serialize());
   EXPECT_FALSE(project.AnySaveFailed());
 }
 
