@@ -12,28 +12,42 @@ class FullHeightKeeper final : public QObject {
   explicit FullHeightKeeper(QWidget& window) : QObject(&window), window_(window) {}
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    const QEvent::Type type = event->type();
-    if (watched == &window_ && !placing_ && window_.isVisible() &&
-        (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize ||
-         type == QEvent::ScreenChangeInternal)) {
-      Place();
+    if (watched != &window_ || placing_ || !window_.isVisible()) return false;
+    switch (event->type()) {
+      case QEvent::Show:
+      case QEvent::ScreenChangeInternal:
+        Place();
+        break;
+      case QEvent::Move:
+      case QEvent::Resize:
+        // A frame that came or changed since; a move by the author leaves the frame alone.
+        if (FrameHeight() != placed_frame_) Place();
+        break;
+      default:
+        break;
     }
     return false;
   }
 
  private:
+  int FrameHeight() const { return window_.frameGeometry().height() - window_.height(); }
+
   void Place() {
+    placed_frame_ = FrameHeight();
     const QRect area = UsableScreenArea(window_);
-    const QRect frame = window_.frameGeometry();
-    if (frame.topLeft() == area.topLeft() && frame.height() == area.height()) return;
+    if (window_.frameGeometry().topLeft() == area.topLeft() &&
+        window_.frameGeometry().height() == area.height()) {
+      return;
+    }
     placing_ = true;
     window_.move(area.topLeft());
-    window_.setFixedHeight(area.height() - (frame.height() - window_.height()));
+    window_.setFixedHeight(area.height() - placed_frame_);
     placing_ = false;
   }
 
   QWidget& window_;
   bool placing_ = false;
+  int placed_frame_ = -1;
 };
 
 }  // namespace
