@@ -34,6 +34,7 @@ DesktopProgram::~DesktopProgram() { Shutdown(); }
 
 void DesktopProgram::Start() {
   SetApplicationTitle(FromBytes(fw::TMainMenu::kApplicationTitle));
+  WarnIfFolderTakesNoSave(project_, prompter_);
   LoadProject(project_, prompter_, trace_, [this](WindowId id) { Make(id); });
   if (main_ && !run_over_) {
     main_->show();
@@ -124,6 +125,7 @@ void DesktopProgram::Shutdown() {
   run_over_ = true;
   modal_closer_.stop();
   SaveProjectFiles(prompter_);
+  OfferToSaveElsewhere(project_, prompter_, *chooser_);
   host_ = qt::QtShellHost{};
   debug_ = nullptr;
   main_ = nullptr;

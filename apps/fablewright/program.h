@@ -15,12 +15,14 @@
 #include "editors/windows/editor_windows.h"
 #include "interpreter/windows/test_unit.h"
 #include "shell/main_menu.h"
+#include "shell/save_elsewhere.h"
 #include "shell/startup.h"
 #include "shell/trace_log.h"
 #include "shell/windows/about_box.h"
 #include "shell/windows/debug_window.h"
 #include "shell/windows/main_menu_window.h"
 #include "shell/windows/misc_opt_window.h"
+#include "shell/windows/qt_folder_chooser.h"
 #include "shell/windows/qt_shell_host.h"
 
 namespace fw::qt {
@@ -71,6 +73,10 @@ class DesktopProgram {
     if (after_modal_) after_modal_();
   }
 
+  // Where the author picks another folder when the project's own takes no save; the standard
+  // folder dialog unless a test puts in its own.
+  void SetFolderChooser(FolderChooser& chooser) { chooser_ = &chooser; }
+
   Project& project() { return project_; }
   TraceLog& trace() { return trace_; }
   QtPrompter& prompter() { return prompter_; }
@@ -110,6 +116,8 @@ class DesktopProgram {
   QTimer modal_closer_;
   std::vector<WindowId> created_;
   std::array<QWidget*, kWindowCount> made_{};
+  qt::QtFolderChooser folder_dialog_;
+  FolderChooser* chooser_ = &folder_dialog_;
   // Last, so the windows go before what they refer to.
   std::vector<std::unique_ptr<QWidget>> windows_;
 };

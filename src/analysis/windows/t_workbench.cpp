@@ -31,7 +31,7 @@ TWorkbench::TWorkbench(const Project& project, QWidget* parent)
   setWindowTitle(tr(kCaption));
   setAccessibleName(windowTitle());
   panes_->setObjectName("Panes");
-  panes_->setAccessibleName(tr("Panes"));
+  panes_->setAccessibleName(tr("Workbench panes"));
   panes_->insertTab(kIndexTab, index_, tr("&Index"));
   panes_->insertTab(kProblemsTab, problems_, tr("&Problems"));
   panes_->insertTab(kMapTab, map_, tr("&Map"));

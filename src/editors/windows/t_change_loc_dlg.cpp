@@ -44,6 +44,8 @@ TChangeLocDlg::TChangeLocDlg(QWidget* parent) : FormDialog("TChangeLocDlg", pare
 
 void TChangeLocDlg::Load(const fw::TChangeLocDlg& form) {
   label_->setText(FromForm(form.label));
+  // The label stands outside the field's panel, where Qt does not look for it.
+  memo_->setAccessibleName(label_->text());
   location_number_->setText(FromForm(form.location_number));
   qt::Load(form.memo, memo_);
 }

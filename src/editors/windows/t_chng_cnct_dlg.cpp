@@ -45,6 +45,7 @@ TChngCnctDlg::TChngCnctDlg(QWidget* parent) : FormDialog("TChngCnctDlg", parent)
     SetNames(to, "ToLabel" + number);
     row.destination = new NumberSpin(this);
     SetNames(row.destination, "dest" + number);
+    row.label->setBuddy(row.destination);  // the field is spoken as its direction
     row.destination->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 40);
     const int line = k % kRowsPerColumn;
     const int column = k < kRowsPerColumn ? 0 : 4;

@@ -21,6 +21,7 @@ TEnterEntryDlg::TEnterEntryDlg(QWidget* parent) : FormDialog("TEnterEntryDlg", p
   second_line_ = NewTextLine({}, "Label2", 0, this);
   entry_ = new QLineEdit(this);
   SetNames(entry_, "Edit1");
+  line->setBuddy(entry_);
   entry_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   entry_->setMinimumWidth(entry_->fontMetrics().averageCharWidth() * kEntryChars);
   Body()->addWidget(line);

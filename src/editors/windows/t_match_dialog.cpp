@@ -31,7 +31,7 @@ TMatchDialog::TMatchDialog(QWidget* parent) : FormDialog("TMatchDialog", parent)
   words->setColumnStretch(1, 1);
 
   entry_ = new QPlainTextEdit(this);
-  SetNames(entry_, "Memo1");
+  SetNames(entry_, "Memo1", tr("Entry"));
   entry_->setReadOnly(true);
   entry_->setLineWrapMode(QPlainTextEdit::NoWrap);
   entry_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -2,11 +2,11 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include "core/windows/qt_text.h"
 #include "core/windows/widget_names.h"
+#include "editors/windows/exclamation_picture.h"
 #include "editors/windows/form_widgets.h"
 #include "editors/windows/qt_dialog_host.h"
 
@@ -51,8 +51,8 @@ TSaveToEmergencyFileDlg::TSaveToEmergencyFileDlg(QWidget* parent)
   lines->addWidget(Line(Form::kAdvice, "AdviceLabel", this));
 
   auto* picture = new QLabel(this);
-  SetNames(picture, "WarningImage");
-  picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
+  SetNames(picture, "WarningImage", tr("Warning"));
+  picture->setPixmap(WarningPicture(devicePixelRatioF()));
   auto* row = new QHBoxLayout;
   row->addWidget(picture, 0, Qt::AlignTop);
   row->addSpacing(8);

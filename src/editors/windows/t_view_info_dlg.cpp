@@ -32,7 +32,7 @@ TViewInfoDlg::TViewInfoDlg(QWidget* parent) : FormDialog("TViewInfoDlg", parent)
   first_heading_ = NewHeading("Label1", this);
   second_heading_ = NewHeading("Label2", this);
   listing_ = new LineList(this);
-  SetNames(listing_, "Memo1");
+  SetNames(listing_, "Memo1", tr("Listing"));
   listing_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   const QFontMetrics metrics(listing_->font());
   listing_->setMinimumSize(metrics.horizontalAdvance(QLatin1Char('M')) * kColumns,

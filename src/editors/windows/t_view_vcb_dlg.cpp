@@ -24,7 +24,8 @@ TViewVcbDlg::TViewVcbDlg(QWidget* parent) : FormDialog("TViewVcbDlg", parent) {
   SetNames(heading, "HeadingLabel");
   heading->setFont(fixed);
   list_ = new LineList(this);
-  SetNames(list_, "VocabList");
+  // A list takes no name from a label; it is spoken as its heading reads.
+  SetNames(list_, "VocabList", heading->text());
   heading->setBuddy(list_);
   const QFontMetrics metrics(fixed);
   list_->setFixedSize(metrics.horizontalAdvance(QString(kColumns, QLatin1Char('M'))) + 24,

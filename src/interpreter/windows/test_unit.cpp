@@ -31,8 +31,8 @@ TTestUnit::TTestUnit(Project& project, TraceSink& trace, QWidget* parent)
               [this] { return memo1_->VisibleLines(); }),
       boxes_(this, [this] { Redraw(); }) {
   SetNames(this, QStringLiteral("TTestUnit"));
-  SetNames(memo1_, QStringLiteral("Memo1"));
-  SetNames(edit1_, QStringLiteral("Edit1"));
+  SetNames(memo1_, QStringLiteral("Memo1"), tr("Game screen"));
+  SetNames(edit1_, QStringLiteral("Edit1"), tr("Command"));
   setWindowTitle(QStringLiteral("Project"));
   setWindowModality(Qt::ApplicationModal);
   setFont(ScreenFont(kFontPixels));

@@ -21,8 +21,9 @@ TAboutBox::TAboutBox(QWidget* parent)
   SetNames(panel, QStringLiteral("Panel1"));
   panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   auto* picture = new QLabel(panel);
-  SetNames(picture, QStringLiteral("ProgramIcon"));
-  picture->setPixmap(ProgramIcon().pixmap(96, 96));
+  SetNames(picture, QStringLiteral("ProgramIcon"), tr("Fablewright picture"));
+  picture->setPixmap(
+      ProgramIcon().pixmap(QSize(96, 96), devicePixelRatioF()));  // sharp at any scale
   picture->setAlignment(Qt::AlignCenter);
   auto* name = new QLabel(FromBytes(fw::TAboutBox::kProductName), panel);
   SetNames(name, QStringLiteral("ProductName"));

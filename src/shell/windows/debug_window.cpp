@@ -33,7 +33,7 @@ TDebugWindow::TDebugWindow(TraceLog& trace, QWidget* parent)
       memo_(new TSMemo(this)),
       font_dialog_(new QFontDialog(this)) {
   SetNames(this, QStringLiteral("TDebugWindow"));
-  SetNames(memo_, QStringLiteral("Memo1"));
+  SetNames(memo_, QStringLiteral("Memo1"), tr("Debug trace"));
   setWindowTitle(QStringLiteral("DebugWindow"));
   setWindowIcon(ProgramIcon());
   setCursor(Qt::ForbiddenCursor);

@@ -5,7 +5,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QStyle>
 #include <QVBoxLayout>
 #include <array>
 
@@ -63,11 +62,11 @@ TMainMenu::TMainMenu(fw::TMainMenu& menu, QWidget* parent)
   vocab_->setDefault(true);
 
   QPushButton* about = AddButton("BitBtn1", "A&bout", [](fw::TMainMenu& m) { m.ShowAbout(); });
-  about->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
+  about->setIcon(ButtonPicture(QStringLiteral("about")));
   auto* exit = new QPushButton(tr("E&xit"), this);
   SetNames(exit, QStringLiteral("BitBtn2"));
   exit->setAutoDefault(true);
-  exit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+  exit->setIcon(ButtonPicture(QStringLiteral("exit")));
   connect(exit, &QPushButton::clicked, this, &QWidget::close);
   for (QPushButton* side : {about, exit}) side->setMinimumSize(110, 36);
 

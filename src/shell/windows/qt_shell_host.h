@@ -20,7 +20,8 @@ class QtShellHost final : public ShellHost {
   void SetMainWindow(QWidget* window) { main_ = window; }
   void SetAboutBox(TAboutBox* box) { about_ = box; }
   void SetMiscOpt(TMiscOpt* window) { misc_ = window; }
-  void SetDebugWindow(TDebugWindow* window) { debug_ = window; }
+  // The debug window takes the screen's whole height, whatever the desktop and the scale.
+  void SetDebugWindow(TDebugWindow* window);
 
   QWidget* MainWindow() const { return main_; }
   TAboutBox* AboutBox() const { return about_; }

@@ -74,7 +74,6 @@ TEST_F(PlayWindowTest, OpensCentredAtItsSizeWithTheScreenFontAndNoCloseBox) {
   play.Open();
   auto& window = play.Window();
   EXPECT_EQ(window.objectName(), "TTestUnit");
-  EXPECT_EQ(window.accessibleName(), "TTestUnit");
   EXPECT_EQ(window.windowTitle(), "Project");
   EXPECT_EQ(window.size(), QSize(619, 441));
   EXPECT_EQ(window.windowModality(), Qt::ApplicationModal);
@@ -89,7 +88,6 @@ TEST_F(PlayWindowTest, OpensCentredAtItsSizeWithTheScreenFontAndNoCloseBox) {
   EXPECT_EQ(window.Memo1().geometry(), QRect(8, 8, 601, 393));
   EXPECT_TRUE(window.Memo1().isReadOnly());
   EXPECT_EQ(window.Edit1().objectName(), "Edit1");
-  EXPECT_EQ(window.Edit1().accessibleName(), "Edit1");
   EXPECT_EQ(window.Edit1().geometry(), QRect(0, 441 - 24, 619, 24));
   EXPECT_EQ(window.focusWidget(), &window.Edit1());
 

@@ -86,3 +86,22 @@ TEST_F(DebugWindowTest, HiddenItDropsTheLinesAndShownAgainItKeepsWhatItHad) {
 
 }  // namespace
 }  // namespace fw
+
+namespace fw {
+namespace {
+
+// The window takes the screen's usable height, frame included; once placed, the author may
+// still move it where it suits, and it stays there.
+TEST_F(DebugWindowTest, SpansTheUsableHeightAndStaysWhereTheAuthorMovesIt) {
+  Start();
+  QWidget* debug = program->debug_window();
+  const QRect area = debug->screen()->availableGeometry();
+  EXPECT_EQ(debug->frameGeometry().topLeft(), area.topLeft());
+  EXPECT_EQ(debug->frameGeometry().height(), area.height());
+  debug->move(area.topLeft() + QPoint(40, 30));
+  QApplication::processEvents();
+  EXPECT_EQ(debug->frameGeometry().topLeft(), area.topLeft() + QPoint(40, 30));
+}
+
+}  // namespace
+}  // namespace fw
