@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/cp1252.h"
+#include "core/terminal_text.h"
 
 namespace fw::check {
 namespace {
@@ -40,7 +41,8 @@ ordered_json FindingJson(const Finding& f) {
 
 std::string TextReport(const std::vector<Finding>& findings) {
   std::string out;
-  for (const Finding& f : findings) out += Cp1252ToUtf8(FindingLine(f)) + "\n";
+  // One line per finding whatever its texts hold, and none of their bytes a terminal acts on.
+  for (const Finding& f : findings) out += OneLineForTerminal(FindingLine(f)) + "\n";
   return out + SummaryLine(CountFindings(findings)) + "\n";
 }
 

@@ -2,10 +2,12 @@
 // never writes in DIR.
 
 #include <cstdio>
+#include <string>
 #include <variant>
 
 #include "analysis/check_load.h"
 #include "analysis/world_map.h"
+#include "core/terminal_text.h"
 #include "map_options.h"
 #include "map_render.h"
 
@@ -23,12 +25,13 @@ int main(int argc, char** argv) {
   const fw::LoadedProject loaded = fw::LoadForCheck(options.dir);
   for (const fw::Finding& f : loaded.findings) {
     if (f.record.kind == fw::RecordKind::kFile) {
-      std::fprintf(stderr, "%s\n", fw::FindingLine(f).c_str());
+      std::fprintf(stderr, "%s\n", fw::OneLineForTerminal(fw::FindingLine(f)).c_str());
     }
   }
   const fw::WorldMap map = fw::BuildWorldMap(*loaded.project, options.objects);
   if (options.format == fw::map::MapFormat::kDot) {
-    std::fputs(fw::map::RenderDot(map).c_str(), stdout);
+    const std::string dot = fw::map::RenderDot(map);
+    std::fwrite(dot.data(), 1, dot.size(), stdout);
     return 0;
   }
   const auto svg = fw::map::RenderSvg(map);
@@ -36,6 +39,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "fablewright-map: %s\n", svg.error().text.c_str());
     return 1;
   }
-  std::fputs(svg->c_str(), stdout);
+  std::fwrite(svg->data(), 1, svg->size(), stdout);
   return 0;
 }
