@@ -2,12 +2,21 @@
 // bench/desktop_start_bench.sh.
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
 
 #include "max_project.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: fw_make_max_project FOLDER\n");
+  constexpr const char* kUsage = "usage: fw_make_max_project FOLDER\n";
+  const std::string_view arg = argc == 2 ? argv[1] : "";
+  if (arg == "-h" || arg == "--help") {
+    std::fputs(kUsage, stdout);
+    std::fputs("Writes a project with every collection at its largest into FOLDER.\n", stdout);
+    return 0;
+  }
+  // A folder whose name begins with "-" is given as ./-name, as with every other program.
+  if (argc != 2 || arg.empty() || arg.front() == '-') {
+    std::fputs(kUsage, stderr);
     return 2;
   }
   std::filesystem::create_directories(argv[1]);
