@@ -23,16 +23,20 @@ int main(int argc, char** argv) {
   }
   const auto& options = std::get<fw::map::MapOptions>(command);
   const fw::LoadedProject loaded = fw::LoadForCheck(options.dir);
+  // A file that could not be read whole leaves the map short of it: the map is still drawn from
+  // what was read, and the run fails, as the check's does.
+  int status = 0;
   for (const fw::Finding& f : loaded.findings) {
     if (f.record.kind == fw::RecordKind::kFile) {
       std::fprintf(stderr, "%s\n", fw::OneLineForTerminal(fw::FindingLine(f)).c_str());
+      if (f.severity == fw::Severity::kError) status = 1;
     }
   }
   const fw::WorldMap map = fw::BuildWorldMap(*loaded.project, options.objects);
   if (options.format == fw::map::MapFormat::kDot) {
     const std::string dot = fw::map::RenderDot(map);
     std::fwrite(dot.data(), 1, dot.size(), stdout);
-    return 0;
+    return status;
   }
   const auto svg = fw::map::RenderSvg(map);
   if (!svg) {
@@ -40,5 +44,5 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::fwrite(svg->data(), 1, svg->size(), stdout);
-  return 0;
+  return status;
 }

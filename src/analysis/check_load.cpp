@@ -29,7 +29,9 @@ class SilentPrompter final : public Prompter {
 // A load's text without the file name the finding already gives.
 std::string WithoutFileName(ProjectFile file, std::string_view text) {
   const std::string_view name = FileName(file);
-  if (text.starts_with(name) && text.size() > name.size() + 2) text.remove_prefix(name.size() + 2);
+  if (text.starts_with(name) && text.substr(name.size()).starts_with(": ")) {
+    text.remove_prefix(name.size() + 2);
+  }
   return std::string(text);
 }
 
