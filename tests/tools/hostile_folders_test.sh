@@ -13,11 +13,8 @@ check_bin=$(realpath "$4") map_bin=$(realpath "$5") sample=$(realpath "$6")
 max_project=${7:+$(realpath "$7")}
 work=$(mktemp -d)
 chmod 755 "$work"
-holder=""
-cleanup() {
-  [ -n "$holder" ] && kill "$holder" 2>/dev/null
-  rm -rf "$work"
-}
+lock_fd=""
+cleanup() { rm -rf "$work"; }
 trap cleanup EXIT
 export QT_QPA_PLATFORM=offscreen
 failures=0
@@ -35,13 +32,12 @@ setup_lock_link() { fresh && ln -s "$work/outside" "$dir/.fablewright.lock"; }
 setup_lock_hard_link() { fresh && ln "$work/outside" "$dir/.fablewright.lock"; }
 setup_lock_folder() { fresh && mkdir "$dir/.fablewright.lock"; }
 setup_lock_fifo() { fresh && mkfifo "$dir/.fablewright.lock"; }
-# Held as a running program holds it: the kernel's lock on the open lock file.
+# Held as a running program holds it: the kernel's lock on the open lock file, here taken by
+# this shell itself, so that nothing outlives the row.
 setup_lock_held() {
   fresh && chmod 777 "$dir"
-  flock -n "$dir/.fablewright.lock" sleep 60 &
-  holder=$!
-  for _ in $(seq 100); do [ -e "$dir/.fablewright.lock" ] && break; sleep 0.05; done
-  sleep 0.2
+  exec {lock_fd}>"$dir/.fablewright.lock"
+  flock -n "$lock_fd" || fail "could not take the lock for the row"
 }
 setup_msg_fifo() { fresh && rm "$dir/Project.Msg" && mkfifo "$dir/Project.Msg"; }
 setup_msg_loop() { fresh && rm "$dir/Project.Msg" && ln -s Project.Msg "$dir/Project.Msg"; }
@@ -167,10 +163,9 @@ while IFS='|' read -r row setup command status pattern after; do
   fi
   [ "$(cat "$work/outside")" = precious ] || fail "the file outside the folder changed"
   [ -z "$after" ] || "$after"
-  if [ -n "$holder" ]; then
-    kill "$holder" 2>/dev/null
-    wait "$holder" 2>/dev/null
-    holder=""
+  if [ -n "$lock_fd" ]; then
+    exec {lock_fd}>&-
+    lock_fd=""
   fi
 done <<<"$table"
 
