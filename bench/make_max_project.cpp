@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "core/project_lock.h"
 #include "max_project.h"
 
 int main(int argc, char** argv) {
@@ -20,6 +21,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::filesystem::create_directories(argv[1]);
+  const auto lock = fw::ProjectLock::Acquire(argv[1], "fw_make_max_project");
+  if (!lock) {
+    std::fprintf(stderr, "fw_make_max_project: %s\n", lock.error().c_str());
+    return 1;
+  }
   const fw::Status written = fw::bench::WriteMaximalProject(argv[1]);
   if (!written) {
     std::fprintf(stderr, "fw_make_max_project: %s\n", written.error().text.c_str());
