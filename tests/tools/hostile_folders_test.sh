@@ -46,6 +46,7 @@ setup_control_words() {
   printf '\033]0;owned\007 99 Noun\r\n\033]0;owned\007 98 Noun\r\nNUL\000WORD 97 Noun\r\nNUL\000WORD 96 Noun\r\n' \
     >>"$dir/Project.Vocabulary.FBW"
 }
+setup_control_number() { fresh && printf 'X 1\033[31m Noun\r\n' >"$dir/Project.Vocabulary.FBW"; }
 # No vocabulary but a damaged backup: the load's report runs over two lines.
 setup_two_line_report() {
   fresh && mv "$dir/Project.Vocabulary.FBW" "$dir/Project.Vocabulary.Backup.FBW"
@@ -120,6 +121,7 @@ link loop for Project.Msg      | msg_loop            | export               | 1 
 link loop, check               | msg_loop            | check                | 1 | Project.Msg: error: .*levels    |
 link loop, map                 | msg_loop            | map                  | 1 | Project.Msg: error: .*levels    |
 control bytes, check           | control_words       | check                | 0 | word \\x1B\]0;owned\\x07     | nul_shown
+control bytes, export          | control_number      | export               | 1 | '1\\x1B\[31m' is not a valid    |
 control bytes, map             | control_words       | map                  | 0 | </svg>                          |
 two-line report, check         | two_line_report     | check                | 1 | loaded from its backup          | one_line_findings
 a million bad lines, import    | empty               | import_text many_errors.txt | 1 | and 50 more errors not shown.$ | exactly_100_errors
