@@ -66,22 +66,25 @@ sed 's/^  1 "It is pitch dark/  1 "It is \xc0\xaf pitch dark/' "$work/sample.txt
 sed 's/^  StartLocation 9$/  StartLocation +9/' "$work/sample.txt" >"$work/plus.txt"
 grep -q 'StartLocation +9' "$work/plus.txt" || { echo "plus.txt not made" >&2; exit 1; }
 
-# --- the commands -------------------------------------------------------------------------------
-run_desktop() { "$desktop" "$dir"; }
-run_import() { "$import_bin" --force "$work/sample.txt" "$dir"; }
+# --- the commands: each ends in exec, so that the timeout ends the program itself -------------
+run_desktop() { exec "$desktop" "$dir"; }
+run_import() { exec "$import_bin" --force "$work/sample.txt" "$dir"; }
 run_import_as_nobody() {
-  setpriv --reuid=65534 --regid=65534 --clear-groups "$import_bin" --force "$work/sample.txt" "$dir"
+  exec setpriv --reuid=65534 --regid=65534 --clear-groups "$import_bin" --force \
+    "$work/sample.txt" "$dir"
 }
-run_import_text() { "$import_bin" "$work/$1" "$dir"; }
+run_import_text() { exec "$import_bin" "$work/$1" "$dir"; }
 run_import_full_disk() {
   # One block of 1024 bytes per file: every copy of a larger file runs out of room midway.
-  (trap '' XFSZ; ulimit -f 1; exec "$import_bin" --force "$work/sample.txt" "$dir")
+  trap '' XFSZ
+  ulimit -f 1
+  exec "$import_bin" --force "$work/sample.txt" "$dir"
 }
-run_export() { "$export_bin" "$dir"; }
-run_export_one_file() { "$export_bin" "$dir/Project.Msg"; }
-run_check() { "$check_bin" "$dir"; }
-run_map() { "$map_bin" --format svg "$dir"; }
-run_make_max_project() { (cd "$dir" && "$max_project" --help); }
+run_export() { exec "$export_bin" "$dir"; }
+run_export_one_file() { exec "$export_bin" "$dir/Project.Msg"; }
+run_check() { exec "$check_bin" "$dir"; }
+run_map() { exec "$map_bin" --format svg "$dir"; }
+run_make_max_project() { cd "$dir" && exec "$max_project" --help; }
 
 # --- checks after a row -------------------------------------------------------------------------
 unchanged() {  # the project files are the sample's, and no backup was made
@@ -150,10 +153,11 @@ while IFS='|' read -r row setup command status pattern after; do
     make_max_project)
       [ -n "$max_project" ] || { echo "skipped: $row (no benchmarks built)"; continue; } ;;
   esac
+  printf 'precious\n' >"$work/outside"
   "setup_$setup"
   [ "$setup" = empty ] && [ "$after" = unchanged ] && cp -r "$sample"/. "$dir"/
   # shellcheck disable=SC2086
-  timeout 20 bash -c "$(declare -f "run_${command%% *}"); $(declare -p work dir import_bin \
+  timeout -k 5 20 bash -c "$(declare -f "run_${command%% *}"); $(declare -p work dir import_bin \
     export_bin check_bin map_bin desktop max_project); run_$command" >"$work/out" 2>&1 </dev/null
   got=$?
   [ "$got" -ne 124 ] || fail "hung"
