@@ -146,8 +146,9 @@ while IFS='|' read -r row setup command status pattern after; do
   mkdir -p "$work/$n"
   case "$command" in
     import_as_nobody)
-      if [ "$(id -u)" -ne 0 ] || ! command -v setpriv >/dev/null; then
-        echo "skipped: $row (needs root and setpriv)"
+      if [ "$(id -u)" -ne 0 ] || ! setpriv --reuid=65534 --regid=65534 --clear-groups \
+        "$import_bin" --help >/dev/null 2>&1; then
+        echo "skipped: $row (needs root and setpriv, and the program readable by nobody)"
         continue
       fi ;;
     make_max_project)
