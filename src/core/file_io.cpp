@@ -118,6 +118,14 @@ bool IsPatternFill(std::string_view text) {
          });
 }
 
+// What a name leads to when it is not a plain file, for the refusal.
+std::string NotAFileText(mode_t mode) {
+  if (S_ISDIR(mode)) return "it is a folder, not a file";
+  if (S_ISFIFO(mode)) return "it is a FIFO, not a file";
+  if (S_ISSOCK(mode)) return "it is a socket, not a file";
+  return "it is a device, not a file";
+}
+
 }  // namespace
 
 bool FileExists(const std::filesystem::path& path) {
@@ -126,7 +134,9 @@ bool FileExists(const std::filesystem::path& path) {
 }
 
 std::expected<std::optional<std::string>, Error> ReadWholeFile(const std::filesystem::path& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Opened without waiting, so that a FIFO in a file's place is refused rather than read for
+  // ever; a plain file's reads never wait anyway.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     if (errno == ENOENT) return std::optional<std::string>{};
     return Fail(SystemError("Cannot open", path, errno));
@@ -137,7 +147,7 @@ std::expected<std::optional<std::string>, Error> ReadWholeFile(const std::filesy
   if (::fstat(fd, &st) != 0) {
     read = Fail(std::strerror(errno));
   } else if (!S_ISREG(st.st_mode)) {
-    read = Fail("it is not a file");
+    read = Fail(NotAFileText(st.st_mode));
   } else {
     read = ReadAll(fd, bytes, static_cast<std::size_t>(st.st_size));
   }
