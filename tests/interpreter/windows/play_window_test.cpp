@@ -10,6 +10,7 @@
 #include <QToolTip>
 
 #include "interpreter/windows/play_window_fixture.h"
+#include "windows_support/text_announcements.h"
 
 namespace fw::testing {
 namespace {
@@ -142,6 +143,37 @@ TEST_F(PlayWindowTest, LongOutputKeepsTheNewestRMinusOneRowsWrappedAtTheScreen) 
   EXPECT_EQ(static_cast<int>(shown.size()), play.R() - 1);
   EXPECT_EQ(shown.back(), "What next?");
   EXPECT_EQ(shown[shown.size() - 4], "Water row 60");
+  ExpectModelRows();
+}
+
+// A screen reader hears what a turn adds, not the whole screen again: the rows that scroll off
+// go, and the new rows come in one insertion.
+TEST_F(PlayWindowTest, ATurnAnnouncesOnlyTheRowsItAdds) {
+  play.Open();
+  TextAnnouncements heard(play.Window().Memo1());
+  play.Type("count");
+  EXPECT_EQ(heard.Inserted(),
+            QStringList{"\nCOUNT\nYou have taken 0 turns.\nTable two ran.\n \nWhat next?"});
+  EXPECT_EQ(heard.Updates(), 0);
+  ExpectModelRows();
+
+  // More rows than the screen holds: every shown row goes, the newest R - 1 come in.
+  heard.Clear();
+  play.Type("flood");
+  const Lines shown = play.Shown();
+  ASSERT_EQ(static_cast<int>(shown.size()), play.R() - 1);
+  QStringList rows;
+  for (const std::string& row : shown) rows << QString::fromStdString(row);
+  EXPECT_EQ(heard.Inserted(), QStringList{rows.join(u'\n')});
+  EXPECT_EQ(heard.Updates(), 0);
+  ExpectModelRows();
+
+  // A turn after a full screen: the oldest rows leave the top, the turn's rows come in.
+  heard.Clear();
+  play.Type("count");
+  EXPECT_EQ(heard.Inserted(),
+            QStringList{"\nCOUNT\nYou have taken 2 turns.\nTable two ran.\n \nWhat next?"});
+  EXPECT_EQ(heard.Updates(), 0);
   ExpectModelRows();
 }
 
