@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QToolTip>
+#include <QWindow>
 
 #include "core/cp1252.h"
 #include "core/windows/alert_sound.h"
@@ -70,18 +71,30 @@ void TTestUnit::Run() {
 
 void TTestUnit::Open() {
   if (isVisible()) return;
-  const QScreen* on = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-  const QPoint centre = on ? on->availableGeometry().center() : QPoint();
-  if (on) move(centre - rect().center());
+  Centre();
   show();  // FormShow
-  // Where the desktop's frame is known by now, the whole window is centred, frame and all.
-  if (on) move(pos() + centre - frameGeometry().center());
+  // A desktop frames the window only once it is up, so it is centred again, frame and all, as
+  // soon as it is drawn.
+  Centre();
+  if (QWindow* window = windowHandle()) window->installEventFilter(this);
+  centre_when_drawn_ = true;
   raise();
   activateWindow();
   FormActivate();
 }
 
+// The whole window, frame included, as far as the frame is known.
+void TTestUnit::Centre() {
+  const QScreen* on = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+  if (on) move(pos() + on->availableGeometry().center() - frameGeometry().center());
+}
+
 bool TTestUnit::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == windowHandle() && event->type() == QEvent::Expose && centre_when_drawn_ &&
+      isVisible()) {
+    centre_when_drawn_ = false;
+    Centre();
+  }
   if (watched == edit1_ && event->type() == QEvent::KeyRelease) {
     const auto* key = static_cast<QKeyEvent*>(event);
     // Holding a key down releases it once, as far as the game is concerned.
@@ -118,6 +131,10 @@ void TTestUnit::closeEvent(QCloseEvent* event) {
 }
 
 void TTestUnit::FormShow() {
+  // Qt gives a window with minimise and maximise buttons a system menu as well; the window asks
+  // the desktop for none. The native window exists by now and is not yet on the screen.
+  if (QWindow* window = windowHandle())
+    window->setFlags(window->flags() & ~Qt::WindowSystemMenuHint);
   MeasureWrap();
   edit1_->setGeometry(0, height() - kEditHeight, width(), kEditHeight);
 }

@@ -67,6 +67,7 @@ class TTestUnit final : public QWidget, private ScreenView {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void Centre();
   void FormShow();
   void FormActivate();
   void FormResize();
@@ -95,6 +96,7 @@ class TTestUnit final : public QWidget, private ScreenView {
   PlayBoxes boxes_;
   RowDiff diff_;
   std::unique_ptr<PlayPresenter> presenter_;
+  bool centre_when_drawn_ = false;
 };
 
 }  // namespace fw::qt

@@ -256,6 +256,31 @@ TEST_F(PlayWindowTest, TheKeyBoxStandsAtItsPlaceUnderTheTitleFbw) {
   EXPECT_EQ(LastTurn(), (Lines{"WAIT", "You wait.", "Table two ran."}));
 }
 
+// The desktop is asked for a title bar with minimise and maximise, without a system menu, and
+// the key box is wide enough for the desktop to show its short title beside the title bar's icon
+// and buttons.
+TEST_F(PlayWindowTest, TheDesktopGetsNoSystemMenuAndRoomForTheKeyBoxTitle) {
+  play.Open();
+  ASSERT_NE(play.Window().windowHandle(), nullptr);
+  const Qt::WindowFlags asked = play.Window().windowHandle()->flags();
+  EXPECT_FALSE(asked & Qt::WindowSystemMenuHint);
+  EXPECT_FALSE(asked & Qt::WindowCloseButtonHint);
+  EXPECT_TRUE(asked & Qt::WindowMinimizeButtonHint);
+  EXPECT_TRUE(asked & Qt::WindowMaximizeButtonHint);
+
+  int width = 0;
+  QString title;
+  WhenModal([&](QWidget* box) {
+    width = box->width();
+    title = box->windowTitle();
+    Press(box, "OK");
+  });
+  play.Type("wait");
+  EXPECT_EQ(title, "FBW");
+  const QFontMetrics title_bar(QApplication::font("QMdiSubWindowTitleBar"));
+  EXPECT_GE(width, title_bar.horizontalAdvance(title) + 150);
+}
+
 TEST_F(PlayWindowTest, TheScreenIsUpToDateWhenABoxOpens) {
   play.Open();
   Lines at_box;
