@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <string>
 #include <string_view>
 
@@ -44,7 +43,7 @@ class RowScreen : public GameScreen {
     rows_.SetView(view);
   }
 
-  const std::deque<std::string>& Rows() const { return rows_.Rows(); }
+  const RowRing& Rows() const { return rows_.Rows(); }
   Rgb Background() const { return background_; }
   Rgb Foreground() const { return foreground_; }
   int BeepCount() const { return beeps_; }

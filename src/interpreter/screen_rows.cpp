@@ -33,17 +33,16 @@ void ScreenRows::AppendWrapped(std::string_view text, int limit) {
   });
 }
 
-// A while, not a single removal: after the screen shrank, the next row brings it back within R - 1.
+// Down to limit rows before the new one, however many that takes: after the screen shrank, the
+// next row brings it back within R - 1.
 void ScreenRows::Append(std::string_view row, int limit) {
-  std::size_t dropped = 0;
-  while (!rows_.empty() && static_cast<int>(rows_.size()) > limit) {
-    spare_ = std::move(rows_.front());
-    rows_.pop_front();
-    ++dropped;
+  const std::size_t keep = limit > 0 ? static_cast<std::size_t>(limit) : 0;
+  if (rows_.size() > keep) {
+    const std::size_t dropped = rows_.size() - keep;
+    rows_.drop_front(dropped);
+    if (view_) view_->TopRowsDropped(dropped);
   }
-  if (dropped > 0 && view_) view_->TopRowsDropped(dropped);
-  spare_.assign(row);
-  rows_.push_back(std::move(spare_));
+  rows_.push_back(row);
   if (view_) view_->RowAdded(rows_.back());
 }
 

@@ -1,20 +1,42 @@
 #pragma once
 
-#include <deque>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "interpreter/row_ring.h"
 #include "interpreter/screen_view.h"
 #include "interpreter/word_wrap.h"
 
 namespace fw {
 
-// Where the next CR or LF is, from `from` on; npos when there is none. A plain loop: find_first_of
-// calls memchr once per character, which shows in a turn's profile.
+namespace line_break_detail {
+
+inline constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+inline constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+
+// True when one of the eight bytes of `word` is `byte`.
+inline bool HasByte(std::uint64_t word, unsigned char byte) {
+  const std::uint64_t x = word ^ (kOnes * byte);
+  return ((x - kOnes) & ~x & kHighs) != 0;
+}
+
+}  // namespace line_break_detail
+
+// Where the next CR or LF is, from `from` on; npos when there is none. Eight bytes at a time:
+// every row a game prints passes through here, and most rows hold no break at all.
 inline std::size_t FindLineBreak(std::string_view text, std::size_t from) {
-  for (std::size_t i = from; i < text.size(); ++i) {
+  using line_break_detail::HasByte;
+  std::size_t i = from;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + i, 8);
+    if (HasByte(word, '\r') || HasByte(word, '\n')) break;
+  }
+  for (; i < text.size(); ++i) {
     if (text[i] == '\r' || text[i] == '\n') return i;
   }
   return std::string_view::npos;
@@ -55,7 +77,7 @@ class ScreenRows {
 
   bool LineComplete() const { return line_complete_; }
   void SetLineComplete(bool complete) { line_complete_ = complete; }
-  const std::deque<std::string>& Rows() const { return rows_; }
+  const RowRing& Rows() const { return rows_; }
 
  private:
   void Append(std::string_view row, int limit);
@@ -64,11 +86,9 @@ class ScreenRows {
   const WidthMeasure* measure_;
   RowCapacity capacity_;
   ScreenView* view_ = nullptr;
-  std::deque<std::string> rows_;
+  RowRing rows_;
   bool line_complete_ = true;
-  // Buffers kept from row to row, so a long game allocates no string per row.
-  std::string spare_;
-  std::string joined_;
+  std::string joined_;  // kept from one continued row to the next
 };
 
 }  // namespace fw

@@ -8,7 +8,7 @@ double WidthMeasure::Width(std::string_view row) const {
   return width;
 }
 
-std::size_t WidthMeasure::FitEnd(std::string_view line, std::size_t pos) const {
+std::size_t WidthMeasure::AdvanceFitEnd(std::string_view line, std::size_t pos) const {
   double used = 0;
   std::size_t end = pos;
   while (end < line.size()) {
@@ -21,18 +21,12 @@ std::size_t WidthMeasure::FitEnd(std::string_view line, std::size_t pos) const {
 
 CharacterMeasure::CharacterMeasure(int columns) : WidthMeasure(columns < 1 ? 1 : columns) {
   for (int c = 0; c < 256; ++c) SetAdvance(static_cast<unsigned char>(c), 1);
+  SetColumns();
 }
 
 CharacterMeasure::CharacterMeasure() : WidthMeasure(std::numeric_limits<double>::infinity()) {
   for (int c = 0; c < 256; ++c) SetAdvance(static_cast<unsigned char>(c), 1);
-}
-
-// One column a character: as many characters as the limit, without adding them up.
-std::size_t CharacterMeasure::FitEnd(std::string_view line, std::size_t pos) const {
-  const std::size_t rest = line.size() - pos;
-  if (Limit() >= static_cast<double>(rest)) return rest == 0 ? pos + 1 : line.size();
-  const auto columns = static_cast<std::size_t>(Limit());
-  return pos + (columns < 1 ? 1 : columns);
+  SetColumns();
 }
 
 std::vector<std::string> WrapRows(std::string_view line, const WidthMeasure& measure) {

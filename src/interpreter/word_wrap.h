@@ -22,17 +22,34 @@ class WidthMeasure {
   // How far a character moves the next one along.
   double Advance(unsigned char c) const { return advance_[c]; }
   // The end of the longest run of `line` from `pos` whose advances fit, at least one character.
-  virtual std::size_t FitEnd(std::string_view line, std::size_t pos) const;
+  std::size_t FitEnd(std::string_view line, std::size_t pos) const {
+    return columns_ ? ColumnFitEnd(line, pos) : AdvanceFitEnd(line, pos);
+  }
   // The width of a row as drawn; a font may draw it wider than its advances add up to (a glyph
   // reaching past its advance at the end, a ligature).
   virtual double Width(std::string_view row) const;
+  // True when the row, as drawn, is no wider than the limit.
+  bool Fits(std::string_view row) const { return columns_ || Width(row) <= limit_; }
 
  protected:
   explicit WidthMeasure(double limit) : limit_(limit) {}
   void SetAdvance(unsigned char c, double advance) { advance_[c] = advance; }
+  // Every character one column and every row as wide as its characters: the terminal's measure,
+  // which the wrap rule then counts without adding up advances.
+  void SetColumns() { columns_ = true; }
 
  private:
+  std::size_t AdvanceFitEnd(std::string_view line, std::size_t pos) const;
+  // One column a character: as many characters as the limit, without adding them up.
+  std::size_t ColumnFitEnd(std::string_view line, std::size_t pos) const {
+    const std::size_t rest = line.size() - pos;
+    if (limit_ >= static_cast<double>(rest)) return rest == 0 ? pos + 1 : line.size();
+    const auto columns = static_cast<std::size_t>(limit_);
+    return pos + (columns < 1 ? 1 : columns);
+  }
+
   double limit_;
+  bool columns_ = false;
   std::array<double, 256> advance_{};
 };
 
@@ -44,7 +61,6 @@ class CharacterMeasure final : public WidthMeasure {
   static CharacterMeasure Unlimited() { return CharacterMeasure(); }
 
   double Width(std::string_view row) const override { return static_cast<double>(row.size()); }
-  std::size_t FitEnd(std::string_view line, std::size_t pos) const override;
 
  private:
   CharacterMeasure();
@@ -78,16 +94,11 @@ inline std::pair<std::size_t, std::size_t> Cut(std::string_view line, std::size_
   return {end, next};
 }
 
-inline bool Fits(std::string_view row, const WidthMeasure& measure) {
-  return measure.Width(row) <= measure.Limit();
-}
-
 }  // namespace wrap_detail
 
 template <typename RowSink>
 void ForEachWrappedRow(std::string_view line, const WidthMeasure& measure, RowSink&& row) {
   using wrap_detail::Cut;
-  using wrap_detail::Fits;
   std::size_t content_end = line.size();
   while (content_end > 0 && line[content_end - 1] == ' ') --content_end;
   std::size_t pos = 0;
@@ -96,11 +107,11 @@ void ForEachWrappedRow(std::string_view line, const WidthMeasure& measure, RowSi
     std::size_t fit = measure.FitEnd(line, pos);
     if (fit >= content_end) {
       // The advances say the rest fits; as drawn it must too.
-      if (content_end - pos <= 1 || Fits(line.substr(pos, content_end - pos), measure)) break;
+      if (content_end - pos <= 1 || measure.Fits(line.substr(pos, content_end - pos))) break;
       fit = content_end - 1;
     }
     auto [end, next] = Cut(line, pos, fit);
-    while (end - pos > 1 && !Fits(line.substr(pos, end - pos), measure)) {
+    while (end - pos > 1 && !measure.Fits(line.substr(pos, end - pos))) {
       fit = end - 1;
       std::tie(end, next) = Cut(line, pos, fit);
     }

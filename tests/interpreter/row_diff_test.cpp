@@ -46,6 +46,7 @@ struct Screen {
   explicit Screen(int rows_fit) : rows(measure, [rows_fit] { return rows_fit; }), view(rows) {
     rows.SetView(&view);
   }
+  std::deque<std::string> Rows() const { return {rows.Rows().begin(), rows.Rows().end()}; }
   CharacterMeasure measure{10};
   RowScreen rows;
   CopyView view;
@@ -76,7 +77,7 @@ TEST(RowDiffTest, ARedrawAddsOnlyTheNewRowsAndRemovesThoseThatLeft) {
     s.view.Redraw();
     for (const auto& [text, ends] : c.texts) s.rows.AddText(text, ends);
     EXPECT_EQ(s.view.Redraw(), c.update) << c.what;
-    EXPECT_EQ(s.view.shown, s.rows.Rows()) << c.what;
+    EXPECT_EQ(s.view.shown, s.Rows()) << c.what;
   }
 }
 
@@ -105,13 +106,13 @@ TEST(RowDiffTest, TheShownRowsAreAlwaysTheScreensRows) {
           s.rows.Cls();
         } else if (kind == 1) {
           s.view.Redraw();
-          ASSERT_EQ(s.view.shown, s.rows.Rows()) << "R " << rows_fit << ", round " << round;
+          ASSERT_EQ(s.view.shown, s.Rows()) << "R " << rows_fit << ", round " << round;
         } else {
           s.rows.AddText(pieces[rng() % pieces.size()], rng() % 2 == 0);
         }
       }
       s.view.Redraw();
-      ASSERT_EQ(s.view.shown, s.rows.Rows()) << "R " << rows_fit << ", round " << round;
+      ASSERT_EQ(s.view.shown, s.Rows()) << "R " << rows_fit << ", round " << round;
     }
   }
 }

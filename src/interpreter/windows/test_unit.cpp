@@ -189,7 +189,7 @@ void TTestUnit::Redraw() {
   const RowDiff::Update update = diff_.Take();
   QStringList appended;
   appended.reserve(static_cast<qsizetype>(update.append));
-  const std::deque<std::string>& rows = screen.Rows();
+  const RowRing& rows = screen.Rows();
   for (auto row = rows.end() - static_cast<std::ptrdiff_t>(update.append); row != rows.end();
        ++row) {
     appended << FromBytes(*row);
