@@ -48,12 +48,21 @@ void SessionLog::Put(std::string& pending, std::FILE* file, std::string_view tex
   if (pending.size() >= kBlock) WriteOut(pending, file);
 }
 
+// One copy of each part into place: three appends cost more than the copying.
 void SessionLog::PutLine(std::string& pending, std::FILE* file, std::string_view prefix,
                          std::string_view text) {
   if (file == nullptr) return;
-  pending += prefix;
-  pending += text;
-  pending += '\n';
+  const std::size_t at = pending.size();
+  const std::size_t size = at + prefix.size() + text.size() + 1;
+  pending.resize_and_overwrite(size, [&](char* buffer, std::size_t) {
+    char* out = buffer + at;
+    if (!prefix.empty())
+      out = static_cast<char*>(std::memcpy(out, prefix.data(), prefix.size())) + prefix.size();
+    if (!text.empty())
+      out = static_cast<char*>(std::memcpy(out, text.data(), text.size())) + text.size();
+    *out = '\n';
+    return size;
+  });
   if (pending.size() >= kBlock) WriteOut(pending, file);
 }
 

@@ -1,5 +1,7 @@
 #include "terminal_screen.h"
 
+#include <cstring>
+
 namespace fw::play {
 
 void TerminalScreen::ShowLastRow() {
@@ -10,7 +12,11 @@ void TerminalScreen::ShowLastRow() {
 // The row before the new one can no longer change: it goes out now.
 void TerminalScreen::RowAdded(std::string_view row) {
   ShowLastRow();
-  last_.assign(row);
+  // Copied straight in: the row is never this buffer, which assign must allow for.
+  last_.resize_and_overwrite(row.size(), [row](char* buffer, std::size_t) {
+    if (!row.empty()) std::memcpy(buffer, row.data(), row.size());
+    return row.size();
+  });
   has_last_ = true;
   last_written_ = false;
 }

@@ -1,7 +1,5 @@
 #include "interpreter/play_presenter.h"
 
-#include <string>
-
 namespace fw {
 
 PlayPresenter::PlayPresenter(Project& project, const WidthMeasure& measure, RowCapacity capacity,
@@ -37,8 +35,8 @@ TurnEnd PlayPresenter::Open() {
 TurnEnd PlayPresenter::Turn(std::string_view line) {
   if (!game_ || in_step_ || line.empty()) return TurnEnd::kIgnored;
   return RunStep([this, line] {
-    std::string input(line);
-    return game_->Edit1KeyUp(kEnterKey, input);
+    input_.assign(line);
+    return game_->Edit1KeyUp(kEnterKey, input_);
   });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "database/project.h"
@@ -72,6 +73,7 @@ class PlayPresenter {
   ClockRandom clock_random_;
   RandomSource* random_ = &clock_random_;
   std::unique_ptr<Game> game_;
+  std::string input_;  // the line of the turn, as the game takes it
   bool in_step_ = false;
   bool close_after_step_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <cstddef>
+#include <cstring>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -72,10 +73,11 @@ class RowRing {
 
   void push_back(std::string_view row) {
     if (count_ == slots_.size()) Grow();
-    // Cleared and appended, not assigned: the slot's buffer never overlaps the row.
-    std::string& slot = slots_[Slot(count_)];
-    slot.clear();
-    slot.append(row);
+    // Copied straight in: the slot's buffer never overlaps the row, which assign must allow for.
+    slots_[Slot(count_)].resize_and_overwrite(row.size(), [row](char* buffer, std::size_t) {
+      if (!row.empty()) std::memcpy(buffer, row.data(), row.size());
+      return row.size();
+    });
     ++count_;
   }
   void pop_front() { drop_front(1); }
