@@ -2,6 +2,20 @@
 
 namespace fw {
 
+// Down to limit rows before the new one, however many that takes: after the screen shrank, the
+// next row brings it back within R - 1.
+// Inlined into the wrap's loop: it runs for every row a game prints.
+[[gnu::always_inline]] inline void ScreenRows::Append(std::string_view row, int limit) {
+  const std::size_t keep = limit > 0 ? static_cast<std::size_t>(limit) : 0;
+  if (rows_.size() > keep) {
+    const std::size_t dropped = rows_.size() - keep;
+    rows_.drop_front(dropped);
+    if (view_) view_->TopRowsDropped(dropped);
+  }
+  rows_.push_back(row);
+  if (view_) view_->RowAdded(rows_.back());
+}
+
 void ScreenRows::AddText(std::string_view text, bool ends_line) {
   const int limit = capacity_() - 2;
   if (text == kNewlineMarker) {
@@ -31,19 +45,6 @@ void ScreenRows::AppendWrapped(std::string_view text, int limit) {
   ForEachLine(text, [&](std::string_view line) {
     ForEachWrappedRow(line, *measure_, [&](std::string_view row) { Append(row, limit); });
   });
-}
-
-// Down to limit rows before the new one, however many that takes: after the screen shrank, the
-// next row brings it back within R - 1.
-void ScreenRows::Append(std::string_view row, int limit) {
-  const std::size_t keep = limit > 0 ? static_cast<std::size_t>(limit) : 0;
-  if (rows_.size() > keep) {
-    const std::size_t dropped = rows_.size() - keep;
-    rows_.drop_front(dropped);
-    if (view_) view_->TopRowsDropped(dropped);
-  }
-  rows_.push_back(row);
-  if (view_) view_->RowAdded(rows_.back());
 }
 
 }  // namespace fw
