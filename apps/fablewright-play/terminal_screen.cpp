@@ -1,5 +1,7 @@
 #include "terminal_screen.h"
 
+#include <cstring>
+
 namespace fw::play {
 
 void TerminalScreen::ShowLastRow() {
@@ -8,39 +10,18 @@ void TerminalScreen::ShowLastRow() {
 }
 
 // The row before the new one can no longer change: it goes out now.
-void TerminalScreen::PushRow(std::string_view row) {
+void TerminalScreen::RowAdded(std::string_view row) {
   ShowLastRow();
-  last_.assign(row);
+  // Copied straight in: the row is never this buffer, which assign must allow for.
+  last_.resize_and_overwrite(row.size(), [row](char* buffer, std::size_t) {
+    if (!row.empty()) std::memcpy(buffer, row.data(), row.size());
+    return row.size();
+  });
   has_last_ = true;
   last_written_ = false;
 }
 
-void TerminalScreen::AddWrapped(std::string_view line) {
-  if (width_ == 0) {
-    PushRow(line);
-    return;
-  }
-  ForEachWrappedRow(line, width_, [this](std::string_view row) { PushRow(row); });
-}
-
-// The same steps as the play window's row model, see ScreenRows::AddText.
-void TerminalScreen::AddText(std::string_view text, bool ends_line) {
-  if (text == ScreenRows::kNewlineMarker) {
-    PushRow(" ");
-    return;
-  }
-  std::string_view s = text;
-  if (!line_complete_ && has_last_) {
-    joined_.assign(last_);
-    joined_.append(text);
-    s = joined_;
-    has_last_ = false;  // the open row is taken off the screen to be wrapped again
-  }
-  line_complete_ = ends_line;
-  ForEachLine(s, [this](std::string_view line) { AddWrapped(line); });
-}
-
-void TerminalScreen::Cls() {
+void TerminalScreen::Cleared() {
   ShowLastRow();
   has_last_ = false;
   out_.ClearScreen();
