@@ -115,7 +115,7 @@ bool PictureOfTheEmergencySave(const EditorStage& stage) {
 }  // namespace
 
 bool SaveVocabularyScreenshots(const EditorStage& stage) {
-  const bool saved = SaveWindowPicture(&stage.windows.Get<TVocabDlg>(), stage.dir);
+  const bool saved = SaveWindowPicture(&stage.windows.Get<TVocabDlgWindow>(), stage.dir);
   const bool editor = PicturesOfTheEditor(stage);
   return PictureOfTheEmergencySave(stage) && editor && saved;
 }

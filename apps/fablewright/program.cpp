@@ -49,14 +49,14 @@ void DesktopProgram::Make(WindowId id) {
 }
 
 QWidget* DesktopProgram::MakeMainWindow() {
-  main_ = Own<qt::TMainMenu>(menu_);
+  main_ = Own<qt::TMainMenuWindow>(menu_);
   main_->SetOnClose([this] { EndRun(); });
   host_.SetMainWindow(main_);
   return main_;
 }
 
 QWidget* DesktopProgram::MakeAboutBox() {
-  qt::TAboutBox* const about = Own<qt::TAboutBox>(main_);
+  qt::TAboutBoxWindow* const about = Own<qt::TAboutBoxWindow>(main_);
   host_.SetAboutBox(about);
   return about;
 }
@@ -68,7 +68,7 @@ QWidget* DesktopProgram::MakeDebugWindow() {
 }
 
 QWidget* DesktopProgram::MakeMiscOpt() {
-  qt::TMiscOpt* const misc = Own<qt::TMiscOpt>(main_);
+  qt::TMiscOptWindow* const misc = Own<qt::TMiscOptWindow>(main_);
   host_.SetMiscOpt(misc);
   return misc;
 }

@@ -82,7 +82,7 @@ class DesktopProgram {
   QtPrompter& prompter() { return prompter_; }
   qt::QtShellHost& host() { return host_; }
   qt::EditorWindows& editors() { return editors_; }
-  qt::TMainMenu* main_window() const { return main_; }
+  qt::TMainMenuWindow* main_window() const { return main_; }
   qt::TDebugWindow* debug_window() const { return debug_; }
   qt::TWorkbench* workbench() const { return workbench_; }
   // The windows created so far, in order.
@@ -106,7 +106,7 @@ class DesktopProgram {
   qt::QtShellHost host_;
   fw::TMainMenu menu_;
   qt::EditorWindows editors_;
-  qt::TMainMenu* main_ = nullptr;
+  qt::TMainMenuWindow* main_ = nullptr;
   qt::TDebugWindow* debug_ = nullptr;
   qt::TWorkbench* workbench_ = nullptr;
   std::function<void()> after_modal_;

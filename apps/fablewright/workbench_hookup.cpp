@@ -104,7 +104,7 @@ void DesktopProgram::OpenFromWorkbench(const OpenTarget& target) {
       break;
     case OpenDialog::kTable:
       e.actions.MakeCurrent(target.number);
-      editors_.RunModal<qt::TActDlg>();
+      editors_.RunModal<qt::TActDlgWindow>();
       break;
     case OpenDialog::kEntry:
       e.actions.ModifyEntry(target.number, target.place);

@@ -34,7 +34,7 @@ QFrame* Rule(QWidget* parent) {
 
 }  // namespace
 
-TSaveToEmergencyFileDlg::TSaveToEmergencyFileDlg(QWidget* parent)
+TSaveToEmergencyFileDlgWindow::TSaveToEmergencyFileDlgWindow(QWidget* parent)
     : FormDialog("TSaveToEmergencyFileDlg", parent) {
   using Form = fw::TSaveToEmergencyFileDlg;
   calling_dialog_box_ = NewTextLine({}, "CallingDialogBox", kTextWidth, this);
@@ -60,19 +60,19 @@ TSaveToEmergencyFileDlg::TSaveToEmergencyFileDlg(QWidget* parent)
   Body()->addLayout(row);
 }
 
-void TSaveToEmergencyFileDlg::Load(const fw::TSaveToEmergencyFileDlg& form) {
+void TSaveToEmergencyFileDlgWindow::Load(const fw::TSaveToEmergencyFileDlg& form) {
   calling_dialog_box_->setText(FromForm(form.calling_dialog_box));
   emergency_file_name_->setText(FromForm(form.emergency_file_name));
   current_file_name_->setText(FromForm(form.current_file_name));
 }
 
-Answer TSaveToEmergencyFileDlg::Show(fw::TSaveToEmergencyFileDlg& form) {
+Answer TSaveToEmergencyFileDlgWindow::Show(fw::TSaveToEmergencyFileDlg& form) {
   return Run(
       form, [&] { Load(form); }, [] {});
 }
 
 Answer QtDialogHost::Show(fw::TSaveToEmergencyFileDlg& form) {
-  return Dialog<TSaveToEmergencyFileDlg>().Show(form);
+  return Dialog<TSaveToEmergencyFileDlgWindow>().Show(form);
 }
 
 }  // namespace fw::qt

@@ -12,7 +12,7 @@
 
 namespace fw::qt {
 
-TAboutBox::TAboutBox(QWidget* parent)
+TAboutBoxWindow::TAboutBoxWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   SetNames(this, QStringLiteral("TAboutBox"));
   setWindowIcon(ProgramIcon());
@@ -50,12 +50,12 @@ TAboutBox::TAboutBox(QWidget* parent)
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void TAboutBox::Fill(const fw::TAboutBox& form) {
+void TAboutBoxWindow::Fill(const fw::TAboutBox& form) {
   setWindowTitle(FromForm(form.caption));
   CenterOnScreen(*this);
 }
 
-Answer TAboutBox::Run(fw::TAboutBox& form) {
+Answer TAboutBoxWindow::Run(fw::TAboutBox& form) {
   Fill(form);
   findChild<QPushButton*>(QStringLiteral("OKButton"))->setFocus();
   return exec() == QDialog::Accepted ? Answer::kOk : form.cancel_answer;

@@ -64,7 +64,8 @@ void LoadSpin(QSpinBox* spin, const NumberField& field) {
 
 }  // namespace
 
-TMiscOpt::TMiscOpt(QWidget* parent) : FormDialog(QStringLiteral("TMiscOpt"), OwnLayout{}, parent) {
+TMiscOptWindow::TMiscOptWindow(QWidget* parent)
+    : FormDialog(QStringLiteral("TMiscOpt"), OwnLayout{}, parent) {
   setWindowIcon(ProgramIcon());
   const MiscOptionsForm blank;
   start_ = SpinField("StartLocBox", blank.start_location, this);
@@ -99,20 +100,20 @@ TMiscOpt::TMiscOpt(QWidget* parent) : FormDialog(QStringLiteral("TMiscOpt"), Own
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void TMiscOpt::Load(const MiscOptionsForm& form) {
+void TMiscOptWindow::Load(const MiscOptionsForm& form) {
   LoadSpin(start_, form.start_location);
   LoadSpin(max_objects_, form.max_objects);
   LoadSpin(max_weight_, form.max_weight);
 }
 
-void TMiscOpt::Store(MiscOptionsForm& form) {
+void TMiscOptWindow::Store(MiscOptionsForm& form) {
   // The texts as typed: the options read them as numbers, and an emptied field is no number.
   form.start_location.text = ToForm(start_->text());
   form.max_objects.text = ToForm(max_objects_->text());
   form.max_weight.text = ToForm(max_weight_->text());
 }
 
-Answer TMiscOpt::Run(MiscOptionsForm& form) {
+Answer TMiscOptWindow::Run(MiscOptionsForm& form) {
   // The starting location is selected, ready to be typed over.
   const auto load = [&] {
     Load(form);

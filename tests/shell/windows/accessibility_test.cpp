@@ -164,11 +164,13 @@ TEST_F(AccessibilityTest, EveryWindowIsSpokenAsItsCaptionsAndLabelsRead) {
   WalkNextAndLeave();
   Click("MiscBtn");
   qt::EditorWindows& editors = program->editors();
-  const std::function<void()> open_editors[] = {
-      [&] { editors.RunModal<qt::TVocabDlg>(); },    [&] { editors.RunModal<qt::TLocationDlg>(); },
-      [&] { editors.RunModal<qt::TConnectMenu>(); }, [&] { editors.RunModal<qt::TObjectDlg>(); },
-      [&] { editors.RunModal<qt::TMessageDlg>(); },  [&] { editors.RunModal<qt::TIntMsgDlg>(); },
-      [&] { editors.RunModal<qt::TActDlg>(); }};
+  const std::function<void()> open_editors[] = {[&] { editors.RunModal<qt::TVocabDlgWindow>(); },
+                                                [&] { editors.RunModal<qt::TLocationDlgWindow>(); },
+                                                [&] { editors.RunModal<qt::TConnectMenuWindow>(); },
+                                                [&] { editors.RunModal<qt::TObjectDlgWindow>(); },
+                                                [&] { editors.RunModal<qt::TMessageDlgWindow>(); },
+                                                [&] { editors.RunModal<qt::TIntMsgDlgWindow>(); },
+                                                [&] { editors.RunModal<qt::TActDlgWindow>(); }};
   for (const auto& open : open_editors) {
     WalkNextAndLeave();
     open();
