@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -10,12 +11,15 @@
 
 #include "core/file_io.h"
 #include "database/play_readiness.h"
+#include "fd_line_source.h"
 #include "interpreter/random_source.h"
-#include "play_session.h"
+#include "interpreter/stream_session.h"
+#include "interpreter/transcript.h"
+#include "interpreter/transcript_diff.h"
+#include "interpreter/transcript_replay.h"
 #include "project_loader.h"
 #include "session_log.h"
 #include "trace_file.h"
-#include "transcript.h"
 
 namespace fw::play {
 namespace {
@@ -42,12 +46,44 @@ std::optional<Transcript> ReadCheckFile(const std::string& path, std::FILE* erro
                  bytes ? "" : bytes.error().text.c_str());
     return std::nullopt;
   }
-  return ParseTranscript(**bytes);
+  auto transcript = ParseTranscript(**bytes);
+  if (!transcript) {
+    std::fprintf(errors, "fablewright-play: cannot read %s: %s\n", path.c_str(),
+                 transcript.error().text.c_str());
+    return std::nullopt;
+  }
+  return std::move(*transcript);
+}
+
+// A recording keeps its seed in its header, so a game played without one draws from a seed
+// taken from the clock: chance then replays exactly.
+std::uint32_t ClockSeed() {
+  return static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch() /
+                                    std::chrono::milliseconds(1));
 }
 
 std::unique_ptr<RandomSource> MakeRandom(const std::optional<std::uint32_t>& seed) {
   if (seed) return std::make_unique<SeededRandom>(*seed);
   return std::make_unique<ClockRandom>();
+}
+
+// The command line's settings over the transcript's (or the defaults).
+ReplaySettings SettingsFor(const PlayerOptions& options, const ReplaySettings& base) {
+  ReplaySettings settings = base;
+  if (options.seed) settings.seed = *options.seed;
+  if (options.width) settings.width = *options.width;
+  return settings;
+}
+
+// Replays the transcript and writes the difference; answers the exit status.
+int Check(Project& project, const PlayerOptions& options, const Transcript& expected, Tracer trace,
+          std::FILE* output) {
+  const std::vector<std::string> actual =
+      ReplayTranscript(project, expected, SettingsFor(options, expected.settings), trace);
+  if (expected.lines == actual) return kExitOk;
+  const std::string diff = UnifiedDiff(expected.lines, actual, *options.check);
+  std::fwrite(diff.data(), 1, diff.size(), output);
+  return kExitMismatch;
 }
 
 }  // namespace
@@ -74,34 +110,31 @@ int RunPlayer(const PlayerOptions& options, const PlayerStreams& streams) {
     }
     trace_sink.emplace(target);
   }
+  const Tracer trace = trace_sink ? Tracer(*trace_sink) : Tracer();
+  if (expected) return Check(*project, options, *expected, trace, streams.output);
+
   File record;
   if (options.record && !(record = OpenForWriting(*options.record, streams.errors))) {
     return kExitRefused;
   }
-
-  std::vector<std::string> actual;
-  SessionLog log({.terminal = expected ? nullptr : streams.output,
-                  .terminal_is_tty = ::isatty(::fileno(streams.output)) == 1,
-                  .record = record.get(),
-                  .capture = expected ? &actual : nullptr});
-  std::unique_ptr<LineSource> source;
-  if (expected) {
-    source = std::make_unique<ListLineSource>(expected->inputs);
-  } else {
-    source = std::make_unique<FdLineSource>(streams.input_fd, [&log, &trace_sink] {
-      log.Flush();
-      if (trace_sink) trace_sink->Flush();
-    });
+  std::optional<std::uint32_t> seed = options.seed;
+  if (record) {
+    if (!seed) seed = ClockSeed();
+    const std::string header = TranscriptHeader(SettingsFor(options, {.seed = *seed}));
+    std::fwrite(header.data(), 1, header.size(), record.get());
   }
-  const std::unique_ptr<RandomSource> random = MakeRandom(options.seed);
-  const Tracer trace = trace_sink ? Tracer(*trace_sink) : Tracer();
-
-  RunSession(*project, {.width = options.width, .errors = streams.errors}, *source, log, *random,
-             trace);
+  SessionLog log({.terminal = streams.output,
+                  .terminal_is_tty = ::isatty(::fileno(streams.output)) == 1,
+                  .record = record.get()});
+  FdLineSource source(streams.input_fd, [&log, &trace_sink] {
+    log.Flush();
+    if (trace_sink) trace_sink->Flush();
+  });
+  const std::unique_ptr<RandomSource> random = MakeRandom(seed);
+  RunStreamSession(*project, {.width = options.width.value_or(80), .errors = streams.errors},
+                   source, log, *random, trace);
   log.Flush();
-  if (!expected || expected->lines == actual) return kExitOk;
-  WriteUnifiedDiff(expected->lines, actual, *options.check, streams.output);
-  return kExitMismatch;
+  return kExitOk;
 }
 
 }  // namespace fw::play

@@ -14,10 +14,14 @@ constexpr const char* kUsage =
 ParsedCommand ParseCommandLine(int argc, const char* const* argv) {
   PlayerOptions options;
   CLI::App app("Plays a Fablewright game in the terminal.", "fablewright-play");
-  app.add_option("--width", options.width, "wrap rows at N characters; 0 never wraps")
+  app.add_option(
+         "--width", options.width,
+         "wrap rows at N characters; 0 never wraps (default: 80, or the checked transcript's)")
       ->check(CLI::Range(0, 1000000))
       ->option_text("N");
-  app.add_option("--seed", options.seed, "draw chance and random numbers from a fixed seed")
+  app.add_option("--seed", options.seed,
+                 "draw chance and random numbers from a fixed seed (default with --check: the "
+                 "transcript's)")
       ->option_text("N");
   app.add_option("--trace", options.trace, "write the debug trace to FILE ('-' = standard error)")
       ->option_text("FILE");

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/cp1252.h"
+#include "interpreter/transcript.h"
 #include "terminal_text.h"
-#include "transcript.h"
 
 namespace fw::play {
 namespace {

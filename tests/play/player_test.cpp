@@ -9,9 +9,8 @@
 
 #include "../core/scratch_dir.h"
 #include "database/project.h"
-#include "line_source.h"
+#include "fd_line_source.h"
 #include "player.h"
-#include "transcript.h"
 
 namespace fw::play {
 namespace {
@@ -37,21 +36,6 @@ TEST(FdLineSourceTest, SplitsAtLineFeedsDropsCarriageReturnsAndKeepsALastOpenLin
   EXPECT_EQ(ReadAll(source), (Lines{"one", "", "two", long_line, "last"}));
   EXPECT_GE(waits, 2);  // told before every read
   ::close(fd);
-}
-
-TEST(TranscriptTest, TypedLinesAreThoseMarkedAndTheDiffIsUnified) {
-  const Transcript t = ParseTranscript("Hello\n> n\r\nWhat next?\n>not input\n> \n");
-  EXPECT_EQ(t.lines, (Lines{"Hello", "> n", "What next?", ">not input", "> "}));
-  EXPECT_EQ(t.inputs, (Lines{"n", ""}));
-
-  std::FILE* out = std::tmpfile();
-  WriteUnifiedDiff({"a", "b", "c"}, {"a", "B", "c"}, "walk.txt", out);
-  std::rewind(out);
-  char buffer[256] = {};
-  const std::size_t got = std::fread(buffer, 1, sizeof buffer - 1, out);
-  std::fclose(out);
-  EXPECT_EQ(std::string(buffer, got),
-            "--- walk.txt\n+++ actual\n@@ -1,3 +1,3 @@\n a\n-b\n+B\n c\n");
 }
 
 // A small game saved to a scratch folder; Project.Int is left out, so the defaults are used.
@@ -190,7 +174,11 @@ TEST(RunPlayerTest, RecordsATranscriptThatChecksAndAChangedOneThatDoesNot) {
   record.record = (files / "t.txt").string();
   ASSERT_EQ(Play(record, "north\nquit\ny\n").status, kExitOk);
   const std::string transcript = files.Read("t.txt");
-  EXPECT_TRUE(transcript.starts_with("You are in a caf\xC3\xA9.\n \nWhat next?\n> north\nNORTH\n"))
+  // Played without a seed: the recording takes one and keeps it in its header.
+  EXPECT_TRUE(transcript.starts_with("#: fablewright transcript\n#: seed ")) << transcript;
+  EXPECT_NE(transcript.find("\n#: width 80\nYou are in a caf\xC3\xA9.\n \nWhat next?\n"
+                            "> north\nNORTH\n"),
+            std::string::npos)
       << transcript;
   EXPECT_NE(transcript.find("> quit\nQUIT\nGame Over\nDo you want to play again?\n> y\n"),
             std::string::npos);

@@ -3,21 +3,21 @@
 #include <cstdio>
 
 #include "database/project.h"
+#include "interpreter/line_source.h"
 #include "interpreter/random_source.h"
+#include "interpreter/session_output.h"
 #include "interpreter/tracer.h"
-#include "line_source.h"
-#include "session_output.h"
 
-namespace fw::play {
+namespace fw {
 
-struct SessionSetup {
+struct StreamSetup {
   int width = 80;               // 0 never wraps
   std::FILE* errors = nullptr;  // where refused input lines are reported
 };
 
 // One game from the opening of the play window until the input ends or the player declines to
 // play again: each line read is one Enter in the input field.
-void RunSession(Project& project, const SessionSetup& setup, LineSource& source, SessionOutput& out,
-                RandomSource& random, Tracer trace);
+void RunStreamSession(Project& project, const StreamSetup& setup, LineSource& source,
+                      SessionOutput& out, RandomSource& random, Tracer trace);
 
-}  // namespace fw::play
+}  // namespace fw

@@ -1,24 +1,24 @@
-#include "terminal_screen.h"
+#include "interpreter/stream_screen.h"
 
-namespace fw::play {
+namespace fw {
 
-void TerminalScreen::ShowLastRow() {
+void StreamScreen::ShowLastRow() {
   if (has_last_ && !last_written_) out_.Line(last_);
   last_written_ = true;
 }
 
 // The row before the new one can no longer change: it goes out now.
-void TerminalScreen::RowAdded(std::string_view row) {
+void StreamScreen::RowAdded(std::string_view row) {
   ShowLastRow();
   last_.assign(row);
   has_last_ = true;
   last_written_ = false;
 }
 
-void TerminalScreen::Cleared() {
+void StreamScreen::Cleared() {
   ShowLastRow();
   has_last_ = false;
   out_.ClearScreen();
 }
 
-}  // namespace fw::play
+}  // namespace fw

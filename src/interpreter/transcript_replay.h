@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "database/project.h"
+#include "interpreter/tracer.h"
+#include "interpreter/transcript.h"
+
+namespace fw {
+
+// Plays the transcript's typed lines headless, as the terminal player would with its settings,
+// and answers the session's lines as a transcript holds them (UTF-8, typed lines after "> ").
+// Lines the input field would refuse are not played, as at the terminal.
+std::vector<std::string> ReplayTranscript(Project& project, const Transcript& transcript,
+                                          const ReplaySettings& settings, Tracer trace = Tracer());
+
+}  // namespace fw
