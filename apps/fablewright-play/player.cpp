@@ -15,6 +15,7 @@
 #include "interpreter/random_source.h"
 #include "interpreter/stream_session.h"
 #include "interpreter/transcript.h"
+#include "interpreter/transcript_check.h"
 #include "interpreter/transcript_diff.h"
 #include "interpreter/transcript_replay.h"
 #include "project_loader.h"
@@ -86,11 +87,34 @@ int Check(Project& project, const PlayerOptions& options, const Transcript& expe
   return kExitMismatch;
 }
 
+// Every transcript of the project: a line for each that did not pass, then the summary.
+int CheckAll(Project& project, const PlayerOptions& options, bool can_play,
+             const PlayerStreams& streams) {
+  const auto outcomes = CheckAllTranscripts(project, options.dir, can_play);
+  if (!outcomes) {
+    std::fprintf(streams.errors, "fablewright-play: %s\n", outcomes.error().text.c_str());
+    return kExitRefused;
+  }
+  bool any_failed = false;
+  for (const TranscriptOutcome& outcome : *outcomes) {
+    if (outcome.kind == TranscriptOutcome::Kind::kPassed) continue;
+    any_failed = true;
+    std::fprintf(streams.output, "%s\n", OutcomeLine(outcome).c_str());
+  }
+  std::fprintf(streams.output, "%s\n", OutcomeSummary(*outcomes).c_str());
+  return any_failed ? kExitMismatch : kExitOk;
+}
+
 }  // namespace
 
 int RunPlayer(const PlayerOptions& options, const PlayerStreams& streams) {
   StderrPrompter prompter(streams.errors);
   const std::unique_ptr<Project> project = LoadForPlay(options.dir, prompter);
+  if (options.check_all) {
+    const bool can_play = CanPlay(*project);
+    if (!can_play) std::fprintf(streams.errors, "%s\n", WithLineFeeds(kCannotPlayText).c_str());
+    return CheckAll(*project, options, can_play, streams);
+  }
   if (!CanPlay(*project)) {
     std::fprintf(streams.errors, "%s\n", WithLineFeeds(kCannotPlayText).c_str());
     return kExitRefused;

@@ -7,7 +7,7 @@
 namespace fw::play {
 
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitMismatch = 1;  // --check found other output
+inline constexpr int kExitMismatch = 1;  // --check found other output, --check-all a failure
 inline constexpr int kExitRefused = 2;   // bad use, a game that cannot be played, a file not usable
 
 struct PlayerStreams {

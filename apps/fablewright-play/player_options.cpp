@@ -7,7 +7,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: fablewright-play [--width N] [--seed N] [--trace FILE] [--record FILE] "
-    "[--check FILE] [DIR]";
+    "[--check FILE | --check-all] [DIR]";
 
 }  // namespace
 
@@ -29,6 +29,9 @@ ParsedCommand ParseCommandLine(int argc, const char* const* argv) {
       ->option_text("FILE");
   app.add_option("--check", options.check, "replay the transcript FILE and compare the output")
       ->option_text("FILE");
+  app.add_flag("--check-all", options.check_all,
+               "replay every transcript under DIR/Transcripts/ and list those that differ")
+      ->excludes("--check", "--record");
   app.add_option("DIR", options.dir, "the folder holding the project files (default: .)")
       ->check(CLI::Validator(CLI::ExistingDirectory).description(""))
       ->type_name("");

@@ -13,6 +13,7 @@ struct PlayerOptions {
   std::optional<std::string> trace;  // "-" is standard error
   std::optional<std::string> record;
   std::optional<std::string> check;
+  bool check_all = false;  // every transcript under DIR/Transcripts/
   std::string dir = ".";
 };
 

@@ -30,6 +30,8 @@ class CapturedLines final : public SessionOutput {
 
 std::vector<std::string> ReplayTranscript(Project& project, const Transcript& transcript,
                                           const ReplaySettings& settings, Tracer trace) {
+  // ABILITY changes the carrying limits, which a later replay or the author's project must not see.
+  const GameSettings settings_before = project.settings;
   std::vector<std::string> lines;
   lines.reserve(transcript.lines.size());
   CapturedLines out(lines);
@@ -37,6 +39,7 @@ std::vector<std::string> ReplayTranscript(Project& project, const Transcript& tr
   SeededRandom random(settings.seed);
   RunStreamSession(project, {.width = settings.width, .errors = nullptr}, source, out, random,
                    std::move(trace));
+  project.settings = settings_before;
   return lines;
 }
 

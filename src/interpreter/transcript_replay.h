@@ -11,7 +11,8 @@ namespace fw {
 
 // Plays the transcript's typed lines headless, as the terminal player would with its settings,
 // and answers the session's lines as a transcript holds them (UTF-8, typed lines after "> ").
-// Lines the input field would refuse are not played, as at the terminal.
+// Lines the input field would refuse are not played, as at the terminal. The project's settings are
+// as before when it returns.
 std::vector<std::string> ReplayTranscript(Project& project, const Transcript& transcript,
                                           const ReplaySettings& settings, Tracer trace = Tracer());
 

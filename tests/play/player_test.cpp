@@ -208,5 +208,70 @@ TEST(RunPlayerTest, TracesToTheNamedFile) {
   EXPECT_NE(trace.find("User entered : \"NORTH\"\n"), std::string::npos) << trace;
 }
 
+// The project's transcripts, recorded from the tiny game; one is then changed, one damaged, one
+// too long, one in a sub-folder.
+void WriteTranscripts(const ScratchDir& dir) {
+  ScratchDir files;
+  PlayerOptions record = In(dir);
+  record.record = (files / "t.txt").string();
+  ASSERT_EQ(Play(record, "north\nxyzzy\n").status, kExitOk);
+  const std::string kept = files.Read("t.txt");
+  std::filesystem::create_directories(dir / "Transcripts/more");
+  dir.Write("Transcripts/a.transcript", kept);
+  dir.Write("Transcripts/more/b.transcript", kept);
+  std::string changed = kept;
+  changed.replace(changed.find("I didn't understand."), 20, "I did not understand.");
+  dir.Write("Transcripts/changed.transcript", changed);
+  dir.Write("Transcripts/damaged.transcript", "caf\xE9\n");
+  std::string long_one;
+  for (int i = 0; i <= 65500; ++i) long_one += "> north\n";
+  dir.Write("Transcripts/long.transcript", long_one);
+  dir.Write("Transcripts/notes.txt", "not a transcript, not run\n");
+}
+
+TEST(RunPlayerTest, CheckAllListsEveryTranscriptThatFailsAndGoesOn) {
+  ScratchDir dir;
+  WriteTinyGame(dir);
+  WriteTranscripts(dir);
+  PlayerOptions options = In(dir);
+  options.check_all = true;
+  const Outcome run = Play(options, "");
+  EXPECT_EQ(run.status, kExitMismatch);
+  EXPECT_EQ(run.out,
+            "Transcripts/changed.transcript: differs from turn 2\n"
+            "Transcripts/damaged.transcript: damaged: byte 3 is not UTF-8 text\n"
+            "Transcripts/long.transcript: too long: more than 65500 typed lines\n"
+            "2 passed, 3 failed\n");
+
+  for (const char* name : {"changed", "damaged", "long"}) {
+    std::filesystem::remove(dir / "Transcripts" / (std::string(name) + ".transcript"));
+  }
+  const Outcome passing = Play(options, "");
+  EXPECT_EQ(passing.status, kExitOk);
+  EXPECT_EQ(passing.out, "2 passed, 0 failed\n");
+}
+
+TEST(RunPlayerTest, CheckAllReportsAGameThatNoLongerPlaysAndAMissingFolder) {
+  ScratchDir dir;
+  WriteTinyGame(dir);
+  WriteTranscripts(dir);
+  std::filesystem::remove(dir / "Project.Loc");
+  PlayerOptions options = In(dir);
+  options.check_all = true;
+  const Outcome run = Play(options, "");
+  EXPECT_EQ(run.status, kExitMismatch);
+  EXPECT_TRUE(run.err.starts_with("Unable to play the game")) << run.err;
+  EXPECT_NE(run.out.find("Transcripts/a.transcript: not run: the game cannot be played\n"),
+            std::string::npos);
+  EXPECT_TRUE(run.out.ends_with("0 passed, 5 failed\n")) << run.out;
+
+  ScratchDir empty;
+  WriteTinyGame(empty);
+  options.dir = empty.path().string();
+  const Outcome missing = Play(options, "");
+  EXPECT_EQ(missing.status, kExitRefused);
+  EXPECT_NE(missing.err.find("cannot list"), std::string::npos) << missing.err;
+}
+
 }  // namespace
 }  // namespace fw::play
