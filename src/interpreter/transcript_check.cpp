@@ -58,11 +58,15 @@ TranscriptOutcome CheckTranscript(Project& project, const Transcript& transcript
   return outcome;
 }
 
+std::expected<Transcript, Error> ReadTranscriptFile(const std::filesystem::path& path) {
+  const auto bytes = ReadTranscriptBytes(path);
+  if (!bytes) return std::unexpected(bytes.error());
+  return ParseTranscript(*bytes);
+}
+
 TranscriptOutcome CheckTranscriptFile(Project& project, const std::filesystem::path& path,
                                       std::string name) {
-  const auto bytes = ReadTranscriptBytes(path);
-  if (!bytes) return Unreadable(std::move(name), bytes.error().text);
-  const auto transcript = ParseTranscript(*bytes);
+  const auto transcript = ReadTranscriptFile(path);
   if (!transcript) return Unreadable(std::move(name), transcript.error().text);
   return CheckTranscript(project, *transcript, std::move(name));
 }

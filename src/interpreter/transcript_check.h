@@ -29,6 +29,9 @@ struct TranscriptOutcome {
 std::size_t FirstDifferingTurn(const std::vector<std::string>& expected,
                                const std::vector<std::string>& actual);
 
+// Reads and parses a transcript file, refusing one too large before reading it.
+std::expected<Transcript, Error> ReadTranscriptFile(const std::filesystem::path& path);
+
 // Replays a transcript already read and compares the output.
 TranscriptOutcome CheckTranscript(Project& project, const Transcript& transcript, std::string name);
 
