@@ -8,14 +8,6 @@
 
 namespace fw {
 
-namespace {
-
-// A terminal's classic height. The player shows a stream of rows, so R changes nothing it
-// writes; it only bounds the rows the screen keeps.
-constexpr int kTerminalRows = 25;
-
-}  // namespace
-
 void RunStreamSession(Project& project, const StreamSetup& setup, LineSource& source,
                       SessionOutput& out, RandomSource& random, Tracer trace) {
   StreamScreen screen(out);
@@ -24,7 +16,7 @@ void RunStreamSession(Project& project, const StreamSetup& setup, LineSource& so
   const CharacterMeasure measure =
       setup.width > 0 ? CharacterMeasure(setup.width) : CharacterMeasure::Unlimited();
   PlayPresenter play(
-      project, measure, [] { return kTerminalRows; }, screen, questions, std::move(trace));
+      project, measure, [] { return kStreamRows; }, screen, questions, std::move(trace));
   play.UseRandom(random);
   play.Open();
   std::string refusal;

@@ -55,6 +55,9 @@ TTestUnit::TTestUnit(Project& project, TraceSink& trace, QWidget* parent)
   presenter_ = std::make_unique<PlayPresenter>(
       project, *wrap_, [this] { return memo1_->VisibleLines(); }, static_cast<ScreenView&>(*this),
       boxes_, Tracer(trace));
+  presenter_->RecordGames([this](RecordedGame game) {
+    if (record_sink_) record_sink_(std::move(game));
+  });
   FormResize();
   MeasureWrap();
 }
@@ -66,6 +69,12 @@ void TTestUnit::Run() {
   connect(this, &TTestUnit::Closed, &loop, &QEventLoop::quit);
   Open();
   if (isVisible()) loop.exec();
+}
+
+void TTestUnit::OpenReplaying(const ReplaySettings& settings, std::vector<std::string> lines) {
+  if (isVisible()) return;
+  replay_.emplace(settings, std::move(lines));
+  Open();
 }
 
 void TTestUnit::Open() {
@@ -123,7 +132,13 @@ void TTestUnit::FormShow() {
 }
 
 void TTestUnit::FormActivate() {
-  StepEnded(presenter_->Open());
+  if (replay_) {
+    const auto [settings, lines] = std::move(*replay_);
+    replay_.reset();
+    StepEnded(presenter_->OpenReplaying(settings, lines));
+  } else {
+    StepEnded(presenter_->Open());
+  }
   edit1_->setFocus();
 }
 
