@@ -103,8 +103,8 @@ void MarkChanges(StateSection& section, const StateSection* before) {
 GameStateSnapshot ReadGameState(const PlayContext& game, const std::vector<Id>& watched,
                                 const GameStateSnapshot* before) {
   GameStateSnapshot s;
-  s.sections.push_back({"Location", {{"Location", LocationValue(game)}}});
-  s.sections.push_back({"Turns", {{"Turns", Str(game.Flag(kFlagTurns))}}});
+  s.sections.push_back({"Location", {{"Player's location", LocationValue(game)}}});
+  s.sections.push_back({"Turns", {{"Turns played", Str(game.Flag(kFlagTurns))}}});
   StateSection flags{"Flags", {}};
   for (Id n = 0; n <= kLastListedFlag; ++n)
     flags.entries.push_back({Str("Flag ", n), Str(game.Flag(n))});

@@ -50,8 +50,8 @@ TEST(GameStateTest, AfterATurnThatMovesSetsAFlagAndTakesAnObjectWhatChangedStand
     std::string title, label, value;
     bool changed;
   } expected[] = {
-      {"Location", "Location", "2: You are in the kitchen.", true},
-      {"Turns", "Turns", "1", true},
+      {"Location", "Player's location", "2: You are in the kitchen.", true},
+      {"Turns", "Turns played", "1", true},
       {"Flags", "Flag 4", "2", true},
       {"Flags", "Flag 2", "1", true},
       {"Flags", "Flag 12", "7", true},
@@ -75,7 +75,7 @@ TEST(GameStateTest, AfterATurnThatMovesSetsAFlagAndTakesAnObjectWhatChangedStand
   EXPECT_EQ(StatePlay::Find(after, "Flags", "Flag 12"), &after.sections[2].entries[12])
       << "a watched flag of 0 to 30 is not listed twice";
   EXPECT_EQ(after.sections[2].entries.size(), 32u);
-  EXPECT_EQ(StatePlay::Find(before, "Location", "Location")->changed, false);
+  EXPECT_EQ(StatePlay::Find(before, "Location", "Player's location")->changed, false);
 }
 
 TEST(GameStateTest, ABulbThatWentOffIsListedOnceMoreAsOff) {

@@ -162,6 +162,7 @@ void TTestUnit::Edit1KeyUp(int key) {
 void TTestUnit::StepEnded(TurnEnd end) {
   if (end == TurnEnd::kIgnored) return;
   Redraw();
+  Q_EMIT StepPlayed();
   if (end == TurnEnd::kClose) close();
 }
 

@@ -71,6 +71,8 @@ class TTestUnit final : public QWidget, private ScreenView {
 
  Q_SIGNALS:
   void Closed();
+  // A step of the game (the opening, a turn) has ended and its rows are shown.
+  void StepPlayed();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
