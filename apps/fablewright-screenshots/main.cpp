@@ -11,6 +11,7 @@
 #include "program.h"
 #include "shell/windows/program_icon.h"
 #include "shell/windows/shell_screenshots.h"
+#include "transcripts_screenshots.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
   bool saved = fw::qt::SaveShellScreenshots(program.host(), program.project().settings, out);
   saved &= fw::qt::SavePlayScreenshots(program.project(), out);
   saved &= fw::qt::SaveEditorScreenshots(program.editors(), out);
+  saved &= fw::qt::SaveTranscriptsScreenshots(program.project(), out);
   program.Shutdown();
   if (!saved) std::fprintf(stderr, "fablewright-screenshots: a picture could not be saved\n");
   return saved ? 0 : 1;

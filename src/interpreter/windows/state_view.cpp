@@ -41,7 +41,10 @@ StateView::StateView(TTestUnit& play)
   tree_->setAccessibleName(QStringLiteral("Game state"));
   tree_->setColumnCount(3);
   tree_->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Value"), QString()});
+  tree_->header()->setStretchLastSection(false);
   tree_->header()->setSectionResizeMode(kColumnName, QHeaderView::ResizeToContents);
+  tree_->header()->setSectionResizeMode(kColumnValue, QHeaderView::Stretch);
+  tree_->header()->setSectionResizeMode(kColumnChanged, QHeaderView::ResizeToContents);
   tree_->setUniformRowHeights(true);
   tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   watch_->setObjectName(QStringLiteral("WatchEdit"));
@@ -55,7 +58,7 @@ StateView::StateView(TTestUnit& play)
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addWidget(tree_);
-  resize(360, 520);
+  resize(480, 560);
   connect(watch_, &QLineEdit::editingFinished, this, &StateView::WatchEdited);
   connect(&play_, &TTestUnit::StepPlayed, this, &StateView::Update);
   Update();
