@@ -76,14 +76,22 @@ ReplaySettings SettingsFor(const PlayerOptions& options, const ReplaySettings& b
   return settings;
 }
 
-// Replays the transcript and writes the difference; answers the exit status.
+// Replays the transcript and writes the difference; answers the exit status. A recording asked
+// for keeps the replay.
 int Check(Project& project, const PlayerOptions& options, const Transcript& expected, Tracer trace,
-          std::FILE* output) {
-  const std::vector<std::string> actual =
-      ReplayTranscript(project, expected, SettingsFor(options, expected.settings), trace);
+          const PlayerStreams& streams) {
+  const ReplaySettings settings = SettingsFor(options, expected.settings);
+  const std::vector<std::string> actual = ReplayTranscript(project, expected, settings, trace);
+  if (options.record) {
+    if (Status kept = WriteFileAtomic(*options.record, TranscriptText(settings, actual)); !kept) {
+      std::fprintf(streams.errors, "fablewright-play: cannot write %s: %s\n",
+                   options.record->c_str(), kept.error().text.c_str());
+      return kExitRefused;
+    }
+  }
   if (expected.lines == actual) return kExitOk;
   const std::string diff = UnifiedDiff(expected.lines, actual, *options.check);
-  std::fwrite(diff.data(), 1, diff.size(), output);
+  std::fwrite(diff.data(), 1, diff.size(), streams.output);
   return kExitMismatch;
 }
 
@@ -135,7 +143,7 @@ int RunPlayer(const PlayerOptions& options, const PlayerStreams& streams) {
     trace_sink.emplace(target);
   }
   const Tracer trace = trace_sink ? Tracer(*trace_sink) : Tracer();
-  if (expected) return Check(*project, options, *expected, trace, streams.output);
+  if (expected) return Check(*project, options, *expected, trace, streams);
 
   File record;
   if (options.record && !(record = OpenForWriting(*options.record, streams.errors))) {

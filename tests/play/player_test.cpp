@@ -188,6 +188,10 @@ TEST(RunPlayerTest, RecordsATranscriptThatChecksAndAChangedOneThatDoesNot) {
   const Outcome same = Play(check, "ignored: a check reads its input from the transcript\n");
   EXPECT_EQ(same.status, kExitOk);
   EXPECT_EQ(same.out, "");
+  PlayerOptions check_and_record = check;
+  check_and_record.record = (files / "again.txt").string();
+  EXPECT_EQ(Play(check_and_record, "").status, kExitOk);
+  EXPECT_EQ(files.Read("again.txt"), transcript);  // the replay, header and all
 
   std::string changed = transcript;
   changed.replace(changed.find("NORTH\n"), 6, "NORTH!\n");
