@@ -81,7 +81,8 @@ ReplaySettings SettingsFor(const PlayerOptions& options, const ReplaySettings& b
 int Check(Project& project, const PlayerOptions& options, const Transcript& expected, Tracer trace,
           const PlayerStreams& streams) {
   const ReplaySettings settings = SettingsFor(options, expected.settings);
-  const std::vector<std::string> actual = ReplayTranscript(project, expected, settings, trace);
+  const std::vector<std::string> actual =
+      ReplayTranscript(project, expected, settings, trace, streams.errors);
   if (options.record) {
     if (Status kept = WriteFileAtomic(*options.record, TranscriptText(settings, actual)); !kept) {
       std::fprintf(streams.errors, "fablewright-play: cannot write %s: %s\n",

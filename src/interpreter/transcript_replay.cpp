@@ -8,7 +8,8 @@
 namespace fw {
 
 std::vector<std::string> ReplayTranscript(Project& project, const Transcript& transcript,
-                                          const ReplaySettings& settings, Tracer trace) {
+                                          const ReplaySettings& settings, Tracer trace,
+                                          std::FILE* refused) {
   // ABILITY changes the carrying limits, which a later replay or the author's project must not see.
   const GameSettings settings_before = project.settings;
   std::vector<std::string> lines;
@@ -16,7 +17,7 @@ std::vector<std::string> ReplayTranscript(Project& project, const Transcript& tr
   TranscriptLines out(lines);
   ListLineSource source(transcript.inputs);
   SeededRandom random(settings.seed);
-  RunStreamSession(project, {.width = settings.width, .errors = nullptr}, source, out, random,
+  RunStreamSession(project, {.width = settings.width, .errors = refused}, source, out, random,
                    std::move(trace));
   project.settings = settings_before;
   return lines;
