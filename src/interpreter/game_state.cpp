@@ -86,15 +86,22 @@ StateSection Bulbs(const std::vector<std::int64_t>& on, const GameStateSnapshot*
   return section;
 }
 
-// Marks what differs from the same section of the snapshot before.
+// Marks what differs from the same section of the snapshot before. Entries mostly stand where
+// they stood, so each is compared with its place first, and looked up only when that is another.
 void MarkChanges(StateSection& section, const StateSection* before) {
-  std::unordered_map<std::string, const std::string*> was;
-  if (before != nullptr) {
-    for (const StateEntry& entry : before->entries) was.emplace(entry.label, &entry.value);
-  }
-  for (StateEntry& entry : section.entries) {
+  if (before == nullptr) return;
+  std::unordered_map<std::string_view, const std::string*> was;
+  for (std::size_t i = 0; i < section.entries.size(); ++i) {
+    StateEntry& entry = section.entries[i];
+    if (i < before->entries.size() && before->entries[i].label == entry.label) {
+      entry.changed = before->entries[i].value != entry.value;
+      continue;
+    }
+    if (was.empty()) {
+      for (const StateEntry& old : before->entries) was.emplace(old.label, &old.value);
+    }
     const auto it = was.find(entry.label);
-    entry.changed = before != nullptr && (it == was.end() || *it->second != entry.value);
+    entry.changed = it == was.end() || *it->second != entry.value;
   }
 }
 
