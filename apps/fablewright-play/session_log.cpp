@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "core/cp1252.h"
+#include "interpreter/transcript.h"
 #include "terminal_text.h"
-#include "transcript.h"
 
 namespace fw::play {
 namespace {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "session_output.h"
+#include "interpreter/session_output.h"
 
 namespace fw::play {
 

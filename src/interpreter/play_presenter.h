@@ -1,11 +1,17 @@
 #pragma once
 
+#include <cstdint>
+#include <deque>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "database/project.h"
 #include "interpreter/game.h"
+#include "interpreter/game_recorder.h"
 #include "interpreter/play_context.h"
 #include "interpreter/player_questions.h"
 #include "interpreter/random_source.h"
@@ -36,7 +42,27 @@ class PlayPresenter {
 
   // The game's chances from the next opening on (the time of day's by default); the source must
   // outlive the games.
-  void UseRandom(RandomSource& random) { random_ = &random; }
+  void UseRandom(RandomSource& random) {
+    random_ = &random;
+    seed_.reset();
+  }
+  // The game's chances from a generator seeded with `seed` afresh at every opening.
+  void UseSeed(std::uint32_t seed) {
+    random_ = &clock_random_;
+    seed_ = seed;
+  }
+  // From the next opening on, every game is recorded as a transcript holds it (rows wrapped at
+  // kRecordWidth characters), and the record goes to `sink` when the game closes or the next
+  // opening starts a new one. A record replays only with the seed it was played with, so a game
+  // recorded without UseSeed draws its chances from a seed taken from the clock at the opening;
+  // a game drawing from a source of the front end's own (UseRandom) is not recorded.
+  void RecordGames(std::function<void(RecordedGame)> sink) { record_sink_ = std::move(sink); }
+  static constexpr int kRecordWidth = 80;
+  // Opens a new game drawing its chances from the settings' seed and plays the typed lines (UTF-8,
+  // as a transcript holds them) as the terminal player would: each line is one Enter in the input
+  // field, or the answer of a box that waits. The player goes on by hand from there; the record
+  // keeps the lines as they were given, its rows wrapped at the settings' width.
+  TurnEnd OpenReplaying(const ReplaySettings& settings, const std::vector<std::string>& lines);
   // Rows are wrapped by this measure from the next print on (the screen's font or width changed).
   void SetMeasure(const WidthMeasure& measure) { screen_.SetMeasure(measure); }
 
@@ -65,6 +91,8 @@ class PlayPresenter {
   // Runs a step that may wait in a box; a close asked for meanwhile ends the game after it.
   template <typename Step>
   TurnEnd RunStep(Step&& step);
+  // The game that has just ended goes to the record sink.
+  void FinishRecord();
 
   Project& project_;
   RowScreen screen_;
@@ -72,6 +100,13 @@ class PlayPresenter {
   Tracer trace_;
   ClockRandom clock_random_;
   RandomSource* random_ = &clock_random_;
+  std::optional<std::uint32_t> seed_;
+  std::optional<SeededRandom> seeded_;
+  std::function<void(RecordedGame)> record_sink_;
+  std::unique_ptr<GameRecorder> recorder_;
+  std::optional<ReplaySettings> replay_settings_;  // the next opening's, once
+  std::deque<std::string> replay_lines_;
+  bool replaying_ = false;
   std::unique_ptr<Game> game_;
   std::string input_;  // the line of the turn, as the game takes it
   bool in_step_ = false;

@@ -6,11 +6,11 @@
 
 #include "interpreter/row_screen.h"
 #include "interpreter/screen_rows.h"
+#include "interpreter/session_output.h"
+#include "interpreter/stream_input.h"
+#include "interpreter/stream_questions.h"
+#include "interpreter/stream_screen.h"
 #include "interpreter/word_wrap.h"
-#include "player_input.h"
-#include "session_output.h"
-#include "terminal_questions.h"
-#include "terminal_screen.h"
 
 namespace fw::play {
 namespace {
@@ -40,11 +40,11 @@ struct Terminal {
   void ShowLastRow() { stream.ShowLastRow(); }
 
   CharacterMeasure measure;
-  TerminalScreen stream;
+  StreamScreen stream;
   RowScreen rows;
 };
 
-TEST(TerminalScreenTest, ARowGoesOutOnceItCanNoLongerChange) {
+TEST(StreamScreenTest, ARowGoesOutOnceItCanNoLongerChange) {
   Recorded out;
   Terminal screen(80, out);
   screen.AddText("Score: ", false);
@@ -58,7 +58,7 @@ TEST(TerminalScreenTest, ARowGoesOutOnceItCanNoLongerChange) {
   EXPECT_EQ(out.lines, (Lines{"Score: 75%", " ", "What next?"}));
 }
 
-TEST(TerminalScreenTest, WrapsAtTheWidthAndBreaksAtLineBreaks) {
+TEST(StreamScreenTest, WrapsAtTheWidthAndBreaksAtLineBreaks) {
   Recorded out;
   Terminal screen(10, out);
   screen.AddText("aaaa bbbb cccc\r\nx\ny\rz", true);
@@ -66,7 +66,7 @@ TEST(TerminalScreenTest, WrapsAtTheWidthAndBreaksAtLineBreaks) {
   EXPECT_EQ(out.lines, (Lines{"aaaa bbbb", "cccc", "x", "y", "z"}));
 }
 
-TEST(TerminalScreenTest, WidthZeroNeverWraps) {
+TEST(StreamScreenTest, WidthZeroNeverWraps) {
   Recorded out;
   Terminal screen(0, out);
   const std::string long_line(500, 'x');
@@ -77,7 +77,7 @@ TEST(TerminalScreenTest, WidthZeroNeverWraps) {
 
 // After "^^^^^" an open row continues on the blank row; CLS writes the open row it removes and
 // the next text starts afresh.
-TEST(TerminalScreenTest, NewlineMarkerAndClsWithAnOpenRow) {
+TEST(StreamScreenTest, NewlineMarkerAndClsWithAnOpenRow) {
   Recorded out;
   Terminal screen(80, out);
   screen.AddText("open", false);
@@ -89,7 +89,7 @@ TEST(TerminalScreenTest, NewlineMarkerAndClsWithAnOpenRow) {
   EXPECT_EQ(out.lines, (Lines{"open", " more", "<CLS>", "fresh"}));
 }
 
-TEST(TerminalScreenTest, AnOpenRowShownForInputGoesOutAgainWholeWhenContinued) {
+TEST(StreamScreenTest, AnOpenRowShownForInputGoesOutAgainWholeWhenContinued) {
   Recorded out;
   Terminal screen(80, out);
   screen.AddText("Lamp: ", false);
@@ -101,7 +101,7 @@ TEST(TerminalScreenTest, AnOpenRowShownForInputGoesOutAgainWholeWhenContinued) {
 }
 
 // The stream must hold exactly the rows the play window's row model holds, whatever is printed.
-TEST(TerminalScreenTest, StreamsTheRowsOfTheRowModel) {
+TEST(StreamScreenTest, StreamsTheRowsOfTheRowModel) {
   std::mt19937 rng(7);
   const std::vector<std::string> pieces = {
       "a", "bb", " ", "  ", "ccc dd", "eeeeeeeeeeee", "\r\n", "\n", "\r", "ff gg hh ii", ""};
@@ -155,7 +155,7 @@ struct QuestionCase {
   bool yes;
 };
 
-TEST(TerminalQuestionsTest, TheNextLineAnswersYesWhenItStartsWithY) {
+TEST(StreamQuestionsTest, TheNextLineAnswersYesWhenItStartsWithY) {
   const QuestionCase cases[] = {
       {{"y"}, true}, {{"Yes please"}, true}, {{"YES"}, true}, {{"n"}, false},
       {{""}, false}, {{" y"}, false},        {{}, false},
@@ -164,8 +164,8 @@ TEST(TerminalQuestionsTest, TheNextLineAnswersYesWhenItStartsWithY) {
     Recorded out;
     Typed source(c.typed);
     Terminal screen(80, out);
-    PlayerInput input(source, screen.stream, out);
-    TerminalQuestions questions(input, screen.stream, out);
+    StreamInput input(source, screen.stream, out);
+    StreamQuestions questions(input, screen.stream, out);
     screen.AddText("You are here.", true);
     EXPECT_EQ(questions.AskYesNo("END", "Game Over\r\nDo you want to play again?"), c.yes);
     Lines expected = {"You are here.", "Game Over", "Do you want to play again?"};
@@ -174,12 +174,12 @@ TEST(TerminalQuestionsTest, TheNextLineAnswersYesWhenItStartsWithY) {
   }
 }
 
-TEST(TerminalQuestionsTest, TheKeyBoxShowsItsTextAndTakesOneLine) {
+TEST(StreamQuestionsTest, TheKeyBoxShowsItsTextAndTakesOneLine) {
   Recorded out;
   Typed source({"anything", "NORTH"});
   Terminal screen(80, out);
-  PlayerInput input(source, screen.stream, out);
-  TerminalQuestions questions(input, screen.stream, out);
+  StreamInput input(source, screen.stream, out);
+  StreamQuestions questions(input, screen.stream, out);
   screen.AddText("Half a row ", false);
   questions.ShowKeyBox("FBW", "Press a key...");
   ASSERT_NE(input.Next(), nullptr);

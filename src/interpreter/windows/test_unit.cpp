@@ -56,6 +56,9 @@ TTestUnit::TTestUnit(Project& project, TraceSink& trace, QWidget* parent)
   presenter_ = std::make_unique<PlayPresenter>(
       project, *wrap_, [this] { return memo1_->VisibleLines(); }, static_cast<ScreenView&>(*this),
       boxes_, Tracer(trace));
+  presenter_->RecordGames([this](RecordedGame game) {
+    if (record_sink_) record_sink_(std::move(game));
+  });
   FormResize();
   MeasureWrap();
 }
@@ -67,6 +70,12 @@ void TTestUnit::Run() {
   connect(this, &TTestUnit::Closed, &loop, &QEventLoop::quit);
   Open();
   if (isVisible()) loop.exec();
+}
+
+void TTestUnit::OpenReplaying(const ReplaySettings& settings, std::vector<std::string> lines) {
+  if (isVisible()) return;
+  replay_.emplace(settings, std::move(lines));
+  Open();
 }
 
 void TTestUnit::Open() {
@@ -140,7 +149,13 @@ void TTestUnit::FormShow() {
 }
 
 void TTestUnit::FormActivate() {
-  StepEnded(presenter_->Open());
+  if (replay_) {
+    const auto [settings, lines] = std::move(*replay_);
+    replay_.reset();
+    StepEnded(presenter_->OpenReplaying(settings, lines));
+  } else {
+    StepEnded(presenter_->Open());
+  }
   edit1_->setFocus();
 }
 
@@ -164,6 +179,7 @@ void TTestUnit::Edit1KeyUp(int key) {
 void TTestUnit::StepEnded(TurnEnd end) {
   if (end == TurnEnd::kIgnored) return;
   Redraw();
+  Q_EMIT StepPlayed();
   if (end == TurnEnd::kClose) close();
 }
 

@@ -5,6 +5,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/trace_sink.h"
 #include "core/windows/ts_memo.h"
@@ -48,6 +51,15 @@ class TTestUnit final : public QWidget, private ScreenView {
   // The game's chances from the next opening on (the time of day's by default); the source
   // must outlive the window's games.
   void UseRandom(RandomSource& random) { presenter_->UseRandom(random); }
+  // The game's chances from a generator seeded afresh at every opening.
+  void UseSeed(std::uint32_t seed) { presenter_->UseSeed(seed); }
+
+  // Every game played here is recorded as a transcript holds it; when the game closes its record
+  // goes to `sink`, for the transcripts pane to offer as unsaved.
+  void OnGameRecorded(std::function<void(RecordedGame)> sink) { record_sink_ = std::move(sink); }
+  // Opens the window as Open does, on a game that first plays these lines with these settings
+  // (a branch of the transcripts up to a turn); the player goes on from there.
+  void OpenReplaying(const ReplaySettings& settings, std::vector<std::string> lines);
 
   TSMemo& Memo1() { return *memo1_; }
   QLineEdit& Edit1() { return *edit1_; }
@@ -59,6 +71,8 @@ class TTestUnit final : public QWidget, private ScreenView {
 
  Q_SIGNALS:
   void Closed();
+  // A step of the game (the opening, a turn) has ended and its rows are shown.
+  void StepPlayed();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -97,6 +111,8 @@ class TTestUnit final : public QWidget, private ScreenView {
   RowDiff diff_;
   std::unique_ptr<PlayPresenter> presenter_;
   bool centre_when_drawn_ = false;
+  std::function<void(RecordedGame)> record_sink_;
+  std::optional<std::pair<ReplaySettings, std::vector<std::string>>> replay_;  // at the opening
 };
 
 }  // namespace fw::qt

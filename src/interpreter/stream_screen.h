@@ -4,16 +4,16 @@
 #include <string_view>
 
 #include "interpreter/screen_view.h"
-#include "session_output.h"
+#include "interpreter/session_output.h"
 
-namespace fw::play {
+namespace fw {
 
 // The game screen as a stream of rows. Of the screen's rows it keeps only the last, the one a
 // later text may still continue; every row before it is final and has gone to the output.
 // Colours have no place in a stream of lines and are ignored.
-class TerminalScreen final : public ScreenView {
+class StreamScreen final : public ScreenView {
  public:
-  explicit TerminalScreen(SessionOutput& out) : out_(out) {}
+  explicit StreamScreen(SessionOutput& out) : out_(out) {}
 
   void RowAdded(std::string_view row) override;
   void LastRowTaken() override { has_last_ = false; }
@@ -32,4 +32,4 @@ class TerminalScreen final : public ScreenView {
   std::string last_;
 };
 
-}  // namespace fw::play
+}  // namespace fw

@@ -5,15 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace fw::play {
+#include "interpreter/line_source.h"
 
-// The lines the player types, one Enter each, without their line end.
-class LineSource {
- public:
-  virtual ~LineSource() = default;
-  // False at the end of input.
-  virtual bool ReadLine(std::string& line) = 0;
-};
+namespace fw::play {
 
 // Lines read from a file descriptor in large blocks. Before it waits for more input it calls
 // before_wait, so that everything written so far is seen before the player is asked.
@@ -33,17 +27,6 @@ class FdLineSource final : public LineSource {
   std::size_t begin_ = 0;
   std::size_t end_ = 0;
   bool at_end_ = false;
-};
-
-// Lines given beforehand: the input of a transcript being replayed.
-class ListLineSource final : public LineSource {
- public:
-  explicit ListLineSource(std::vector<std::string> lines) : lines_(std::move(lines)) {}
-  bool ReadLine(std::string& line) override;
-
- private:
-  std::vector<std::string> lines_;
-  std::size_t next_ = 0;
 };
 
 }  // namespace fw::play

@@ -1,30 +1,22 @@
-#include "play_session.h"
+#include "interpreter/stream_session.h"
 
 #include "interpreter/play_presenter.h"
+#include "interpreter/stream_input.h"
+#include "interpreter/stream_questions.h"
+#include "interpreter/stream_screen.h"
 #include "interpreter/word_wrap.h"
-#include "player_input.h"
-#include "terminal_questions.h"
-#include "terminal_screen.h"
 
-namespace fw::play {
+namespace fw {
 
-namespace {
-
-// A terminal's classic height. The player shows a stream of rows, so R changes nothing it
-// writes; it only bounds the rows the screen keeps.
-constexpr int kTerminalRows = 25;
-
-}  // namespace
-
-void RunSession(Project& project, const SessionSetup& setup, LineSource& source, SessionOutput& out,
-                RandomSource& random, Tracer trace) {
-  TerminalScreen screen(out);
-  PlayerInput input(source, screen, out);
-  TerminalQuestions questions(input, screen, out);
+void RunStreamSession(Project& project, const StreamSetup& setup, LineSource& source,
+                      SessionOutput& out, RandomSource& random, Tracer trace) {
+  StreamScreen screen(out);
+  StreamInput input(source, screen, out);
+  StreamQuestions questions(input, screen, out);
   const CharacterMeasure measure =
       setup.width > 0 ? CharacterMeasure(setup.width) : CharacterMeasure::Unlimited();
   PlayPresenter play(
-      project, measure, [] { return kTerminalRows; }, screen, questions, std::move(trace));
+      project, measure, [] { return kStreamRows; }, screen, questions, std::move(trace));
   play.UseRandom(random);
   play.Open();
   std::string refusal;
@@ -42,4 +34,4 @@ void RunSession(Project& project, const SessionSetup& setup, LineSource& source,
   screen.ShowLastRow();
 }
 
-}  // namespace fw::play
+}  // namespace fw

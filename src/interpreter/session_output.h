@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace fw::play {
+namespace fw {
 
 // Where a session's rows and box texts go, in Windows-1252 as the game holds them: the terminal,
 // the transcript being recorded, the transcript being checked.
@@ -17,4 +17,4 @@ class SessionOutput {
   virtual void Beep() = 0;
 };
 
-}  // namespace fw::play
+}  // namespace fw

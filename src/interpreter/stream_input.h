@@ -3,18 +3,18 @@
 #include <optional>
 #include <string>
 
-#include "line_source.h"
-#include "session_output.h"
-#include "terminal_screen.h"
+#include "interpreter/line_source.h"
+#include "interpreter/session_output.h"
+#include "interpreter/stream_screen.h"
 
-namespace fw::play {
+namespace fw {
 
 // Every line the session takes from the player, whether for the input field or to answer a box:
 // the screen's last row is shown first, and the line goes into the transcript before the output
 // it causes.
-class PlayerInput {
+class StreamInput {
  public:
-  PlayerInput(LineSource& source, TerminalScreen& screen, SessionOutput& out)
+  StreamInput(LineSource& source, StreamScreen& screen, SessionOutput& out)
       : source_(source), screen_(screen), out_(out) {}
 
   // The line as typed (UTF-8), or nothing at the end of input.
@@ -22,7 +22,7 @@ class PlayerInput {
 
  private:
   LineSource& source_;
-  TerminalScreen& screen_;
+  StreamScreen& screen_;
   SessionOutput& out_;
   std::string line_;
 };
@@ -31,4 +31,4 @@ class PlayerInput {
 // the line holds a character the project files cannot hold.
 std::optional<std::string> FieldText(const std::string& typed, std::string& refusal);
 
-}  // namespace fw::play
+}  // namespace fw

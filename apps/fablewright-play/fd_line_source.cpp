@@ -1,4 +1,4 @@
-#include "line_source.h"
+#include "fd_line_source.h"
 
 #include <unistd.h>
 
@@ -57,12 +57,6 @@ bool FdLineSource::ReadLine(std::string& line) {
     }
     scanned = begin_ + pending;
   }
-}
-
-bool ListLineSource::ReadLine(std::string& line) {
-  if (next_ >= lines_.size()) return false;
-  line = lines_[next_++];
-  return true;
 }
 
 }  // namespace fw::play

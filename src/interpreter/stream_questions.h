@@ -3,18 +3,18 @@
 #include <string_view>
 
 #include "interpreter/player_questions.h"
-#include "player_input.h"
-#include "session_output.h"
-#include "terminal_screen.h"
+#include "interpreter/session_output.h"
+#include "interpreter/stream_input.h"
+#include "interpreter/stream_screen.h"
 
-namespace fw::play {
+namespace fw {
 
 // The game's boxes in a stream of lines: the box's text is written as lines, and the next input
 // line answers it. A question is answered Yes by a line starting with Y or y; any other line, or
 // the end of input, is No. The key box takes one line, whatever it holds.
-class TerminalQuestions final : public PlayerQuestions {
+class StreamQuestions final : public PlayerQuestions {
  public:
-  TerminalQuestions(PlayerInput& input, TerminalScreen& screen, SessionOutput& out)
+  StreamQuestions(StreamInput& input, StreamScreen& screen, SessionOutput& out)
       : input_(input), screen_(screen), out_(out) {}
 
   bool AskYesNo(std::string_view title, std::string_view text) override;
@@ -23,9 +23,9 @@ class TerminalQuestions final : public PlayerQuestions {
  private:
   void WriteText(std::string_view text);
 
-  PlayerInput& input_;
-  TerminalScreen& screen_;
+  StreamInput& input_;
+  StreamScreen& screen_;
   SessionOutput& out_;
 };
 
-}  // namespace fw::play
+}  // namespace fw

@@ -1,10 +1,10 @@
-#include "player_input.h"
+#include "interpreter/stream_input.h"
 
 #include "core/cp1252.h"
 
-namespace fw::play {
+namespace fw {
 
-const std::string* PlayerInput::Next() {
+const std::string* StreamInput::Next() {
   screen_.ShowLastRow();
   if (!source_.ReadLine(line_)) return nullptr;
   out_.Input(line_);
@@ -21,4 +21,4 @@ std::optional<std::string> FieldText(const std::string& typed, std::string& refu
   return std::move(*text);
 }
 
-}  // namespace fw::play
+}  // namespace fw
