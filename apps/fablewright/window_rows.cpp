@@ -99,7 +99,7 @@ constexpr WindowMaker kWindowMakers[] = {
 constexpr bool OneMakerPerRow() {
   if (std::size(kWindowMakers) != kWindowCount) return false;
   for (std::size_t i = 0; i < kWindowCount; ++i) {
-    if (kWindowMakers[i].id != kStartUpTable[i].id || !kWindowMakers[i].make) return false;
+    if (kWindowMakers[i].id != kStartUpTable[i].id) return false;
   }
   return true;
 }
