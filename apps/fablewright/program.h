@@ -26,6 +26,8 @@
 #include "shell/windows/qt_shell_host.h"
 
 namespace fw::qt {
+class StateView;
+class TranscriptsView;
 class TWorkbench;
 }  // namespace fw::qt
 
@@ -85,6 +87,8 @@ class DesktopProgram {
   qt::TMainMenuWindow* main_window() const { return main_; }
   qt::TDebugWindow* debug_window() const { return debug_; }
   qt::TWorkbench* workbench() const { return workbench_; }
+  qt::TranscriptsView* transcripts() const { return transcripts_; }
+  qt::StateView* state_view() const { return state_view_; }
   // The windows created so far, in order.
   const std::vector<WindowId>& created() const { return created_; }
   // The window of a row, once created.
@@ -98,6 +102,7 @@ class DesktopProgram {
   void CloseModalWindow();
   void ShowWorkbenchAsKept();
   void RefreshWorkbench();
+  void AddTranscriptsPane();
   void OpenFromWorkbench(const OpenTarget& target);
 
   Project project_;
@@ -109,6 +114,8 @@ class DesktopProgram {
   qt::TMainMenuWindow* main_ = nullptr;
   qt::TDebugWindow* debug_ = nullptr;
   qt::TWorkbench* workbench_ = nullptr;
+  qt::TranscriptsView* transcripts_ = nullptr;
+  qt::StateView* state_view_ = nullptr;
   std::function<void()> after_modal_;
   QEventLoop* loop_ = nullptr;
   bool run_over_ = false;

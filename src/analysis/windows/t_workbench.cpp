@@ -46,6 +46,8 @@ TWorkbench::TWorkbench(const Project& project, QWidget* parent)
   connect(panes_, &QTabWidget::currentChanged, this, [this] { RefreshShownPane(); });
 }
 
+void TWorkbench::AddPane(QWidget* pane, const QString& title) { panes_->addTab(pane, title); }
+
 void TWorkbench::Refresh(const std::vector<Finding>& reported) {
   problems_->Refresh(project_, reported);
   panes_->setTabText(kProblemsTab,

@@ -78,6 +78,12 @@ void TTestUnit::OpenReplaying(const ReplaySettings& settings, std::vector<std::s
   Open();
 }
 
+void TTestUnit::RunReplaying(const ReplaySettings& settings, std::vector<std::string> lines) {
+  if (isVisible()) return;
+  replay_.emplace(settings, std::move(lines));
+  Run();
+}
+
 void TTestUnit::Open() {
   if (isVisible()) return;
   Centre();

@@ -60,6 +60,8 @@ class TTestUnit final : public QWidget, private ScreenView {
   // Opens the window as Open does, on a game that first plays these lines with these settings
   // (a branch of the transcripts up to a turn); the player goes on from there.
   void OpenReplaying(const ReplaySettings& settings, std::vector<std::string> lines);
+  // As OpenReplaying, then waits as Run does until the window closes.
+  void RunReplaying(const ReplaySettings& settings, std::vector<std::string> lines);
 
   TSMemo& Memo1() { return *memo1_; }
   QLineEdit& Edit1() { return *edit1_; }

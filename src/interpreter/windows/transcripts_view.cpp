@@ -1,7 +1,7 @@
 #include "interpreter/windows/transcripts_view.h"
 
 #include <QFontDatabase>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -78,11 +78,18 @@ TranscriptsView::TranscriptsView(Project& project, QWidget* parent)
   detail_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   summary_->setObjectName(QStringLiteral("SummaryLabel"));
 
-  auto* buttons = new QHBoxLayout;
-  for (QWidget* w : std::initializer_list<QWidget*>{run_, bless_, branch_, play_, keep_}) {
-    buttons->addWidget(w);
-  }
-  buttons->addStretch();
+  // Two rows, so that the pane fits a workbench beside the main window on a small screen.
+  auto* buttons = new QGridLayout;
+  buttons->addWidget(run_, 0, 0);
+  buttons->addWidget(play_, 0, 1);
+  buttons->addWidget(keep_, 0, 2);
+  buttons->addWidget(bless_, 1, 0);
+  buttons->addWidget(branch_, 1, 1, 1, 2);
+  buttons->setColumnStretch(3, 1);
+  setTabOrder(run_, play_);
+  setTabOrder(play_, keep_);
+  setTabOrder(keep_, bless_);
+  setTabOrder(bless_, branch_);
   auto* split = new QSplitter(Qt::Vertical, this);
   split->addWidget(view_);
   split->addWidget(detail_);
