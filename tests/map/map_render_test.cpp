@@ -117,7 +117,7 @@ TEST(MapRender, TheSvgIsDrawnByGraphviz) {
 // Every byte a project's texts may hold, the controls and XML's own marks among them, in a
 // caption, an object's name and an exit's words: both outputs must still parse.
 TEST(MapRender, HostileTextsStillGiveWellFormedSvgAndDot) {
-  const std::string hostile = std::string("Bell\a esc\x1b[2J nul", 23) + std::string(1, '\0') +
+  const std::string hostile = std::string("Bell\a esc\x1b[2J nul") + std::string(1, '\0') +
                               " & &amp; &bogus; <b> \"q\" 'a' \\N \x7f\x81\x9d\r\nnext";
   Project p = Crossroads();
   MGameLocation odd{6, hostile, {}};
