@@ -1,6 +1,6 @@
 #pragma once
 
-#include <expected>
+#include "core/expected.h"
 #include <string>
 
 namespace fw {

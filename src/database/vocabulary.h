@@ -2,7 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <expected>
+#include "core/expected.h"
 #include <string>
 #include <string_view>
 #include <vector>
