@@ -1,35 +1,17 @@
 #include "web_session.h"
 
-#include <array>
 #include <vector>
 
 #include "core/cp1252.h"
-#include "database/play_readiness.h"
+#include "page_load.h"
 #include "interpreter/screen_rows.h"
 
 namespace fw::web {
 namespace {
 
-// The desktop program's start-up order, so that the page's game is the one the author played.
-constexpr std::array kStartUpOrder = {
-    ProjectFile::kSettings, ProjectFile::kVocabulary, ProjectFile::kLocations,
-    ProjectFile::kMessages, ProjectFile::kObjects,    ProjectFile::kIntMessages,
-    ProjectFile::kTables,
-};
-
 // The width the transcript is wrapped at: the terminal player's default, so that its check
 // replays a saved transcript without options.
 constexpr int kTranscriptWidth = 80;
-
-// A load's boxes cannot be answered in a page that is only starting; the first is its error.
-class FirstBox final : public Prompter {
- public:
-  Answer Show(const MessageBox& box) override {
-    if (text.empty()) text = box.caption + ": " + box.text;
-    return box.buttons == Buttons::kYesNo ? Answer::kNo : Answer::kOk;
-  }
-  std::string text;
-};
 
 std::unique_ptr<RandomSource> MakeRandom(std::optional<std::uint32_t> seed) {
   if (seed) return std::make_unique<SeededRandom>(*seed);
@@ -69,13 +51,7 @@ WebSession::~WebSession() = default;
 
 Status WebSession::Load() {
   project_ = std::make_unique<Project>(dir_, Access::kReadOnly);
-  FirstBox boxes;
-  for (ProjectFile file : kStartUpOrder) {
-    if (const Status loaded = project_->Load(file, boxes); !loaded) return loaded;
-    if (!boxes.text.empty()) return Fail(boxes.text);
-  }
-  if (!CanPlay(*project_)) return Fail(std::string(kCannotPlayText));
-  return {};
+  return LoadForPage(*project_);
 }
 
 void WebSession::SetMetrics(const AdvanceWrap::Advances& advances, float width, int rows) {
