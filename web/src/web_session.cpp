@@ -4,6 +4,7 @@
 
 #include "core/cp1252.h"
 #include "page_load.h"
+#include "portable_random.h"
 #include "interpreter/screen_rows.h"
 
 namespace fw::web {
@@ -14,7 +15,7 @@ namespace {
 constexpr int kTranscriptWidth = 80;
 
 std::unique_ptr<RandomSource> MakeRandom(std::optional<std::uint32_t> seed) {
-  if (seed) return std::make_unique<SeededRandom>(*seed);
+  if (seed) return std::make_unique<PortableSeededRandom>(*seed);
   return std::make_unique<ClockRandom>();
 }
 
@@ -52,6 +53,12 @@ WebSession::~WebSession() = default;
 Status WebSession::Load() {
   project_ = std::make_unique<Project>(dir_, Access::kReadOnly);
   return LoadForPage(*project_);
+}
+
+// The last row goes out as it would at the next input, and only once.
+const std::string& WebSession::Transcript() {
+  transcript_screen_->ShowLastRow();
+  return transcript_.Text();
 }
 
 void WebSession::SetMetrics(const AdvanceWrap::Advances& advances, float width, int rows) {

@@ -66,7 +66,8 @@ class WebSession final : public GameScreen, public PlayerQuestions {
   std::uint32_t Serial(std::size_t row) const { return serials_[row]; }
   Rgb Background() const { return screen_.Background(); }
   Rgb Foreground() const { return screen_.Foreground(); }
-  const std::string& Transcript() const { return transcript_.Text(); }
+  // The session so far, the screen's last row with it.
+  const std::string& Transcript();
 
   // GameScreen: the row screen and the transcript's screen together.
   void AddText(std::string_view text, bool ends_line) override;
