@@ -22,9 +22,7 @@ class FirstBox final : public Prompter {
 Status LoadForPage(Project& project) {
   FirstBox boxes;
   for (ProjectFile file : kPageFiles) {
-    if (const Status loaded = project.Load(file, boxes); !loaded) {
-      return Fail(std::string(FileName(file)) + ": " + loaded.error().text);
-    }
+    if (const Status loaded = project.Load(file, boxes); !loaded) return loaded;
     if (!boxes.text.empty()) return Fail(std::string(FileName(file)) + ": " + boxes.text);
   }
   if (!CanPlay(project)) return Fail(std::string(kCannotPlayText));

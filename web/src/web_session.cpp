@@ -74,8 +74,10 @@ void WebSession::Open() {
 }
 
 TurnEnd WebSession::Turn(std::string_view typed) {
+  // The field holds capitals; a line handed over as typed gets them here.
   auto field = Utf8ToCp1252(typed);
   if (!game_ || !field || field->empty()) return TurnEnd::kIgnored;
+  for (char& c : *field) c = Cp1252Capital(c);
   transcript_screen_->ShowLastRow();
   transcript_.Input(typed);
   const TurnEnd end = game_->Edit1KeyUp(kEnterKey, *field);

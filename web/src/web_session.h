@@ -59,7 +59,7 @@ class WebSession final : public GameScreen, public PlayerQuestions {
 
   // A new game, as the play window's opening; a new transcript too.
   void Open();
-  // Enter in the input field with its text (UTF-8, as typed).
+  // Enter in the input field with its text (UTF-8, as typed; the field's capitals are applied).
   TurnEnd Turn(std::string_view typed);
 
   const std::deque<std::string>& Rows() const { return screen_.Rows(); }
