@@ -56,11 +56,20 @@ std::string HtmlText(std::string_view text) {
   std::string out;
   for (char c : text) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -86,7 +95,8 @@ std::expected<std::string, Error> GameFiles(const fs::path& dir) {
 }
 
 // Fills the template's @FW_NAME@ places in one pass, so nothing filled in is read again.
-std::string Fill(std::string_view page, const std::vector<std::pair<std::string_view, std::string>>& values) {
+std::string Fill(std::string_view page,
+                 const std::vector<std::pair<std::string_view, std::string>>& values) {
   std::string out;
   out.reserve(page.size() + 1024 * 1024);
   std::size_t pos = 0;

@@ -2,10 +2,10 @@
 
 #ifdef FW_WEB_PLAYER
 // The files go into the program as they are, by the assembler; the build names their paths.
-#define FW_EMBED(symbol, path)                                                         \
+#define FW_EMBED(symbol, path)                                                           \
   asm(".section .rodata\n.balign 16\n.global " #symbol "\n" #symbol ":\n.incbin \"" path \
-      "\"\n.global " #symbol "_end\n" #symbol "_end:\n.byte 0\n.previous\n");          \
-  extern "C" const char symbol[];                                                      \
+      "\"\n.global " #symbol "_end\n" #symbol "_end:\n.byte 0\n.previous\n");            \
+  extern "C" const char symbol[];                                                        \
   extern "C" const char symbol##_end[];
 
 FW_EMBED(fw_web_page, FW_WEB_PAGE)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/expected.h"
 #include <string>
 #include <string_view>
+#include "core/expected.h"
 
 #include "core/error.h"
 

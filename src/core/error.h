@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/expected.h"
 #include <string>
+#include "core/expected.h"
 
 namespace fw {
 

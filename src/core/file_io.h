@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/expected.h"
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include "core/expected.h"
 
 #include "core/error.h"
 #include "core/file_layer.h"

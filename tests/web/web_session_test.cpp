@@ -29,9 +29,15 @@ std::vector<std::string> AdvanceRows(std::string_view line, int width) {
 // With every character one unit wide the page's wrap is the terminal player's character wrap.
 TEST(AdvanceWrapTest, UnitWidthsWrapAsCharacters) {
   const std::vector<std::string> lines = {
-      "",       "short",          "exactly ten",  "two words here and more words here",
-      "  lead", "trailing     ",  "averyveryverylongwordindeed and more",
-      "a b c d e f g h i j k l m n o p", "ten chars  then   blanks   ",
+      "",
+      "short",
+      "exactly ten",
+      "two words here and more words here",
+      "  lead",
+      "trailing     ",
+      "averyveryverylongwordindeed and more",
+      "a b c d e f g h i j k l m n o p",
+      "ten chars  then   blanks   ",
   };
   for (int width : {1, 3, 10, 11, 80}) {
     for (const std::string& line : lines) {
@@ -127,7 +133,10 @@ TEST(WebSessionTest, WalkthroughGivesTheGoldenTranscript) {
 TEST(FieldCapitalsTest, CapitalsWithinWindows1252AndRefusals) {
   EXPECT_EQ(FieldCapitals("get lamp"), "GET LAMP");
   EXPECT_EQ(FieldCapitals("caf\xc3\xa9"), "CAF\xc3\x89");  // é becomes É
-  EXPECT_EQ(FieldCapitals("stra\xc3\x9f" "e"), "STRA\xc3\x9f" "E");  // ß has no capital of its own
+  EXPECT_EQ(FieldCapitals("stra\xc3\x9f"
+                          "e"),
+            "STRA\xc3\x9f"
+            "E");                               // ß has no capital of its own
   EXPECT_FALSE(FieldCapitals("\xe2\x88\x9e"));  // ∞ is not in Windows-1252
 }
 

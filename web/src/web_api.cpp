@@ -10,13 +10,11 @@
 #include "core/cp1252.h"
 #include "web_session.h"
 
-EM_ASYNC_JS(int, fw_js_ask, (const char* title, const char* text), {
-  return await Module.fwPage.ask(UTF8ToString(title), UTF8ToString(text));
-});
+EM_ASYNC_JS(int, fw_js_ask, (const char* title, const char* text),
+            { return await Module.fwPage.ask(UTF8ToString(title), UTF8ToString(text)); });
 
-EM_ASYNC_JS(void, fw_js_key, (const char* title, const char* text), {
-  await Module.fwPage.key(UTF8ToString(title), UTF8ToString(text));
-});
+EM_ASYNC_JS(void, fw_js_key, (const char* title, const char* text),
+            { await Module.fwPage.key(UTF8ToString(title), UTF8ToString(text)); });
 
 EM_JS(void, fw_js_beep, (), { Module.fwPage.beep(); });
 

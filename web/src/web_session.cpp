@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "core/cp1252.h"
+#include "interpreter/screen_rows.h"
 #include "page_load.h"
 #include "portable_random.h"
-#include "interpreter/screen_rows.h"
 
 namespace fw::web {
 namespace {
@@ -32,8 +32,7 @@ void TranscriptText::Input(std::string_view line) {
   text_ += '\n';
 }
 
-WebSession::WebSession(std::filesystem::path dir, PageHost& host,
-                       std::optional<std::uint32_t> seed)
+WebSession::WebSession(std::filesystem::path dir, PageHost& host, std::optional<std::uint32_t> seed)
     : dir_(std::move(dir)),
       host_(host),
       random_(MakeRandom(seed)),

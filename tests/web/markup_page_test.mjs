@@ -1,0 +1,32 @@
+// node markup_page_test.mjs PAGE.html TEXT: the page's screen shows TEXT as a row, character for
+// character, and nothing in it became markup or ran.
+import { launch, openPage, settled } from './browser.mjs';
+
+const [file, text] = process.argv.slice(2);
+const { browser, close } = await launch();
+let problems = [];
+try {
+  const { page, refused, errors } = await openPage(browser, file, '', { width: 1600, height: 900 });
+  const state = await settled(page);
+  const seen = await page.evaluate(() => ({
+    rows: [...document.querySelectorAll('#screen .row')].map((row) => row.textContent),
+    elements: document.querySelectorAll('#screen .row *').length,
+    injected: window.fwInjected,
+  }));
+  // The key box names itself in the title while it is up.
+  if (state === 'dialog') await page.keyboard.press('KeyX');
+  await settled(page);
+  seen.title = await page.evaluate(() => document.title);
+  if (!seen.rows.join(' ').includes(text)) problems.push(`no row reads ${text}: ${JSON.stringify(seen.rows)}`);
+  if (seen.elements !== 0) problems.push(`${seen.elements} elements inside the rows`);
+  if (seen.injected !== undefined) problems.push(`the game's text ran: ${seen.injected}`);
+  if (seen.title !== '<b>Storm & Light</b>') problems.push(`the title reads ${seen.title}`);
+  if (refused.length) problems.push(`requests made: ${refused.join(' ')}`);
+  if (errors.length) problems.push(`page errors: ${errors.join(' | ')}`);
+} finally {
+  await close();
+}
+if (problems.length) {
+  console.error(problems.join('\n'));
+  process.exit(1);
+}
