@@ -24,7 +24,15 @@
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D, 0x017E, 0x0178];
   const cp1252Char = (b) => String.fromCharCode(b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : b);
 
-  function setState(state) { document.body.dataset.state = state; }
+  // The state tells automation (and the page's tests) when the page waits for the player; the
+  // first wait is when the page became playable, in milliseconds from its load.
+  function setState(state) {
+    const data = document.body.dataset;
+    data.state = state;
+    if (!data.firstWait && (state === 'ready' || state === 'dialog')) {
+      data.firstWait = performance.now().toFixed(1);
+    }
+  }
 
   function decode(base64) {
     const bytes = atob(base64);
@@ -149,9 +157,6 @@
     await step('fw_open', []);
     setState('ready');
     command.focus();
-    if (!document.body.dataset.firstPrompt) {
-      document.body.dataset.firstPrompt = performance.now().toFixed(1);
-    }
   }
 
   function over() {
