@@ -7,18 +7,13 @@
 #include "core/file_io.h"
 #include "database/project.h"
 #include "page_load.h"
+#include "sha256.h"
 #include "web_assets.h"
 
 namespace fw::release {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Nothing may leave the page or come into it: no network, no frames, no forms. Only the page's
-// own inline script and style run, and the script may compile the WebAssembly it carries.
-constexpr std::string_view kPolicy =
-    "default-src 'none'; script-src 'unsafe-inline' 'wasm-unsafe-eval'; "
-    "style-src 'unsafe-inline'; base-uri 'none'; form-action 'none'";
 
 std::string Base64(std::string_view bytes) {
   static constexpr std::string_view kDigits =
@@ -49,6 +44,20 @@ std::string Base64(std::string_view bytes) {
     out += '=';
   }
   return out;
+}
+
+std::string HashSource(std::string_view text) {
+  const std::array<std::uint8_t, 32> digest = Sha256(text);
+  return "'sha256-" + Base64({reinterpret_cast<const char*>(digest.data()), digest.size()}) + "'";
+}
+
+// Nothing may leave the page or come into it: no network, no frames, no forms. Only the page's
+// own script and style run, named by their hashes, and the script may compile the WebAssembly it
+// carries. Nothing a game's text could smuggle in has the hash.
+std::string Policy(std::string_view script, std::string_view style) {
+  return "default-src 'none'; script-src " + HashSource(script) +
+         " 'wasm-unsafe-eval'; style-src " + HashSource(style) +
+         "; base-uri 'none'; form-action 'none'";
 }
 
 // A text as HTML shows it: the title is the author's, and must stay text.
@@ -142,7 +151,7 @@ std::expected<std::string, Error> MakeReleasePage(const fs::path& dir,
   std::string script(assets.module_script);
   script += '\n';
   script += assets.script;
-  return Fill(assets.page, {{"@FW_CSP@", std::string(kPolicy)},
+  return Fill(assets.page, {{"@FW_CSP@", Policy(script, assets.style)},
                             {"@FW_TITLE@", HtmlText(options.title)},
                             {"@FW_STYLE@", std::string(assets.style)},
                             {"@FW_WASM@", Base64(assets.module)},
