@@ -139,7 +139,7 @@ bool SameFile(const fs::path& a, const fs::path& b) {
 std::expected<std::string, Error> MakeReleasePage(const fs::path& dir,
                                                   const ReleaseOptions& options) {
   if (!HasWebPlayer()) {
-    return Fail("this Fablewright was built without its web player (Emscripten was not found)");
+    return Fail("this Fablewright was built without its web player, which needs Emscripten");
   }
   Project project(dir, Access::kReadOnly);
   if (const Status loaded = web::LoadForPage(project); !loaded) {
