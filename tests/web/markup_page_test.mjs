@@ -1,10 +1,11 @@
 // node markup_page_test.mjs PAGE.html TEXT: the page's screen shows TEXT as a row, character for
-// character, and nothing in it became markup or ran.
+// character, and nothing in it became markup or ran; the command line refuses what the files
+// cannot hold.
 import { launch, openPage, settled } from './browser.mjs';
 
 const [file, text] = process.argv.slice(2);
 const { browser, close } = await launch();
-let problems = [];
+const problems = [];
 try {
   const { page, refused, errors } = await openPage(browser, file, '', { width: 1600, height: 900 });
   const state = await settled(page);
@@ -17,6 +18,14 @@ try {
   if (state === 'dialog') await page.keyboard.press('KeyX');
   await settled(page);
   seen.title = await page.evaluate(() => document.title);
+  // A character the project files cannot hold is refused where it is typed, and said why.
+  await page.focus('#command');
+  await page.keyboard.type('go\u221e');
+  const field = await page.evaluate(() => ({
+    value: document.getElementById('command').value,
+    notice: document.getElementById('notice').textContent,
+  }));
+  if (field.value !== 'GO' || !field.notice) problems.push(`the field took ${JSON.stringify(field)}`);
   if (!seen.rows.join(' ').includes(text)) problems.push(`no row reads ${text}: ${JSON.stringify(seen.rows)}`);
   if (seen.elements !== 0) problems.push(`${seen.elements} elements inside the rows`);
   if (seen.injected !== undefined) problems.push(`the game's text ran: ${seen.injected}`);

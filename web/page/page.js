@@ -126,6 +126,8 @@
     try {
       beep.audio = beep.audio || new AudioContext();
       const audio = beep.audio;
+      // A sound device the page opened before the player pressed a key starts suspended.
+      if (audio.state === 'suspended') audio.resume();
       const tone = audio.createOscillator();
       const gain = audio.createGain();
       tone.frequency.value = 880;
