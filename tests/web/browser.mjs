@@ -31,6 +31,17 @@ export async function openPage(browser, file, query = '', viewport = { width: 48
   const url = 'file://' + path.resolve(file) + query;
   const refused = [];
   const errors = [];
+  // Counts the page's beeps: each is one tone of the page's sound device.
+  await page.evaluateOnNewDocument(() => {
+    window.fwBeeps = 0;
+    const Real = window.AudioContext;
+    window.AudioContext = class extends Real {
+      createOscillator() {
+        ++window.fwBeeps;
+        return super.createOscillator();
+      }
+    };
+  });
   await page.setRequestInterception(true);
   page.on('request', (request) => {
     if (request.url() === url) {

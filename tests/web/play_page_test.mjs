@@ -3,8 +3,8 @@
 // with the terminal player's seed: every command typed into the command line, every answer given
 // in the page's boxes by keyboard. Checks that the rows the screen shows are the transcript's
 // rows (joined where the page's narrower screen wrapped them), that the boxes carry their
-// titles and texts, that the saved transcript is the golden one, and that the page made no
-// request at all.
+// titles and texts, that BG, FG and BEEP reach the screen and the speaker, that the saved
+// transcript is the golden one, and that the page made no request at all.
 import fs from 'node:fs';
 import path from 'node:path';
 import { launch, openPage, settled } from './browser.mjs';
@@ -98,6 +98,16 @@ async function play(browser, file, downloads) {
   const end = await settled(page);
   await newRows(page, seen, shown);
   if (!restarted) compareRows(name, golden, shown);
+  // Lighting the lens turns the screen navy with yellow text (BG 5, FG 12) and beeps.
+  if (inputs.includes('light lens')) {
+    const look = await page.$eval('#screen', (el) => ({
+      background: getComputedStyle(el).backgroundColor, text: getComputedStyle(el).color,
+      beeps: window.fwBeeps,
+    }));
+    if (look.background !== 'rgb(0, 0, 128)' || look.text !== 'rgb(255, 255, 0)' || look.beeps < 1) {
+      fail(name, `after LIGHT LENS the screen is ${JSON.stringify(look)}`);
+    }
+  }
 
   // The transcript the page saves is the golden one, the command lines in capitals.
   const client = await page.target().createCDPSession();
