@@ -16,11 +16,13 @@ const fail = (name, text) => failures.push(`${name}: ${text}`);
 // The screen's rows, each seen once, in the order the screen added them.
 async function newRows(page, seen, into) {
   const rows = await page.evaluate(() => [...document.querySelectorAll('#screen .row')]
-    .map((row) => [Number(row.dataset.serial), row.textContent]));
-  for (const [serial, text] of rows) {
+    .map((row) => [Number(row.dataset.serial), row.textContent, row.scrollWidth > row.clientWidth]));
+  for (const [serial, text, overflows] of rows) {
     if (seen.has(serial)) continue;
     seen.add(serial);
     into.push({ row: text });
+    // The page's wrap measured the row as the browser draws it.
+    if (overflows) into.overflowing = (into.overflowing ?? []).concat(text);
   }
 }
 
@@ -98,6 +100,7 @@ async function play(browser, file, downloads) {
   const end = await settled(page);
   await newRows(page, seen, shown);
   if (!restarted) compareRows(name, golden, shown);
+  if (shown.overflowing) fail(name, `rows wider than the screen: ${shown.overflowing.join(' | ')}`);
   // Lighting the lens turns the screen navy with yellow text (BG 5, FG 12) and beeps.
   if (inputs.includes('light lens')) {
     const look = await page.$eval('#screen', (el) => ({
