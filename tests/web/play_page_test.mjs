@@ -133,6 +133,19 @@ async function play(browser, file, downloads) {
   }
   if (declined && end !== 'over') {
     fail(name, `after END's No the page is ${end}`);
+  } else if (declined) {
+    // Its New game button, reached by keyboard from the Save transcript link just used, opens
+    // the game afresh.
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('Tab');
+    await page.keyboard.up('Shift');
+    const focused = await page.evaluate(() => document.activeElement.id);
+    await page.keyboard.press('Enter');
+    const again = await settled(page);
+    const first = await page.$eval('#screen .row', (row) => row.textContent);
+    if (focused !== 'new-game' || again !== 'dialog' || first !== golden[0]) {
+      fail(name, `New game: focus on ${focused}, then ${again} with ${first}`);
+    }
   }
   if (refused.length) fail(name, `requests made: ${refused.join(' ')}`);
   if (errors.length) fail(name, `page errors: ${errors.join(' | ')}`);
