@@ -144,10 +144,15 @@
     busy = true;
     setState('busy');
     const types = args.map(() => 'string');
-    const result = await game.ccall(name, 'number', types, args, { async: true });
-    render();
-    busy = false;
-    return result;
+    try {
+      const result = await game.ccall(name, 'number', types, args, { async: true });
+      render();
+      busy = false;
+      return result;
+    } catch (error) {
+      stopped(error);
+      throw error;
+    }
   }
 
   async function start() {
@@ -159,6 +164,13 @@
     await step('fw_open', []);
     setState('ready');
     command.focus();
+  }
+
+  // The module failed; the page says so rather than seem to wait.
+  function stopped(error) {
+    command.disabled = true;
+    notice.textContent = 'The game stopped: ' + String(error);
+    setState('failed');
   }
 
   function over() {
@@ -247,5 +259,5 @@
     }
     measure();
     start();
-  });
+  }).catch(stopped);
 })();
