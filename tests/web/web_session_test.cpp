@@ -1,0 +1,144 @@
+#include "web_session.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "advance_wrap.h"
+#include "interpreter/random_source.h"
+#include "interpreter/screen_rows.h"
+#include "portable_random.h"
+
+namespace fw::web {
+namespace {
+
+std::vector<std::string> AdvanceRows(std::string_view line, int width) {
+  AdvanceWrap::Advances unit;
+  unit.fill(1);
+  std::vector<std::string> rows;
+  AdvanceWrap(unit, static_cast<float>(width)).ForEachRow(line, [&](std::string_view row) {
+    rows.emplace_back(row);
+  });
+  return rows;
+}
+
+// With every character one unit wide the page's wrap is the terminal player's character wrap.
+TEST(AdvanceWrapTest, UnitWidthsWrapAsCharacters) {
+  const std::vector<std::string> lines = {
+      "",
+      "short",
+      "exactly ten",
+      "two words here and more words here",
+      "  lead",
+      "trailing     ",
+      "averyveryverylongwordindeed and more",
+      "a b c d e f g h i j k l m n o p",
+      "ten chars  then   blanks   ",
+  };
+  for (int width : {1, 3, 10, 11, 80}) {
+    for (const std::string& line : lines) {
+      EXPECT_EQ(AdvanceRows(line, width), CharacterWrap(width)(line))
+          << "width " << width << ": \"" << line << "\"";
+    }
+  }
+}
+
+TEST(PortableSeededRandomTest, DrawsAsTheTerminalPlayer) {
+  for (std::uint32_t seed : {0u, 1u, 12345u}) {
+    SeededRandom terminal(seed);
+    PortableSeededRandom page(seed);
+    for (int i = 0; i < 2000; ++i) {
+      const std::uint32_t bound = std::vector<std::uint32_t>{100, 1, 7, 1u << 20, 0}[i % 5];
+      ASSERT_EQ(page.Draw(bound), terminal.Draw(bound)) << "seed " << seed << ", draw " << i;
+    }
+  }
+}
+
+// Answers the game's boxes from the transcript's lines, as the player did.
+class ScriptedPage final : public PageHost {
+ public:
+  explicit ScriptedPage(std::deque<std::string>& inputs) : inputs_(inputs) {}
+  bool AskYesNo(const std::string& title, const std::string&) override {
+    titles.push_back(title);
+    const std::string answer = Next();
+    return !answer.empty() && (answer[0] == 'y' || answer[0] == 'Y');
+  }
+  void ShowKeyBox(const std::string& title, const std::string&) override {
+    titles.push_back(title);
+    Next();
+  }
+  void Beep() override {}
+  std::vector<std::string> titles;
+
+ private:
+  std::string Next() {
+    std::string line = inputs_.front();
+    inputs_.pop_front();
+    return line;
+  }
+  std::deque<std::string>& inputs_;
+};
+
+std::string ReadText(const char* path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The page's session played with the transcript's lines: its saved transcript is the golden one,
+// and every row the screen holds carries a serial, new rows higher than old.
+TEST(WebSessionTest, WalkthroughGivesTheGoldenTranscript) {
+  const std::string golden = ReadText(FW_WALKTHROUGH);
+  std::deque<std::string> inputs;
+  std::istringstream lines(golden);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("> ")) inputs.push_back(line.substr(2));
+  }
+  ScriptedPage page(inputs);
+  WebSession session(FW_SAMPLE_DIR, page, 1);
+  ASSERT_TRUE(session.Load());
+  AdvanceWrap::Advances unit;
+  unit.fill(1);
+  session.SetMetrics(unit, 60, 12);
+  session.Open();
+  TurnEnd end = TurnEnd::kPlayed;
+  std::uint32_t newest = 0;
+  while (!inputs.empty() && end != TurnEnd::kClose) {
+    const std::string typed = inputs.front();
+    inputs.pop_front();
+    end = session.Turn(typed);
+    ASSERT_LE(session.Rows().size(), 11u);
+    for (std::size_t i = 0; i < session.Rows().size(); ++i) {
+      if (i > 0) {
+        ASSERT_LT(session.Serial(i - 1), session.Serial(i));
+      }
+      ASSERT_LE(session.Rows()[i].size(), 60u + 20u);
+    }
+    if (!session.Rows().empty()) {
+      ASSERT_GT(session.Serial(session.Rows().size() - 1), newest);
+      newest = session.Serial(session.Rows().size() - 1);
+    }
+  }
+  EXPECT_EQ(end, TurnEnd::kClose);
+  EXPECT_TRUE(inputs.empty());
+  EXPECT_EQ(session.Transcript(), golden);
+  EXPECT_EQ(page.titles, (std::vector<std::string>{"FBW", "FBW", "END"}));
+}
+
+TEST(FieldCapitalsTest, CapitalsWithinWindows1252AndRefusals) {
+  EXPECT_EQ(FieldCapitals("get lamp"), "GET LAMP");
+  EXPECT_EQ(FieldCapitals("caf\xc3\xa9"), "CAF\xc3\x89");  // é becomes É
+  EXPECT_EQ(FieldCapitals("stra\xc3\x9f"
+                          "e"),
+            "STRA\xc3\x9f"
+            "E");                               // ß has no capital of its own
+  EXPECT_FALSE(FieldCapitals("\xe2\x88\x9e"));  // ∞ is not in Windows-1252
+}
+
+}  // namespace
+}  // namespace fw::web
