@@ -13,10 +13,14 @@ void TerminalScreen::ShowLastRow() {
 void TerminalScreen::RowAdded(std::string_view row) {
   ShowLastRow();
   // Copied straight in: the row is never this buffer, which assign must allow for.
+#if defined(__cpp_lib_string_resize_and_overwrite)
   last_.resize_and_overwrite(row.size(), [row](char* buffer, std::size_t) {
     if (!row.empty()) std::memcpy(buffer, row.data(), row.size());
     return row.size();
   });
+#else  // the WebAssembly build's older C++ library
+  last_.assign(row.data(), row.size());
+#endif
   has_last_ = true;
   last_written_ = false;
 }
