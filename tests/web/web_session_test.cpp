@@ -8,26 +8,22 @@
 #include <string>
 #include <vector>
 
-#include "advance_wrap.h"
 #include "interpreter/random_source.h"
-#include "interpreter/screen_rows.h"
+#include "interpreter/word_wrap.h"
+#include "page_measure.h"
 #include "portable_random.h"
 
 namespace fw::web {
 namespace {
 
-std::vector<std::string> AdvanceRows(std::string_view line, int width) {
-  AdvanceWrap::Advances unit;
+PageMeasure::Advances UnitAdvances() {
+  PageMeasure::Advances unit;
   unit.fill(1);
-  std::vector<std::string> rows;
-  AdvanceWrap(unit, static_cast<float>(width)).ForEachRow(line, [&](std::string_view row) {
-    rows.emplace_back(row);
-  });
-  return rows;
+  return unit;
 }
 
-// With every character one unit wide the page's wrap is the terminal player's character wrap.
-TEST(AdvanceWrapTest, UnitWidthsWrapAsCharacters) {
+// With every character one unit wide the page's rows are the terminal player's.
+TEST(PageMeasureTest, UnitAdvancesWrapAsCharacters) {
   const std::vector<std::string> lines = {
       "",
       "short",
@@ -41,9 +37,34 @@ TEST(AdvanceWrapTest, UnitWidthsWrapAsCharacters) {
   };
   for (int width : {1, 3, 10, 11, 80}) {
     for (const std::string& line : lines) {
-      EXPECT_EQ(AdvanceRows(line, width), CharacterWrap(width)(line))
+      EXPECT_EQ(WrapRows(line, PageMeasure(UnitAdvances(), width)),
+                WrapRows(line, CharacterMeasure(width)))
           << "width " << width << ": \"" << line << "\"";
     }
+  }
+}
+
+// A proportional font: rows are cut where the pixels run out, not after a count of characters.
+TEST(PageMeasureTest, ProportionalAdvancesCutByWidth) {
+  PageMeasure::Advances advances = UnitAdvances();
+  advances['W'] = 3;
+  advances['i'] = 0.5;
+  struct Case {
+    std::string line;
+    double width;
+    std::vector<std::string> rows;
+  };
+  const std::vector<Case> cases = {
+      {"WW ii", 6, {"WW", "ii"}},
+      {"iiii iiii", 5, {"iiii iiii"}},
+      {"iiii iiii", 4.9, {"iiii", "iiii"}},
+      {"WWW", 5, {"W", "W", "W"}},
+      {"Wi Wi", 8, {"Wi Wi"}},
+      {"Wi Wi", 7.9, {"Wi", "Wi"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(WrapRows(c.line, PageMeasure(advances, c.width)), c.rows)
+        << c.line << " at " << c.width;
   }
 }
 
@@ -102,9 +123,7 @@ TEST(WebSessionTest, WalkthroughGivesTheGoldenTranscript) {
   ScriptedPage page(inputs);
   WebSession session(FW_SAMPLE_DIR, page, 1);
   ASSERT_TRUE(session.Load());
-  AdvanceWrap::Advances unit;
-  unit.fill(1);
-  session.SetMetrics(unit, 60, 12);
+  session.SetMetrics(UnitAdvances(), 60, 12);
   session.Open();
   TurnEnd end = TurnEnd::kPlayed;
   std::uint32_t newest = 0;

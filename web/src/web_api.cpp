@@ -33,7 +33,7 @@ class Page final : public fw::web::PageHost {
 
 Page page;
 std::unique_ptr<fw::web::WebSession> session;
-fw::web::AdvanceWrap::Advances advances{};
+fw::web::PageMeasure::Advances advances{};
 std::string answer;  // the text the last call hands back; the script copies it at once
 
 const char* Answer(std::string text) {
@@ -57,11 +57,11 @@ EMSCRIPTEN_KEEPALIVE const char* fw_load(const char* dir, int seed) {
   return Answer(fw::Cp1252ToUtf8(loaded.error().text));
 }
 
-EMSCRIPTEN_KEEPALIVE void fw_advance(int byte, float width) {
+EMSCRIPTEN_KEEPALIVE void fw_advance(int byte, double width) {
   if (byte >= 0 && byte < 256) advances[static_cast<std::size_t>(byte)] = width;
 }
 
-EMSCRIPTEN_KEEPALIVE void fw_metrics(float width, int rows) {
+EMSCRIPTEN_KEEPALIVE void fw_metrics(double width, int rows) {
   if (session) session->SetMetrics(advances, width, rows);
 }
 
