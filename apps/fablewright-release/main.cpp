@@ -12,6 +12,8 @@ int main(int argc, char** argv) {
   std::string output;
   fw::release::ReleaseOptions options;
   CLI::App app("Writes a Fablewright game as one web page.", "fablewright-release");
+  fw::cli::Describe(app, "the page was written",
+                    "the project did not load or the page could not be written");
   fw::cli::AddFolderArgument(app, dir);
   app.add_option("-o,--output", output, "the page to write")->option_text("FILE.html")->required();
   app.add_option("--title", options.title, "the page's title (default: Project)")
