@@ -4,11 +4,13 @@
 
 #include <deque>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "interpreter/random_source.h"
+#include "interpreter/row_screen.h"
 #include "interpreter/word_wrap.h"
 #include "page_measure.h"
 #include "portable_random.h"
@@ -111,9 +113,12 @@ std::string ReadText(const char* path) {
   return text.str();
 }
 
-// The page's session played with the transcript's lines: its saved transcript is the golden one,
-// and every row the screen holds carries a serial, new rows higher than old.
-TEST(WebSessionTest, WalkthroughGivesTheGoldenTranscript) {
+// The page's session played with the transcript's lines, the page narrowing halfway as a phone
+// turned upright: its saved transcript is the golden one whatever the page's width, the rows
+// keep within the page's width and R - 1, and every row the screen holds carries a serial, new
+// rows higher than old; a serial always names the same text, since the page keeps a row's
+// element by it.
+TEST(WebSessionTest, WalkthroughGivesTheGoldenTranscriptAtAnyPageWidth) {
   const std::string golden = ReadText(FW_WALKTHROUGH);
   std::deque<std::string> inputs;
   std::istringstream lines(golden);
@@ -123,20 +128,34 @@ TEST(WebSessionTest, WalkthroughGivesTheGoldenTranscript) {
   ScriptedPage page(inputs);
   WebSession session(FW_SAMPLE_DIR, page, 1);
   ASSERT_TRUE(session.Load());
+  std::size_t width = 60;
+  std::size_t capacity = 12;
   session.SetMetrics(UnitAdvances(), 60, 12);
   session.Open();
+  const std::size_t narrow_at = inputs.size() / 2;
   TurnEnd end = TurnEnd::kPlayed;
   std::uint32_t newest = 0;
+  std::map<std::uint32_t, std::string> texts;
   while (!inputs.empty() && end != TurnEnd::kClose) {
+    if (inputs.size() == narrow_at) {
+      width = 30;
+      capacity = 6;
+      session.SetMetrics(UnitAdvances(), 30, 6);
+    }
     const std::string typed = inputs.front();
     inputs.pop_front();
     end = session.Turn(typed);
-    ASSERT_LE(session.Rows().size(), 11u);
+    ASSERT_LE(session.Rows().size(), capacity - 1);
     for (std::size_t i = 0; i < session.Rows().size(); ++i) {
       if (i > 0) {
         ASSERT_LT(session.Serial(i - 1), session.Serial(i));
       }
-      ASSERT_LE(session.Rows()[i].size(), 60u + 20u);
+      const auto [seen, added] = texts.emplace(session.Serial(i), session.Rows()[i]);
+      ASSERT_EQ(seen->second, session.Rows()[i]) << "serial " << session.Serial(i);
+      // Blanks that end a line may hang past the width.
+      std::string_view row = session.Rows()[i];
+      while (row.ends_with(' ')) row.remove_suffix(1);
+      ASSERT_LE(row.size(), width) << typed << ": " << row;
     }
     if (!session.Rows().empty()) {
       ASSERT_GT(session.Serial(session.Rows().size() - 1), newest);
@@ -147,6 +166,51 @@ TEST(WebSessionTest, WalkthroughGivesTheGoldenTranscript) {
   EXPECT_TRUE(inputs.empty());
   EXPECT_EQ(session.Transcript(), golden);
   EXPECT_EQ(page.titles, (std::vector<std::string>{"FBW", "FBW", "END"}));
+}
+
+// The serials through what the walkthrough never does: an open row continued and wrapped again,
+// rows scrolled off by a screen that shrank, CLS. The session hears a row screen of its own here.
+TEST(WebSessionTest, SerialsFollowTheRows) {
+  std::deque<std::string> no_inputs;
+  ScriptedPage page(no_inputs);
+  WebSession session(FW_SAMPLE_DIR, page, 1);
+  const CharacterMeasure measure(10);
+  int capacity = 8;
+  RowScreen screen(measure, [&capacity] { return capacity; });
+  screen.SetView(&session);
+  std::map<std::uint32_t, std::string> texts;
+  std::uint32_t newest = 0;
+  const auto check = [&](const std::string& step) {
+    for (std::size_t i = 0; i < screen.Rows().size(); ++i) {
+      const std::uint32_t serial = session.Serial(i);
+      if (i > 0) {
+        EXPECT_LT(session.Serial(i - 1), serial) << step;
+      }
+      const auto [seen, added] = texts.emplace(serial, screen.Rows()[i]);
+      EXPECT_EQ(seen->second, screen.Rows()[i]) << step << ", serial " << serial;
+    }
+    if (!screen.Rows().empty()) {
+      EXPECT_GT(session.Serial(screen.Rows().size() - 1), newest) << step;
+      newest = session.Serial(screen.Rows().size() - 1);
+    }
+  };
+  screen.AddText("one two three", true);
+  check("wrapped");
+  screen.AddText("open", false);
+  check("open");
+  screen.AddText(" row continued", true);
+  check("continued");
+  screen.AddText("^^^^^", true);
+  capacity = 4;
+  screen.AddText("after the screen shrank", true);
+  check("shrank");
+  EXPECT_EQ(screen.Rows().size(), 3u);
+  screen.Cls();
+  screen.AddText("cls", false);
+  check("cleared");
+  screen.AddText(" done", true);
+  check("continued after CLS");
+  EXPECT_EQ(screen.Rows().size(), 1u);
 }
 
 TEST(FieldCapitalsTest, CapitalsWithinWindows1252AndRefusals) {
