@@ -5,6 +5,11 @@ packages=(g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev l
   libgraphviz-dev nlohmann-json3-dev qt6-base-dev libqt6svg6 libgl-dev fonts-liberation xvfb xauth git)
 # The test summary, the manual pages, and the desktop entry's and AppStream data's validators.
 packages+=(python3 help2man desktop-file-utils appstream)
+# The web player and its tests in the browser.
+packages+=(emscripten node-acorn libexpected-dev chromium)
+# The web page's tests install their npm package themselves; npm comes with a node that did not
+# come from Debian, and from Debian otherwise.
+command -v npm >/dev/null || packages+=(npm)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

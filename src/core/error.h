@@ -1,7 +1,7 @@
 #pragma once
 
-#include <expected>
 #include <string>
+#include "core/expected.h"
 
 namespace fw {
 

@@ -41,7 +41,7 @@ Status ReadAll(int fd, std::string& bytes, std::size_t expected) {
   int error = 0;
   std::size_t have = 0;
   for (std::size_t room = expected + 1; error == 0; room = have * 2 + 4096) {
-    bytes.resize_and_overwrite(room, [&](char* data, std::size_t size) {
+    const auto fill = [&](char* data, std::size_t size) {
       while (have < size) {
         const ssize_t n = ::read(fd, data + have, size - have);
         if (n < 0 && errno == EINTR) continue;
@@ -50,7 +50,13 @@ Status ReadAll(int fd, std::string& bytes, std::size_t expected) {
         have += static_cast<std::size_t>(n);
       }
       return have;
-    });
+    };
+#if defined(__cpp_lib_string_resize_and_overwrite)
+    bytes.resize_and_overwrite(room, fill);
+#else  // the WebAssembly build's older C++ library
+    bytes.resize(room);
+    bytes.resize(fill(bytes.data(), room));
+#endif
     if (have < room) break;  // the end of the file, or an error
   }
   if (error != 0) return Fail(std::strerror(error));

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <expected>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include "core/expected.h"
 
 namespace fw {
 

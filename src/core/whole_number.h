@@ -2,8 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <expected>
 #include <string_view>
+#include "core/expected.h"
 
 #include "core/error.h"
 

@@ -2,10 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <expected>
 #include <string>
 #include <string_view>
 #include <vector>
+#include "core/expected.h"
 
 #include "core/error.h"
 #include "core/ids.h"

@@ -2,10 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <expected>
 #include <optional>
 #include <string>
 #include <string_view>
+#include "core/expected.h"
 
 #include "core/error.h"
 #include "core/form.h"

@@ -20,7 +20,10 @@ class RowScreen : public GameScreen {
   RowScreen(const WidthMeasure& measure, RowCapacity capacity)
       : rows_(measure, std::move(capacity)) {}
 
-  void AddText(std::string_view text, bool ends_line) override { rows_.AddText(text, ends_line); }
+  void AddText(std::string_view text, bool ends_line) override {
+    if (view_) view_->TextPrinted(text, ends_line);
+    rows_.AddText(text, ends_line);
+  }
   void Cls() override { rows_.Cls(); }
   bool LineComplete() const override { return rows_.LineComplete(); }
   void SetLineComplete(bool complete) override { rows_.SetLineComplete(complete); }

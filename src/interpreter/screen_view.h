@@ -14,6 +14,9 @@ class ScreenView {
  public:
   virtual ~ScreenView() = default;
 
+  // The game printed a text, before it is wrapped into rows; for a front end that also keeps the
+  // session at a width of its own (the web page's transcript at the terminal's).
+  virtual void TextPrinted(std::string_view /*text*/, bool /*ends_line*/) {}
   // A row was added at the bottom.
   virtual void RowAdded(std::string_view /*row*/) {}
   // The bottom row, left open, was taken off to be wrapped again with the text that continues it.

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <expected>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
+#include "core/expected.h"
 
 #include "core/error.h"
 #include "interpreter/transcript.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <expected>
 #include <string>
 #include <string_view>
+#include "core/expected.h"
 
 #include "core/error.h"
 #include "database/action_tables.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <expected>
 #include <string>
 #include <string_view>
 #include <vector>
+#include "core/expected.h"
 
 #include "core/error.h"
 #include "core/ids.h"

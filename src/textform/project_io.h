@@ -1,11 +1,11 @@
 #pragma once
 
-#include <expected>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+#include "core/expected.h"
 
 #include "core/error.h"
 #include "database/project.h"

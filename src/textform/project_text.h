@@ -2,10 +2,10 @@
 
 #include <array>
 #include <cstddef>
-#include <expected>
 #include <string>
 #include <string_view>
 #include <vector>
+#include "core/expected.h"
 
 #include "database/project.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstddef>
-#include <expected>
 #include <string>
 #include <string_view>
+#include "core/expected.h"
 
 #include "core/error.h"
 

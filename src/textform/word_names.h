@@ -2,11 +2,11 @@
 
 #include <array>
 #include <cstdint>
-#include <expected>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include "core/expected.h"
 
 #include "core/error.h"
 #include "core/ids.h"

@@ -1,0 +1,227 @@
+#include "web_session.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "interpreter/random_source.h"
+#include "interpreter/row_screen.h"
+#include "interpreter/word_wrap.h"
+#include "page_measure.h"
+#include "portable_random.h"
+
+namespace fw::web {
+namespace {
+
+PageMeasure::Advances UnitAdvances() {
+  PageMeasure::Advances unit;
+  unit.fill(1);
+  return unit;
+}
+
+// With every character one unit wide the page's rows are the terminal player's.
+TEST(PageMeasureTest, UnitAdvancesWrapAsCharacters) {
+  const std::vector<std::string> lines = {
+      "",
+      "short",
+      "exactly ten",
+      "two words here and more words here",
+      "  lead",
+      "trailing     ",
+      "averyveryverylongwordindeed and more",
+      "a b c d e f g h i j k l m n o p",
+      "ten chars  then   blanks   ",
+  };
+  for (int width : {1, 3, 10, 11, 80}) {
+    for (const std::string& line : lines) {
+      EXPECT_EQ(WrapRows(line, PageMeasure(UnitAdvances(), width)),
+                WrapRows(line, CharacterMeasure(width)))
+          << "width " << width << ": \"" << line << "\"";
+    }
+  }
+}
+
+// A proportional font: rows are cut where the pixels run out, not after a count of characters.
+TEST(PageMeasureTest, ProportionalAdvancesCutByWidth) {
+  PageMeasure::Advances advances = UnitAdvances();
+  advances['W'] = 3;
+  advances['i'] = 0.5;
+  struct Case {
+    std::string line;
+    double width;
+    std::vector<std::string> rows;
+  };
+  const std::vector<Case> cases = {
+      {"WW ii", 6, {"WW", "ii"}},
+      {"iiii iiii", 5, {"iiii iiii"}},
+      {"iiii iiii", 4.9, {"iiii", "iiii"}},
+      {"WWW", 5, {"W", "W", "W"}},
+      {"Wi Wi", 8, {"Wi Wi"}},
+      {"Wi Wi", 7.9, {"Wi", "Wi"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(WrapRows(c.line, PageMeasure(advances, c.width)), c.rows)
+        << c.line << " at " << c.width;
+  }
+}
+
+TEST(PortableSeededRandomTest, DrawsAsTheTerminalPlayer) {
+  for (std::uint32_t seed : {0u, 1u, 12345u}) {
+    SeededRandom terminal(seed);
+    PortableSeededRandom page(seed);
+    for (int i = 0; i < 2000; ++i) {
+      const std::uint32_t bound = std::vector<std::uint32_t>{100, 1, 7, 1u << 20, 0}[i % 5];
+      ASSERT_EQ(page.Draw(bound), terminal.Draw(bound)) << "seed " << seed << ", draw " << i;
+    }
+  }
+}
+
+// Answers the game's boxes from the transcript's lines, as the player did.
+class ScriptedPage final : public PageHost {
+ public:
+  explicit ScriptedPage(std::deque<std::string>& inputs) : inputs_(inputs) {}
+  bool AskYesNo(const std::string& title, const std::string&) override {
+    titles.push_back(title);
+    const std::string answer = Next();
+    return !answer.empty() && (answer[0] == 'y' || answer[0] == 'Y');
+  }
+  void ShowKeyBox(const std::string& title, const std::string&) override {
+    titles.push_back(title);
+    Next();
+  }
+  void Beep() override {}
+  std::vector<std::string> titles;
+
+ private:
+  std::string Next() {
+    std::string line = inputs_.front();
+    inputs_.pop_front();
+    return line;
+  }
+  std::deque<std::string>& inputs_;
+};
+
+std::string ReadText(const char* path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The page's session played with the transcript's lines, the page narrowing halfway as a phone
+// turned upright: its saved transcript is the golden one whatever the page's width, the rows
+// keep within the page's width and R - 1, and every row the screen holds carries a serial, new
+// rows higher than old; a serial always names the same text, since the page keeps a row's
+// element by it.
+TEST(WebSessionTest, WalkthroughGivesTheGoldenTranscriptAtAnyPageWidth) {
+  const std::string golden = ReadText(FW_WALKTHROUGH);
+  std::deque<std::string> inputs;
+  std::istringstream lines(golden);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("> ")) inputs.push_back(line.substr(2));
+  }
+  ScriptedPage page(inputs);
+  WebSession session(FW_SAMPLE_DIR, page, 1);
+  ASSERT_TRUE(session.Load());
+  std::size_t width = 60;
+  std::size_t capacity = 12;
+  session.SetMetrics(UnitAdvances(), 60, 12);
+  session.Open();
+  const std::size_t narrow_at = inputs.size() / 2;
+  TurnEnd end = TurnEnd::kPlayed;
+  std::uint32_t newest = 0;
+  std::map<std::uint32_t, std::string> texts;
+  while (!inputs.empty() && end != TurnEnd::kClose) {
+    if (inputs.size() == narrow_at) {
+      width = 30;
+      capacity = 6;
+      session.SetMetrics(UnitAdvances(), 30, 6);
+    }
+    const std::string typed = inputs.front();
+    inputs.pop_front();
+    end = session.Turn(typed);
+    ASSERT_LE(session.Rows().size(), capacity - 1);
+    for (std::size_t i = 0; i < session.Rows().size(); ++i) {
+      if (i > 0) {
+        ASSERT_LT(session.Serial(i - 1), session.Serial(i));
+      }
+      const auto [seen, added] = texts.emplace(session.Serial(i), session.Rows()[i]);
+      ASSERT_EQ(seen->second, session.Rows()[i]) << "serial " << session.Serial(i);
+      // Blanks that end a line may hang past the width.
+      std::string_view row = session.Rows()[i];
+      while (row.ends_with(' ')) row.remove_suffix(1);
+      ASSERT_LE(row.size(), width) << typed << ": " << row;
+    }
+    if (!session.Rows().empty()) {
+      ASSERT_GT(session.Serial(session.Rows().size() - 1), newest);
+      newest = session.Serial(session.Rows().size() - 1);
+    }
+  }
+  EXPECT_EQ(end, TurnEnd::kClose);
+  EXPECT_TRUE(inputs.empty());
+  EXPECT_EQ(session.Transcript(), golden);
+  EXPECT_EQ(page.titles, (std::vector<std::string>{"FBW", "FBW", "END"}));
+}
+
+// The serials through what the walkthrough never does: an open row continued and wrapped again,
+// rows scrolled off by a screen that shrank, CLS. The session hears a row screen of its own here.
+TEST(WebSessionTest, SerialsFollowTheRows) {
+  std::deque<std::string> no_inputs;
+  ScriptedPage page(no_inputs);
+  WebSession session(FW_SAMPLE_DIR, page, 1);
+  const CharacterMeasure measure(10);
+  int capacity = 8;
+  RowScreen screen(measure, [&capacity] { return capacity; });
+  screen.SetView(&session);
+  std::map<std::uint32_t, std::string> texts;
+  std::uint32_t newest = 0;
+  const auto check = [&](const std::string& step) {
+    for (std::size_t i = 0; i < screen.Rows().size(); ++i) {
+      const std::uint32_t serial = session.Serial(i);
+      if (i > 0) {
+        EXPECT_LT(session.Serial(i - 1), serial) << step;
+      }
+      const auto [seen, added] = texts.emplace(serial, screen.Rows()[i]);
+      EXPECT_EQ(seen->second, screen.Rows()[i]) << step << ", serial " << serial;
+    }
+    if (!screen.Rows().empty()) {
+      EXPECT_GT(session.Serial(screen.Rows().size() - 1), newest) << step;
+      newest = session.Serial(screen.Rows().size() - 1);
+    }
+  };
+  screen.AddText("one two three", true);
+  check("wrapped");
+  screen.AddText("open", false);
+  check("open");
+  screen.AddText(" row continued", true);
+  check("continued");
+  screen.AddText("^^^^^", true);
+  capacity = 4;
+  screen.AddText("after the screen shrank", true);
+  check("shrank");
+  EXPECT_EQ(screen.Rows().size(), 3u);
+  screen.Cls();
+  screen.AddText("cls", false);
+  check("cleared");
+  screen.AddText(" done", true);
+  check("continued after CLS");
+  EXPECT_EQ(screen.Rows().size(), 1u);
+}
+
+TEST(FieldCapitalsTest, CapitalsWithinWindows1252AndRefusals) {
+  EXPECT_EQ(FieldCapitals("get lamp"), "GET LAMP");
+  EXPECT_EQ(FieldCapitals("caf\xc3\xa9"), "CAF\xc3\x89");  // é becomes É
+  EXPECT_EQ(FieldCapitals("stra\xc3\x9f"
+                          "e"),
+            "STRA\xc3\x9f"
+            "E");                               // ß has no capital of its own
+  EXPECT_FALSE(FieldCapitals("\xe2\x88\x9e"));  // ∞ is not in Windows-1252
+}
+
+}  // namespace
+}  // namespace fw::web
