@@ -130,5 +130,26 @@ TEST_F(WorkbenchPanesTest, TheMapMovesAndZoomsFromTheKeyboardAndSelectsByClick) 
   EXPECT_EQ(opened[0], (OpenTarget{OpenDialog::kConnections, 2, 0}));
 }
 
+// Without a mouse: Home selects the start, and Enter opens the room in the middle of the view
+// when none is selected, so every room can be reached by moving the map.
+TEST_F(WorkbenchPanesTest, TheMapOpensARoomFromTheKeyboardAlone) {
+  bench.Panes().setCurrentIndex(2);
+  qt::MapView& map = bench.Map();
+  QApplication::processEvents();
+  QTest::keyClick(&map, Qt::Key_Home);
+  EXPECT_EQ(map.SelectedRoom(), std::optional<Id>(1));
+  QTest::keyClick(&map, Qt::Key_Return);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], (OpenTarget{OpenDialog::kConnections, 1, 0}));
+
+  map.CentreOn(2);
+  QTest::mouseClick(&map, Qt::LeftButton, {}, QPoint(1, 1));  // clears the selection
+  ASSERT_FALSE(map.SelectedRoom().has_value());
+  QTest::keyClick(&map, Qt::Key_Enter);
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_EQ(opened[1], (OpenTarget{OpenDialog::kConnections, 2, 0}));
+  EXPECT_EQ(map.SelectedRoom(), std::optional<Id>(2));
+}
+
 }  // namespace
 }  // namespace fw
