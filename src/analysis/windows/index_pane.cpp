@@ -57,6 +57,8 @@ IndexPane::IndexPane(QWidget* parent)
   view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   view_->setToolTip(tr("Enter or a double-click opens the record in its editor"));
   view_->setAccessibleDescription(view_->toolTip());
+  // Focus given to the pane goes to where the author types.
+  setFocusProxy(filter_);
   auto* top = new QHBoxLayout;
   top->addWidget(label);
   top->addWidget(filter_);

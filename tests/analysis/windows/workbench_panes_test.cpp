@@ -130,6 +130,21 @@ TEST_F(WorkbenchPanesTest, TheMapMovesAndZoomsFromTheKeyboardAndSelectsByClick) 
   EXPECT_EQ(opened[0], (OpenTarget{OpenDialog::kConnections, 2, 0}));
 }
 
+// Where the main window leaves less room to its right than the workbench's size, the workbench
+// narrows to that room rather than covering the main window.
+TEST_F(WorkbenchPanesTest, ItStandsRightOfTheMainWindowWithoutCoveringIt) {
+  QWidget main;
+  main.resize(300, 200);
+  main.move(100, 50);
+  main.show();
+  const QRect screen = main.screen()->availableGeometry();
+  ASSERT_GT(screen.right() - main.frameGeometry().right(), 300) << "the test needs that room";
+  bench.PlaceBeside(main, nullptr);
+  EXPECT_TRUE(screen.contains(bench.frameGeometry()));
+  EXPECT_GT(bench.frameGeometry().left(), main.frameGeometry().right());
+  EXPECT_EQ(bench.frameGeometry().top(), main.frameGeometry().top());
+}
+
 // Without a mouse: Home selects the start, and Enter opens the room in the middle of the view
 // when none is selected, so every room can be reached by moving the map.
 TEST_F(WorkbenchPanesTest, TheMapOpensARoomFromTheKeyboardAlone) {
