@@ -79,10 +79,13 @@ IndexPane::IndexPane(QWidget* parent)
 IndexPane::~IndexPane() = default;
 
 void IndexPane::Refresh(const Project& project) {
+  const int row = view_->currentIndex().row();
   search_ = std::make_unique<ProjectSearch>(project);
   shown_for_.clear();
   shown_.clear();
   ApplyFilter();
+  // Back from an editor, the author goes on from the row they were on.
+  if (row > 0 && row < model_->rowCount()) view_->setCurrentIndex(model_->index(row));
 }
 
 void IndexPane::ApplyFilter() {

@@ -77,6 +77,9 @@ TEST_F(WorkbenchPanesTest, TheIndexNarrowsAsTheAuthorTypesAndEnterOpensTheChosen
   QTest::keyClick(&index.View(), Qt::Key_Return);
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0], (OpenTarget{OpenDialog::kObject, 1, 0}));
+  // Read again once the editor closes, the list keeps the row the author was on.
+  bench.Refresh();
+  EXPECT_EQ(index.View().currentIndex().row(), 1);
   // What no project text can hold matches nothing.
   index.Filter().setText(QStringLiteral("\u4e00"));
   EXPECT_EQ(index.ShownCount(), 0);
