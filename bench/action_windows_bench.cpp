@@ -67,8 +67,8 @@ void OpenListing(benchmark::State& state, bool many_tables, const char* button) 
   QuietPrompter prompter;
   NullTrace trace;
   qt::EditorWindows windows(project, prompter, trace);
-  QWidget* actions = &windows.Get<qt::TActDlg>();
-  CloseWhenDrawn closer(&windows.Get<qt::TViewInfoDlg>());
+  QWidget* actions = &windows.Get<qt::TActDlgWindow>();
+  CloseWhenDrawn closer(&windows.Get<qt::TViewInfoDlgWindow>());
   auto* click = actions->findChild<QPushButton*>(button);
   for (auto _ : state) click->click();
 }

@@ -127,7 +127,7 @@ struct Program {
     FillMaximal(project);
     // The editor window itself stays closed: it would be one more modal window, and its
     // buttons work the same.
-    vocab = &windows.Get<qt::TVocabDlg>();
+    vocab = &windows.Get<qt::TVocabDlgWindow>();
     qApp->installEventFilter(&author);
   }
   // Clicks an editor button; false unless exactly `windows` windows opened and were answered and

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/project_lock.h"
 #include "core/str.h"
 #include "core/trace_sink.h"
 #include "database/entry_compiler.h"
@@ -171,6 +172,11 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path dir = argv[1];
   std::filesystem::create_directories(dir);
+  const auto lock = fw::ProjectLock::Acquire(dir, "fw_make_grid_game");
+  if (!lock) {
+    std::fprintf(stderr, "fw_make_grid_game: %s\n", lock.error().c_str());
+    return 1;
+  }
   fw::Project project(dir);
   project.settings = {1, fw::kObjects, 1000};
   fw::AddWords(project);

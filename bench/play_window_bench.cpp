@@ -1,6 +1,6 @@
 // The play window: one turn from the release of Enter in the input line to the window repainted,
-// on the sample game and on a turn that prints 1000 rows. Runs on Qt's offscreen platform unless
-// QT_QPA_PLATFORM says otherwise.
+// on the sample game and on a turn that prints 1000 rows (also traced, with the debug window). Runs
+// on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +19,8 @@
 #include "interpreter/screen_rows.h"
 #include "interpreter/windows/test_unit.h"
 #include "project_loader.h"
+#include "shell/trace_log.h"
+#include "shell/windows/debug_window.h"
 
 namespace fw {
 namespace {
@@ -108,6 +110,26 @@ void BM_ThousandRowTurn(benchmark::State& state) {
   window.close();
 }
 BENCHMARK(BM_ThousandRowTurn)->Unit(benchmark::kMillisecond);
+
+// The same turn traced, with the debug window following the trace beside the play window: both
+// views take in their new lines.
+void BM_ThousandRowTurnTraced(benchmark::State& state) {
+  const std::unique_ptr<Project> project = ThousandRowsProject();
+  qt::TDebugWindow* debug = nullptr;
+  TraceLog trace([&debug] { return debug ? debug->VisibleLines() : 0; });
+  qt::TDebugWindow debug_window(trace);
+  debug = &debug_window;
+  debug_window.show();
+  qt::TTestUnit window(*project, trace);
+  window.Open();
+  for (auto _ : state) {
+    PlayTurn(window, QStringLiteral("FLOOD"));
+    QApplication::processEvents();  // the debug window follows once the event loop runs
+    debug_window.repaint();
+  }
+  window.close();
+}
+BENCHMARK(BM_ThousandRowTurnTraced)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace fw

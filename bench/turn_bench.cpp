@@ -67,7 +67,8 @@ class NoQuestions final : public PlayerQuestions {
 void BM_Turn(benchmark::State& state) {
   const bool tracing = state.range(0) != 0;
   const std::unique_ptr<Project> project = TurnProject();
-  RowScreen screen(CharacterWrap(80), [] { return 25; });
+  const CharacterMeasure measure(80);
+  RowScreen screen(measure, [] { return 25; });
   NoQuestions questions;
   SeededRandom random(1);
   LastLine sink;

@@ -11,7 +11,7 @@ shift $(($# < 2 ? $# : 2))
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   targets=(messages int_messages vocabulary locations objects tables settings entry_compiler
-           project_text project_text_reader)
+           project_text project_text_reader interpreter)
 fi
 
 declare -A seed=(
@@ -19,7 +19,8 @@ declare -A seed=(
   [vocabulary]=examples/sample/Project.Vocabulary.FBW [locations]=examples/sample/Project.Loc
   [objects]=examples/sample/Project.Obj [tables]=examples/sample/Project.Tab
   [settings]=examples/sample/PROJECT.MSC [entry_compiler]=fuzz/seeds/entry_compiler
-  [project_text]=fuzz/seeds/project_text [project_text_reader]=fuzz/seeds/project_text_reader)
+  [project_text]=fuzz/seeds/project_text [project_text_reader]=fuzz/seeds/project_text_reader
+  [interpreter]=fuzz/seeds/interpreter)
 
 cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DFW_BUILD_FUZZ=ON -DFW_BUILD_GUI=OFF -DFW_BUILD_BENCH=OFF >/dev/null

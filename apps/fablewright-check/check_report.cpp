@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/cp1252.h"
+#include "core/terminal_text.h"
 
 namespace fw::check {
 namespace {
@@ -36,11 +37,28 @@ ordered_json FindingJson(const Finding& f) {
           {"message", Cp1252ToUtf8(f.message)}};
 }
 
+// A load's report may run over lines; in the text report each finding keeps to its one line,
+// its lines joined by a blank.
+std::string JoinedLines(std::string_view text) {
+  std::string joined;
+  joined.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool breaks = text[i] == '\r' || text[i] == '\n';
+    if (!breaks) {
+      joined += text[i];
+    } else if (i + 1 == text.size() || (text[i + 1] != '\r' && text[i + 1] != '\n')) {
+      joined += ' ';
+    }
+  }
+  return joined;
+}
+
 }  // namespace
 
 std::string TextReport(const std::vector<Finding>& findings) {
   std::string out;
-  for (const Finding& f : findings) out += Cp1252ToUtf8(FindingLine(f)) + "\n";
+  // One line per finding whatever its texts hold, and none of their bytes a terminal acts on.
+  for (const Finding& f : findings) out += OneLineForTerminal(JoinedLines(FindingLine(f))) + "\n";
   return out + SummaryLine(CountFindings(findings)) + "\n";
 }
 

@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
   fw::SortBySeverity(findings);
   const std::string report =
       options.json ? fw::check::JsonReport(options.dir, findings) : fw::check::TextReport(findings);
-  std::fputs(report.c_str(), stdout);
+  // Written by its size: a report is never cut short by a byte that ends a C string.
+  std::fwrite(report.data(), 1, report.size(), stdout);
   return fw::check::ExitStatus(findings);
 }

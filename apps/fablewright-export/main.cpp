@@ -9,6 +9,7 @@
 
 #include "common/command_line.h"
 #include "core/file_io.h"
+#include "core/terminal_text.h"
 #include "textform/project_io.h"
 
 namespace {
@@ -25,13 +26,18 @@ bool SameFile(const fs::path& a, const fs::path& b) {
 std::string PassedThrough(const fs::path& path, bool& failed) {
   const auto bytes = fw::ReadWholeFile(path);
   if (bytes && bytes->has_value()) return **bytes;
-  std::cerr << kName << (bytes ? "No file " + path.string() : bytes.error().text) << "\n";
+  std::cerr << kName
+            << fw::Utf8ForTerminal(bytes ? "No file " + path.string() : bytes.error().text, false)
+            << "\n";
   failed = true;
   return {};
 }
 
 std::string TextOfLoaded(const fw::LoadedProject& loaded, bool& failed) {
-  for (const std::string& report : loaded.reports) std::cerr << kName << report << "\n";
+  // The loaders' reports quote the files' bytes, which must not act on the terminal.
+  for (const std::string& report : loaded.reports) {
+    std::cerr << kName << fw::ForTerminal(report) << "\n";
+  }
   failed = loaded.damaged;
   return fw::WriteProjectText(loaded.project, loaded.files);
 }

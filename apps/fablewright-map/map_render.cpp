@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "core/cp1252.h"
 #include "core/str.h"
+#include "core/terminal_text.h"
 
 namespace fw::map {
 namespace {
@@ -29,10 +29,20 @@ struct GraphCloser {
 };
 using Graph = std::unique_ptr<Agraph_t, GraphCloser>;
 
-// A text as a Graphviz label line: UTF-8, its backslashes kept literal.
+// A text as a Graphviz label line: UTF-8 on one line, its control bytes shown as escapes (XML
+// has no place for them), its backslashes kept literal and its ampersands as entities, which
+// Graphviz would otherwise pass into the SVG as they stand.
 std::string LabelText(std::string_view cp1252) {
   std::string out;
-  for (char ch : Cp1252ToUtf8(cp1252)) out += ch == '\\' ? std::string("\\\\") : std::string(1, ch);
+  for (char ch : OneLineForTerminal(cp1252)) {
+    if (ch == '\\') {
+      out += "\\\\";
+    } else if (ch == '&') {
+      out += "&amp;";
+    } else {
+      out += ch;
+    }
+  }
   return out;
 }
 

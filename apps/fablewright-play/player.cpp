@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -10,12 +11,16 @@
 
 #include "core/file_io.h"
 #include "database/play_readiness.h"
+#include "fd_line_source.h"
 #include "interpreter/random_source.h"
-#include "play_session.h"
+#include "interpreter/stream_session.h"
+#include "interpreter/transcript.h"
+#include "interpreter/transcript_check.h"
+#include "interpreter/transcript_diff.h"
+#include "interpreter/transcript_replay.h"
 #include "project_loader.h"
 #include "session_log.h"
 #include "trace_file.h"
-#include "transcript.h"
 
 namespace fw::play {
 namespace {
@@ -51,10 +56,18 @@ std::optional<std::string> ReadAll(int fd) {
 std::optional<Transcript> ReadCheckFile(const std::string& path, int input_fd, std::FILE* errors) {
   if (cli::IsStandardStream(path)) {
     const auto text = ReadAll(input_fd);
-    if (text) return ParseTranscript(*text);
-    std::fprintf(errors, "fablewright-play: cannot read the standard input: %s\n",
-                 std::strerror(errno));
-    return std::nullopt;
+    if (!text) {
+      std::fprintf(errors, "fablewright-play: cannot read the standard input: %s\n",
+                   std::strerror(errno));
+      return std::nullopt;
+    }
+    auto transcript = ParseTranscript(*text);
+    if (!transcript) {
+      std::fprintf(errors, "fablewright-play: cannot read the standard input: %s\n",
+                   transcript.error().text.c_str());
+      return std::nullopt;
+    }
+    return std::move(*transcript);
   }
   const auto bytes = ReadWholeFile(path);
   if (!bytes || !bytes->has_value()) {
@@ -62,7 +75,20 @@ std::optional<Transcript> ReadCheckFile(const std::string& path, int input_fd, s
                  bytes ? "" : bytes.error().text.c_str());
     return std::nullopt;
   }
-  return ParseTranscript(**bytes);
+  auto transcript = ParseTranscript(**bytes);
+  if (!transcript) {
+    std::fprintf(errors, "fablewright-play: cannot read %s: %s\n", path.c_str(),
+                 transcript.error().text.c_str());
+    return std::nullopt;
+  }
+  return std::move(*transcript);
+}
+
+// A recording keeps its seed in its header, so a game played without one draws from a seed
+// taken from the clock: chance then replays exactly.
+std::uint32_t ClockSeed() {
+  return static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch() /
+                                    std::chrono::milliseconds(1));
 }
 
 std::unique_ptr<RandomSource> MakeRandom(const std::optional<std::uint32_t>& seed) {
@@ -70,11 +96,62 @@ std::unique_ptr<RandomSource> MakeRandom(const std::optional<std::uint32_t>& see
   return std::make_unique<ClockRandom>();
 }
 
+// The command line's settings over the transcript's (or the defaults).
+ReplaySettings SettingsFor(const PlayerOptions& options, const ReplaySettings& base) {
+  ReplaySettings settings = base;
+  if (options.seed) settings.seed = *options.seed;
+  if (options.width) settings.width = *options.width;
+  return settings;
+}
+
+// Replays the transcript and writes the difference; answers the exit status. A recording asked
+// for keeps the replay.
+int Check(Project& project, const PlayerOptions& options, const Transcript& expected, Tracer trace,
+          const PlayerStreams& streams) {
+  const ReplaySettings settings = SettingsFor(options, expected.settings);
+  const std::vector<std::string> actual =
+      ReplayTranscript(project, expected, settings, trace, streams.errors);
+  if (options.record) {
+    if (Status kept = WriteFileAtomic(*options.record, TranscriptText(settings, actual)); !kept) {
+      std::fprintf(streams.errors, "fablewright-play: cannot write %s: %s\n",
+                   options.record->c_str(), kept.error().text.c_str());
+      return kExitRefused;
+    }
+  }
+  if (expected.lines == actual) return kExitOk;
+  const std::string diff = UnifiedDiff(expected.lines, actual, *options.check);
+  std::fwrite(diff.data(), 1, diff.size(), streams.output);
+  return kExitMismatch;
+}
+
+// Every transcript of the project: a line for each that did not pass, then the summary.
+int CheckAll(Project& project, const PlayerOptions& options, bool can_play,
+             const PlayerStreams& streams) {
+  const auto outcomes = CheckAllTranscripts(project, options.dir, can_play);
+  if (!outcomes) {
+    std::fprintf(streams.errors, "fablewright-play: %s\n", outcomes.error().text.c_str());
+    return kExitRefused;
+  }
+  bool any_failed = false;
+  for (const TranscriptOutcome& outcome : *outcomes) {
+    if (outcome.kind == TranscriptOutcome::Kind::kPassed) continue;
+    any_failed = true;
+    std::fprintf(streams.output, "%s\n", OutcomeLine(outcome).c_str());
+  }
+  std::fprintf(streams.output, "%s\n", OutcomeSummary(*outcomes).c_str());
+  return any_failed ? kExitMismatch : kExitOk;
+}
+
 }  // namespace
 
 int RunPlayer(const PlayerOptions& options, const PlayerStreams& streams) {
   StderrPrompter prompter(streams.errors);
   const std::unique_ptr<Project> project = LoadForPlay(options.dir, prompter);
+  if (options.check_all) {
+    const bool can_play = CanPlay(*project);
+    if (!can_play) std::fprintf(streams.errors, "%s\n", WithLineFeeds(kCannotPlayText).c_str());
+    return CheckAll(*project, options, can_play, streams);
+  }
   if (!CanPlay(*project)) {
     std::fprintf(streams.errors, "%s\n", WithLineFeeds(kCannotPlayText).c_str());
     return kExitFailed;
@@ -95,34 +172,31 @@ int RunPlayer(const PlayerOptions& options, const PlayerStreams& streams) {
     }
     trace_sink.emplace(target);
   }
+  const Tracer trace = trace_sink ? Tracer(*trace_sink) : Tracer();
+  if (expected) return Check(*project, options, *expected, trace, streams);
+
   File record;
   if (options.record && !(record = OpenForWriting(*options.record, streams.errors))) {
     return kExitFailed;
   }
-
-  std::vector<std::string> actual;
-  SessionLog log({.terminal = expected ? nullptr : streams.output,
-                  .terminal_is_tty = ::isatty(::fileno(streams.output)) == 1,
-                  .record = record.get(),
-                  .capture = expected ? &actual : nullptr});
-  std::unique_ptr<LineSource> source;
-  if (expected) {
-    source = std::make_unique<ListLineSource>(expected->inputs);
-  } else {
-    source = std::make_unique<FdLineSource>(streams.input_fd, [&log, &trace_sink] {
-      log.Flush();
-      if (trace_sink) trace_sink->Flush();
-    });
+  std::optional<std::uint32_t> seed = options.seed;
+  if (record) {
+    if (!seed) seed = ClockSeed();
+    const std::string header = TranscriptHeader(SettingsFor(options, {.seed = *seed}));
+    std::fwrite(header.data(), 1, header.size(), record.get());
   }
-  const std::unique_ptr<RandomSource> random = MakeRandom(options.seed);
-  const Tracer trace = trace_sink ? Tracer(*trace_sink) : Tracer();
-
-  RunSession(*project, {.width = options.width, .errors = streams.errors}, *source, log, *random,
-             trace);
+  SessionLog log({.terminal = streams.output,
+                  .terminal_is_tty = ::isatty(::fileno(streams.output)) == 1,
+                  .record = record.get()});
+  FdLineSource source(streams.input_fd, [&log, &trace_sink] {
+    log.Flush();
+    if (trace_sink) trace_sink->Flush();
+  });
+  const std::unique_ptr<RandomSource> random = MakeRandom(seed);
+  RunStreamSession(*project, {.width = options.width.value_or(80), .errors = streams.errors},
+                   source, log, *random, trace);
   log.Flush();
-  if (!expected || expected->lines == actual) return kExitOk;
-  WriteUnifiedDiff(expected->lines, actual, *options.check, streams.output);
-  return kExitMismatch;
+  return kExitOk;
 }
 
 }  // namespace fw::play

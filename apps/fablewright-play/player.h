@@ -7,7 +7,8 @@
 namespace fw::play {
 
 inline constexpr int kExitOk = cli::kExitOk;
-inline constexpr int kExitMismatch = cli::kExitFailed;  // --check found other output
+inline constexpr int kExitMismatch =
+    cli::kExitFailed;  // --check found other output, --check-all a failure
 inline constexpr int kExitFailed =
     cli::kExitFailed;  // a game that cannot be played, a file not usable
 inline constexpr int kExitRefused = cli::kExitUsage;  // bad use

@@ -7,7 +7,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: fablewright-play [--width N] [--seed N] [--trace FILE] [--record FILE] "
-    "[--check FILE] [DIR]";
+    "[--check FILE | --check-all] [DIR]";
 
 }  // namespace
 
@@ -16,10 +16,14 @@ ParsedCommand ParseCommandLine(int argc, const char* const* argv) {
   CLI::App app("Plays a Fablewright game in the terminal.", "fablewright-play");
   cli::Describe(app, "the game ended, or the replay matched the transcript",
                 "the replay differed, the game cannot be played, or a file is not usable");
-  app.add_option("--width", options.width, "wrap rows at N characters; 0 never wraps")
+  app.add_option(
+         "--width", options.width,
+         "wrap rows at N characters; 0 never wraps (default: 80, or the checked transcript's)")
       ->check(CLI::Range(0, 1000000))
       ->option_text("N");
-  app.add_option("--seed", options.seed, "draw chance and random numbers from a fixed seed")
+  app.add_option("--seed", options.seed,
+                 "draw chance and random numbers from a fixed seed (default with --check: the "
+                 "transcript's)")
       ->option_text("N");
   app.add_option("--trace", options.trace, "write the debug trace to FILE ('-' = standard error)")
       ->option_text("FILE");
@@ -28,6 +32,9 @@ ParsedCommand ParseCommandLine(int argc, const char* const* argv) {
   app.add_option("--check", options.check,
                  "replay the transcript FILE (- is the standard input) and compare the output")
       ->option_text("FILE");
+  app.add_flag("--check-all", options.check_all,
+               "replay every transcript under DIR/Transcripts/ and list those that differ")
+      ->excludes("--check", "--record");
   cli::AddFolderArgument(app, options.dir);
   return cli::Parse(app, argc, argv, options, kUsage);
 }

@@ -10,11 +10,12 @@
 namespace fw::play {
 
 struct PlayerOptions {
-  int width = 80;  // 0 never wraps
+  std::optional<int> width;  // 0 never wraps; 80, or a checked transcript's, when not given
   std::optional<std::uint32_t> seed;
   std::optional<std::string> trace;  // "-" is standard error
   std::optional<std::string> record;
   std::optional<std::string> check;
+  bool check_all = false;  // every transcript under DIR/Transcripts/
   std::string dir = ".";
 };
 

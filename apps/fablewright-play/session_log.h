@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "session_output.h"
+#include "interpreter/session_output.h"
 
 namespace fw::play {
 
@@ -23,13 +23,16 @@ class SessionLog final : public SessionOutput {
   };
 
   explicit SessionLog(Targets targets) : t_(targets) {}
+  ~SessionLog();
+  SessionLog(const SessionLog&) = delete;
+  SessionLog& operator=(const SessionLog&) = delete;
 
   void Line(std::string_view text) override;
   void Input(std::string_view line) override;
   void ClearScreen() override;
   void Beep() override;
 
-  // Everything written so far reaches the terminal.
+  // Everything written so far reaches the terminal and the transcript's file.
   void Flush();
 
  private:
@@ -37,9 +40,19 @@ class SessionLog final : public SessionOutput {
   void Write(std::string_view prefix, std::string_view text, std::string_view on_terminal,
              bool to_terminal);
 
+  // Adds to what a file gets next; a full buffer goes out at once.
+  void Put(std::string& pending, std::FILE* file, std::string_view text);
+  void PutLine(std::string& pending, std::FILE* file, std::string_view prefix,
+               std::string_view text);
+  void WritePending();
+
   Targets t_;
   std::string utf8_;
   std::string shown_;
+  // The lines for the terminal and the transcript, gathered here and written in large blocks:
+  // a session writes a line for every row, and the file library's cost per call showed.
+  std::string to_terminal_;
+  std::string to_record_;
 };
 
 // Windows-1252 bytes as UTF-8, into a reused buffer; plain ASCII passes through unchanged.

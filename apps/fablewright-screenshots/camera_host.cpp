@@ -87,23 +87,25 @@ Answer CameraHost::Show(const MessageBox& box) {
   return Answer::kCancel;
 }
 
-Answer CameraHost::Show(fw::TAddWordDlg& form) { return Run<TAddWordDlg>(form); }
-Answer CameraHost::Show(fw::TDelWordDlg& form) { return Run<TDelWordDlg>(form); }
-Answer CameraHost::Show(fw::TViewVcbDlg& form) { return Run<TViewVcbDlg>(form); }
-Answer CameraHost::Show(fw::TClashDlg& form) { return Run<TClashDlg>(form); }
+Answer CameraHost::Show(fw::TAddWordDlg& form) { return Run<TAddWordDlgWindow>(form); }
+Answer CameraHost::Show(fw::TDelWordDlg& form) { return Run<TDelWordDlgWindow>(form); }
+Answer CameraHost::Show(fw::TViewVcbDlg& form) { return Run<TViewVcbDlgWindow>(form); }
+Answer CameraHost::Show(fw::TClashDlg& form) { return Run<TClashDlgWindow>(form); }
 Answer CameraHost::Show(fw::TSaveToEmergencyFileDlg& form) {
-  return Run<TSaveToEmergencyFileDlg>(form);
+  return Run<TSaveToEmergencyFileDlgWindow>(form);
 }
-Answer CameraHost::Show(fw::TEnterNumberDlg& form) { return Run<TEnterNumberDlg>(form); }
-Answer CameraHost::Show(fw::TChangeLocDlg& form) { return Run<TChangeLocDlg>(form); }
-Answer CameraHost::Show(fw::TChngCnctDlg& form) { return Run<TChngCnctDlg>(form); }
-Answer CameraHost::Show(fw::TNewObjDlg& form) { return Run<TNewObjDlg>(form); }
-Answer CameraHost::Show(fw::TNoMoreMessagesDlg& form) { return Run<TNoMoreMessagesDlg>(form); }
-Answer CameraHost::Show(fw::TNoMoreIntMsgsDlg& form) { return Run<TNoMoreIntMsgsDlg>(form); }
-Answer CameraHost::Show(fw::TModifyMessage& form) { return Run<TModifyMessage>(form); }
-Answer CameraHost::Show(fw::TNewEntryDlg& form) { return Run<TNewEntryDlg>(form); }
-Answer CameraHost::Show(fw::TEnterEntryDlg& form) { return Run<TEnterEntryDlg>(form); }
-Answer CameraHost::Show(fw::TMatchDialog& form) { return Run<TMatchDialog>(form); }
-Answer CameraHost::Show(fw::TViewInfoDlg& form) { return Run<TViewInfoDlg>(form); }
+Answer CameraHost::Show(fw::TEnterNumberDlg& form) { return Run<TEnterNumberDlgWindow>(form); }
+Answer CameraHost::Show(fw::TChangeLocDlg& form) { return Run<TChangeLocDlgWindow>(form); }
+Answer CameraHost::Show(fw::TChngCnctDlg& form) { return Run<TChngCnctDlgWindow>(form); }
+Answer CameraHost::Show(fw::TNewObjDlg& form) { return Run<TNewObjDlgWindow>(form); }
+Answer CameraHost::Show(fw::TNoMoreMessagesDlg& form) {
+  return Run<TNoMoreMessagesDlgWindow>(form);
+}
+Answer CameraHost::Show(fw::TNoMoreIntMsgsDlg& form) { return Run<TNoMoreIntMsgsDlgWindow>(form); }
+Answer CameraHost::Show(fw::TModifyMessage& form) { return Run<TModifyMessageWindow>(form); }
+Answer CameraHost::Show(fw::TNewEntryDlg& form) { return Run<TNewEntryDlgWindow>(form); }
+Answer CameraHost::Show(fw::TEnterEntryDlg& form) { return Run<TEnterEntryDlgWindow>(form); }
+Answer CameraHost::Show(fw::TMatchDialog& form) { return Run<TMatchDialogWindow>(form); }
+Answer CameraHost::Show(fw::TViewInfoDlg& form) { return Run<TViewInfoDlgWindow>(form); }
 
 }  // namespace fw::qt

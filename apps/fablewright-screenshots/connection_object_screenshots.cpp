@@ -20,7 +20,7 @@ Answer Escape(F& form) {
 // The menu, and the exits of the first location that has any, opened for a change.
 bool SaveConnectionScreenshots(const EditorStage& stage) {
   const auto& locations = stage.windows.project().locations.All();
-  bool saved = SaveWindowPicture(&stage.windows.Get<TConnectMenu>(), stage.dir);
+  bool saved = SaveWindowPicture(&stage.windows.Get<TConnectMenuWindow>(), stage.dir);
   if (locations.empty()) return saved;
   const auto shown = std::find_if(locations.begin(), locations.end(), [](const auto& l) {
     return std::any_of(l.Exits.begin(), l.Exits.end(), [](Id exit) { return exit != 0; });
@@ -34,7 +34,7 @@ bool SaveConnectionScreenshots(const EditorStage& stage) {
 // The window, and the first object opened for a change (a new one when there is none).
 bool SaveObjectScreenshots(const EditorStage& stage) {
   const MGameObject& objects = stage.windows.project().objects;
-  bool saved = SaveWindowPicture(&stage.windows.Get<TObjectDlg>(), stage.dir);
+  bool saved = SaveWindowPicture(&stage.windows.Get<TObjectDlgWindow>(), stage.dir);
   if (objects.ObjectCount() == 0) {
     stage.camera.Next<fw::TNewObjDlg>(Escape<fw::TNewObjDlg>, Shot::kRunning);
     stage.editors.objects.NewObjectClick();

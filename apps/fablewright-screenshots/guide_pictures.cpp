@@ -86,7 +86,7 @@ bool SaveWords(qt::EditorWindows& windows, const QString& dir) {
   add.word.text = "KEY";
   add.type.text = "Noun";
   add.value.SetValue(50);
-  bool saved = SaveFilled<qt::TAddWordDlg>(windows, add, dir, QStringLiteral("new-word"));
+  bool saved = SaveFilled<qt::TAddWordDlgWindow>(windows, add, dir, QStringLiteral("new-word"));
   return SaveOpened([&] { windows.Editors().vocabulary.ViewBtnClick(); },
                     QStringLiteral("TViewVcbDlg"), dir, QStringLiteral("words")) &&
          saved;
@@ -118,7 +118,7 @@ bool SaveTable(qt::EditorWindows& windows, const QString& dir) {
   fw::TEnterEntryDlg enter;
   enter.second_line = "\"OPEN CHEST\" in table 3";
   enter.entry.text = "PRESENT 2 TURNON 1 CREATE 3 PLUS 27 10 MESSAGE 2 DONE";
-  bool saved = SaveFilled<qt::TEnterEntryDlg>(windows, enter, dir, QStringLiteral("entry"));
+  bool saved = SaveFilled<qt::TEnterEntryDlgWindow>(windows, enter, dir, QStringLiteral("entry"));
   EditorSet& editors = windows.Editors();
   // Table 3 chosen with Select Table, then its entries listed.
   SaveNumbered(
@@ -129,7 +129,7 @@ bool SaveTable(qt::EditorWindows& windows, const QString& dir) {
 }
 
 bool SaveOptions(desktop::DesktopProgram& program, const QString& dir) {
-  qt::TMiscOpt* misc = program.host().MiscOpt();
+  qt::TMiscOptWindow* misc = program.host().MiscOpt();
   if (!misc) return false;
   const GameSettings& settings = program.project().settings;
   MiscOptionsForm form;

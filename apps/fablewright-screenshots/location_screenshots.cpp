@@ -9,7 +9,7 @@ namespace fw::qt {
 bool SaveLocationScreenshots(const EditorStage& stage) {
   const Locations& locations = stage.windows.project().locations;
   CameraHost& camera = stage.camera;
-  bool saved = SaveWindowPicture(&stage.windows.Get<TLocationDlg>(), stage.dir);
+  bool saved = SaveWindowPicture(&stage.windows.Get<TLocationDlgWindow>(), stage.dir);
   if (locations.Count() == 0) return saved;
   TypeNumber(camera, locations.At(0).number, Shot::kAsOpened);
   camera.Shoot<fw::TChangeLocDlg>(Answer::kCancel);

@@ -13,6 +13,7 @@
 #include "program.h"
 #include "shell/windows/program_icon.h"
 #include "shell_screenshots.h"
+#include "transcripts_screenshots.h"
 #include "workbench_screenshots.h"
 
 namespace {
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
   if (fw::qt::TWorkbench* workbench = program.workbench()) {
     saved &= fw::qt::SaveWorkbenchScreenshots(*workbench, out);
   }
+  saved &= fw::qt::SaveTranscriptsScreenshots(program.project(), out);
   program.Shutdown();
   if (!saved) std::fprintf(stderr, "fablewright-screenshots: a picture could not be saved\n");
   return saved ? 0 : 1;

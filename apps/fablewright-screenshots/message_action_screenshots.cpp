@@ -89,8 +89,8 @@ bool PicturesOfFullMessages(CameraHost& camera) {
 bool SaveMessagePictures(const EditorStage& stage) {
   const Project& project = stage.windows.project();
   CameraHost& camera = stage.camera;
-  bool saved = SaveWindowPicture(&stage.windows.Get<TMessageDlg>(), stage.dir);
-  saved = SaveWindowPicture(&stage.windows.Get<TIntMsgDlg>(), stage.dir) && saved;
+  bool saved = SaveWindowPicture(&stage.windows.Get<TMessageDlgWindow>(), stage.dir);
+  saved = SaveWindowPicture(&stage.windows.Get<TIntMsgDlgWindow>(), stage.dir) && saved;
   saved = PicturesOfFullMessages(camera) && saved;
 
   // The first internal message opened for a change.
@@ -152,7 +152,7 @@ bool SaveActionPictures(const EditorStage& stage) {
   const Project& project = stage.windows.project();
   fw::TActDlg& editor = stage.windows.Editors().actions;
   if (project.tables.GetTableCount() != 0) editor.FormShow();
-  TActDlg* actions = &stage.windows.Get<TActDlg>();
+  TActDlgWindow* actions = &stage.windows.Get<TActDlgWindow>();
   actions->ShowLabels();
   const bool saved = SaveWindowPicture(actions, stage.dir);
   const Shown shown = ShownEntry(project.tables);

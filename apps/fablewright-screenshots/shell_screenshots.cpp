@@ -35,14 +35,14 @@ class ShellCamera final : public ShellHost, public Prompter {
     return box.buttons == Buttons::kOk ? Answer::kOk : Answer::kCancel;
   }
   Answer Show(MiscOptionsForm& form) override {
-    TMiscOpt* window = windows_.MiscOpt();
+    TMiscOptWindow* window = windows_.MiscOpt();
     if (!window) return Failed(form);
     window->Present(form, [&] { window->Load(form); });
     ok_ = Picture(*window, dir_) && ok_;
     return form.cancel_answer;
   }
   Answer Show(fw::TAboutBox& form) override {
-    TAboutBox* window = windows_.AboutBox();
+    TAboutBoxWindow* window = windows_.AboutBox();
     if (!window) return Failed(form);
     window->Fill(form);
     ok_ = Picture(*window, dir_) && ok_;

@@ -15,10 +15,14 @@ namespace {
 class NoBackups final : public FileLayer {
  public:
   int CreateTemp(std::string& pattern, int& fd) override { return os_.CreateTemp(pattern, fd); }
+  int OpenExisting(const std::filesystem::path& path, int& fd) override {
+    return os_.OpenExisting(path, fd);
+  }
   int Write(int fd, std::string_view bytes, std::size_t& written) override {
     return os_.Write(fd, bytes, written);
   }
   int SetMode(int fd, mode_t mode) override { return os_.SetMode(fd, mode); }
+  int Truncate(int fd, off_t size) override { return os_.Truncate(fd, size); }
   int Sync(int fd) override { return os_.Sync(fd); }
   int Close(int fd) override { return os_.Close(fd); }
   int Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
@@ -111,7 +115,7 @@ bool PictureOfTheEmergencySave(const EditorStage& stage) {
 }  // namespace
 
 bool SaveVocabularyScreenshots(const EditorStage& stage) {
-  const bool saved = SaveWindowPicture(&stage.windows.Get<TVocabDlg>(), stage.dir);
+  const bool saved = SaveWindowPicture(&stage.windows.Get<TVocabDlgWindow>(), stage.dir);
   const bool editor = PicturesOfTheEditor(stage);
   return PictureOfTheEmergencySave(stage) && editor && saved;
 }

@@ -34,6 +34,7 @@ DesktopProgram::~DesktopProgram() { Shutdown(); }
 
 void DesktopProgram::Start() {
   SetApplicationTitle(FromBytes(fw::TMainMenu::kApplicationTitle));
+  WarnIfFolderTakesNoSave(project_, prompter_);
   LoadProject(project_, prompter_, trace_, [this](WindowId id) { Make(id); });
   if (main_ && !run_over_) {
     main_->show();
@@ -48,14 +49,14 @@ void DesktopProgram::Make(WindowId id) {
 }
 
 QWidget* DesktopProgram::MakeMainWindow() {
-  main_ = Own<qt::TMainMenu>(menu_);
+  main_ = Own<qt::TMainMenuWindow>(menu_);
   main_->SetOnClose([this] { EndRun(); });
   host_.SetMainWindow(main_);
   return main_;
 }
 
 QWidget* DesktopProgram::MakeAboutBox() {
-  qt::TAboutBox* const about = Own<qt::TAboutBox>(main_);
+  qt::TAboutBoxWindow* const about = Own<qt::TAboutBoxWindow>(main_);
   host_.SetAboutBox(about);
   return about;
 }
@@ -67,7 +68,7 @@ QWidget* DesktopProgram::MakeDebugWindow() {
 }
 
 QWidget* DesktopProgram::MakeMiscOpt() {
-  qt::TMiscOpt* const misc = Own<qt::TMiscOpt>(main_);
+  qt::TMiscOptWindow* const misc = Own<qt::TMiscOptWindow>(main_);
   host_.SetMiscOpt(misc);
   return misc;
 }
@@ -124,6 +125,7 @@ void DesktopProgram::Shutdown() {
   run_over_ = true;
   modal_closer_.stop();
   SaveProjectFiles(prompter_);
+  OfferToSaveElsewhere(project_, prompter_, *chooser_);
   host_ = qt::QtShellHost{};
   debug_ = nullptr;
   main_ = nullptr;

@@ -15,15 +15,19 @@
 #include "editors/windows/editor_windows.h"
 #include "interpreter/windows/test_unit.h"
 #include "shell/main_menu.h"
+#include "shell/save_elsewhere.h"
 #include "shell/startup.h"
 #include "shell/trace_log.h"
 #include "shell/windows/about_box.h"
 #include "shell/windows/debug_window.h"
 #include "shell/windows/main_menu_window.h"
 #include "shell/windows/misc_opt_window.h"
+#include "shell/windows/qt_folder_chooser.h"
 #include "shell/windows/qt_shell_host.h"
 
 namespace fw::qt {
+class StateView;
+class TranscriptsView;
 class TWorkbench;
 }  // namespace fw::qt
 
@@ -71,14 +75,20 @@ class DesktopProgram {
     if (after_modal_) after_modal_();
   }
 
+  // Where the author picks another folder when the project's own takes no save; the standard
+  // folder dialog unless a test puts in its own.
+  void SetFolderChooser(FolderChooser& chooser) { chooser_ = &chooser; }
+
   Project& project() { return project_; }
   TraceLog& trace() { return trace_; }
   QtPrompter& prompter() { return prompter_; }
   qt::QtShellHost& host() { return host_; }
   qt::EditorWindows& editors() { return editors_; }
-  qt::TMainMenu* main_window() const { return main_; }
+  qt::TMainMenuWindow* main_window() const { return main_; }
   qt::TDebugWindow* debug_window() const { return debug_; }
   qt::TWorkbench* workbench() const { return workbench_; }
+  qt::TranscriptsView* transcripts() const { return transcripts_; }
+  qt::StateView* state_view() const { return state_view_; }
   // The windows created so far, in order.
   const std::vector<WindowId>& created() const { return created_; }
   // The window of a row, once created.
@@ -92,6 +102,7 @@ class DesktopProgram {
   void CloseModalWindow();
   void ShowWorkbenchAsKept();
   void RefreshWorkbench();
+  void AddTranscriptsPane();
   void OpenFromWorkbench(const OpenTarget& target);
 
   Project project_;
@@ -100,9 +111,11 @@ class DesktopProgram {
   qt::QtShellHost host_;
   fw::TMainMenu menu_;
   qt::EditorWindows editors_;
-  qt::TMainMenu* main_ = nullptr;
+  qt::TMainMenuWindow* main_ = nullptr;
   qt::TDebugWindow* debug_ = nullptr;
   qt::TWorkbench* workbench_ = nullptr;
+  qt::TranscriptsView* transcripts_ = nullptr;
+  qt::StateView* state_view_ = nullptr;
   std::function<void()> after_modal_;
   QEventLoop* loop_ = nullptr;
   bool run_over_ = false;
@@ -110,6 +123,8 @@ class DesktopProgram {
   QTimer modal_closer_;
   std::vector<WindowId> created_;
   std::array<QWidget*, kWindowCount> made_{};
+  qt::QtFolderChooser folder_dialog_;
+  FolderChooser* chooser_ = &folder_dialog_;
   // Last, so the windows go before what they refer to.
   std::vector<std::unique_ptr<QWidget>> windows_;
 };

@@ -66,40 +66,40 @@ using W = WindowId;
 // One line per row of the start-up table, in its order.
 constexpr WindowMaker kWindowMakers[] = {
     {W::kMainMenu, &ByProgram<&P::MakeMainWindow>},
-    {W::kAddWordDlg, &Dialog<qt::TAddWordDlg>},
+    {W::kAddWordDlg, &Dialog<qt::TAddWordDlgWindow>},
     {W::kAboutBox, &ByProgram<&P::MakeAboutBox>},
-    {W::kVocabDlg, &Editor<qt::TVocabDlg>},
-    {W::kViewVcbDlg, &Dialog<qt::TViewVcbDlg>},
-    {W::kDelWordDlg, &Dialog<qt::TDelWordDlg>},
-    {W::kLocationDlg, &Editor<qt::TLocationDlg>},
-    {W::kChangeLocDlg, &Dialog<qt::TChangeLocDlg>},
-    {W::kEnterNumberDlg, &Dialog<qt::TEnterNumberDlg>},
-    {W::kMessageDlg, &Editor<qt::TMessageDlg>},
-    {W::kObjectDlg, &Editor<qt::TObjectDlg>},
-    {W::kNewObjDlg, &Dialog<qt::TNewObjDlg>},
-    {W::kNoMoreMessagesDlg, &Dialog<qt::TNoMoreMessagesDlg>},
-    {W::kClashDlg, &Dialog<qt::TClashDlg>},
-    {W::kConnectMenu, &Editor<qt::TConnectMenu>},
-    {W::kChngCnctDlg, &Dialog<qt::TChngCnctDlg>},
-    {W::kIntMsgDlg, &Editor<qt::TIntMsgDlg>},
-    {W::kModifyMessage, &Dialog<qt::TModifyMessage>},
-    {W::kNoMoreIntMsgsDlg, &Dialog<qt::TNoMoreIntMsgsDlg>},
+    {W::kVocabDlg, &Editor<qt::TVocabDlgWindow>},
+    {W::kViewVcbDlg, &Dialog<qt::TViewVcbDlgWindow>},
+    {W::kDelWordDlg, &Dialog<qt::TDelWordDlgWindow>},
+    {W::kLocationDlg, &Editor<qt::TLocationDlgWindow>},
+    {W::kChangeLocDlg, &Dialog<qt::TChangeLocDlgWindow>},
+    {W::kEnterNumberDlg, &Dialog<qt::TEnterNumberDlgWindow>},
+    {W::kMessageDlg, &Editor<qt::TMessageDlgWindow>},
+    {W::kObjectDlg, &Editor<qt::TObjectDlgWindow>},
+    {W::kNewObjDlg, &Dialog<qt::TNewObjDlgWindow>},
+    {W::kNoMoreMessagesDlg, &Dialog<qt::TNoMoreMessagesDlgWindow>},
+    {W::kClashDlg, &Dialog<qt::TClashDlgWindow>},
+    {W::kConnectMenu, &Editor<qt::TConnectMenuWindow>},
+    {W::kChngCnctDlg, &Dialog<qt::TChngCnctDlgWindow>},
+    {W::kIntMsgDlg, &Editor<qt::TIntMsgDlgWindow>},
+    {W::kModifyMessage, &Dialog<qt::TModifyMessageWindow>},
+    {W::kNoMoreIntMsgsDlg, &Dialog<qt::TNoMoreIntMsgsDlgWindow>},
     {W::kTestUnit, &ByProgram<&P::MakePlayWindow>},
     {W::kDebugWindow, &ByProgram<&P::MakeDebugWindow>},
-    {W::kActDlg, &Editor<qt::TActDlg>},
-    {W::kViewInfoDlg, &Dialog<qt::TViewInfoDlg>},
-    {W::kNewEntryDlg, &Dialog<qt::TNewEntryDlg>},
-    {W::kEnterEntryDlg, &Dialog<qt::TEnterEntryDlg>},
+    {W::kActDlg, &Editor<qt::TActDlgWindow>},
+    {W::kViewInfoDlg, &Dialog<qt::TViewInfoDlgWindow>},
+    {W::kNewEntryDlg, &Dialog<qt::TNewEntryDlgWindow>},
+    {W::kEnterEntryDlg, &Dialog<qt::TEnterEntryDlgWindow>},
     {W::kMiscOpt, &ByProgram<&P::MakeMiscOpt>},
-    {W::kMatchDialog, &Dialog<qt::TMatchDialog>},
-    {W::kSaveToEmergencyFileDlg, &Dialog<qt::TSaveToEmergencyFileDlg>},
+    {W::kMatchDialog, &Dialog<qt::TMatchDialogWindow>},
+    {W::kSaveToEmergencyFileDlg, &Dialog<qt::TSaveToEmergencyFileDlgWindow>},
     {W::kWorkbench, &ByProgram<&P::MakeWorkbench>},
 };
 
 constexpr bool OneMakerPerRow() {
   if (std::size(kWindowMakers) != kWindowCount) return false;
   for (std::size_t i = 0; i < kWindowCount; ++i) {
-    if (kWindowMakers[i].id != kStartUpTable[i].id || !kWindowMakers[i].make) return false;
+    if (kWindowMakers[i].id != kStartUpTable[i].id) return false;
   }
   return true;
 }

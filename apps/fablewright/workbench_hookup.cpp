@@ -9,6 +9,8 @@
 #include "analysis/problem_list.h"
 #include "analysis/windows/t_workbench.h"
 #include "editors/windows/t_act_dlg.h"
+#include "interpreter/windows/state_view.h"
+#include "interpreter/windows/transcripts_view.h"
 #include "program.h"
 
 namespace fw::desktop {
@@ -17,6 +19,8 @@ namespace {
 // Shows and hides the workbench, in the main window and in the workbench itself.
 constexpr auto kToggleKey = Qt::Key_F12;
 constexpr const char* kVisibleSetting = "workbench/visible";
+// Shows and hides the game's state beside the play window, while it plays.
+constexpr auto kStateKey = Qt::Key_F6;
 
 QSettings Settings() {
   return QSettings(QStringLiteral("Fablewright"), QStringLiteral("Fablewright"));
@@ -41,6 +45,7 @@ QWidget* DesktopProgram::MakeWorkbench() {
   workbench_->on_open = [this](const OpenTarget& target) { OpenFromWorkbench(target); };
   workbench_->installEventFilter(new CloseKept(workbench_));
   after_modal_ = [this] { RefreshWorkbench(); };
+  AddTranscriptsPane();
   for (QWidget* owner : {static_cast<QWidget*>(main_), static_cast<QWidget*>(workbench_)}) {
     if (owner == nullptr) continue;
     auto* toggle = new QShortcut(QKeySequence(kToggleKey), owner);
@@ -48,6 +53,28 @@ QWidget* DesktopProgram::MakeWorkbench() {
     QObject::connect(toggle, &QShortcut::activated, [this] { ToggleWorkbench(); });
   }
   return workbench_;
+}
+
+// Every test game is kept as an unsaved transcript in the pane; "Play to here" plays the branch
+// in the play window, where the author goes on by hand.
+void DesktopProgram::AddTranscriptsPane() {
+  auto* play = static_cast<qt::TTestUnit*>(window(WindowId::kTestUnit));
+  transcripts_ = new qt::TranscriptsView(project_);
+  transcripts_->SetProjectFolder(project_.Dir());
+  workbench_->AddPane(transcripts_, QObject::tr("&Transcripts"));
+  if (play == nullptr) return;
+  play->OnGameRecorded([this](RecordedGame game) { transcripts_->AddUnsaved(std::move(game)); });
+  QObject::connect(
+      transcripts_, &qt::TranscriptsView::PlayToHere,
+      [this, play](const ReplaySettings& settings, const std::vector<std::string>& lines) {
+        play->RunReplaying(settings, lines);
+        AfterModal();
+      });
+  state_view_ = new qt::StateView(*play);
+  auto* toggle = new QShortcut(QKeySequence(kStateKey), play);
+  toggle->setObjectName("StateViewKey");
+  QObject::connect(toggle, &QShortcut::activated,
+                   [this] { state_view_->setVisible(!state_view_->isVisible()); });
 }
 
 void DesktopProgram::ShowWorkbenchAsKept() {
@@ -85,6 +112,7 @@ void DesktopProgram::RefreshWorkbench() {
     reported.push_back(EntryCompileFinding(failure->table, failure->text, failure->position));
   }
   workbench_->Refresh(reported);
+  if (transcripts_) transcripts_->Refresh();
 }
 
 void DesktopProgram::OpenFromWorkbench(const OpenTarget& target) {
@@ -109,7 +137,7 @@ void DesktopProgram::OpenFromWorkbench(const OpenTarget& target) {
       break;
     case OpenDialog::kTable:
       e.actions.MakeCurrent(target.number);
-      editors_.RunModal<qt::TActDlg>();
+      editors_.RunModal<qt::TActDlgWindow>();
       break;
     case OpenDialog::kEntry:
       e.actions.ModifyEntry(target.number, target.place);

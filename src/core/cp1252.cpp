@@ -40,6 +40,9 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
+// The lowest code point that needs as many continuation bytes as the index.
+constexpr std::array<char32_t, 4> kShortestFrom = {0, 0x80, 0x800, 0x10000};
+
 // Decodes one UTF-8 sequence at `pos`, advancing it; -1 for a malformed sequence.
 long DecodeUtf8(std::string_view s, std::size_t& pos) {
   const auto lead = static_cast<unsigned char>(s[pos++]);
@@ -64,6 +67,9 @@ long DecodeUtf8(std::string_view s, std::size_t& pos) {
     if ((next & 0xC0) != 0x80) return -1;
     cp = (cp << 6) | (next & 0x3F);
   }
+  // Only the shortest form is UTF-8: a longer one ("\xc0\xaf" for "/") slips a character past
+  // any check that looks for it.
+  if (cp < kShortestFrom[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return -1;
   return static_cast<long>(cp);
 }
 

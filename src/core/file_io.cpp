@@ -77,10 +77,53 @@ void SyncFolder(const std::filesystem::path& path) {
   ::close(fd);
 }
 
+std::string TempPattern(const std::filesystem::path& target) {
+  std::string temp = target.string();
+  temp += kTempMark;
+  temp += kTempPattern;
+  return temp;
+}
+
+// The folder itself refuses new names: its permissions, an immutable flag, a read-only mount.
+bool RefusesNewFiles(int err) { return err == EACCES || err == EPERM || err == EROFS; }
+
+// Writes over the file that is there, for a folder that takes no temporary file: the bytes go
+// from the start, the rest is cut off, and the file is flushed and read back.
+Status WriteInPlace(FileLayer& files, const std::filesystem::path& path, std::string_view bytes) {
+  // A file with a second name (the vocabulary's backup is one) would change under that name too.
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0 && st.st_nlink > 1) {
+    return Fail("Cannot write " + path.filename().string() +
+                " in place: it has another name, which would change with it");
+  }
+  int fd = -1;
+  if (const int err = files.OpenExisting(path, fd); err != 0) return CannotWrite(path, err);
+  int err = WriteAll(files, fd, bytes);
+  if (err == 0) err = files.Truncate(fd, static_cast<off_t>(bytes.size()));
+  if (err == 0) err = files.Sync(fd);
+  const int closed = files.Close(fd);
+  if (err == 0) err = closed;
+  if (err != 0) return CannotWrite(path, err);
+  const auto back = ReadWholeFile(path);
+  if (!back) return std::unexpected(back.error());
+  if (!back->has_value() || **back != bytes) {
+    return Fail("Cannot write " + path.filename().string() + ": it does not read back as written");
+  }
+  return {};
+}
+
 bool IsPatternFill(std::string_view text) {
   return text.size() == kTempPattern.size() && std::all_of(text.begin(), text.end(), [](char c) {
            return std::isalnum(static_cast<unsigned char>(c)) != 0;
          });
+}
+
+// What a name leads to when it is not a plain file, for the refusal.
+std::string NotAFileText(mode_t mode) {
+  if (S_ISDIR(mode)) return "it is a folder, not a file";
+  if (S_ISFIFO(mode)) return "it is a FIFO, not a file";
+  if (S_ISSOCK(mode)) return "it is a socket, not a file";
+  return "it is a device, not a file";
 }
 
 }  // namespace
@@ -91,7 +134,9 @@ bool FileExists(const std::filesystem::path& path) {
 }
 
 std::expected<std::optional<std::string>, Error> ReadWholeFile(const std::filesystem::path& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Opened without waiting, so that a FIFO in a file's place is refused rather than read for
+  // ever; a plain file's reads never wait anyway.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     if (errno == ENOENT) return std::optional<std::string>{};
     return Fail(SystemError("Cannot open", path, errno));
@@ -102,7 +147,7 @@ std::expected<std::optional<std::string>, Error> ReadWholeFile(const std::filesy
   if (::fstat(fd, &st) != 0) {
     read = Fail(std::strerror(errno));
   } else if (!S_ISREG(st.st_mode)) {
-    read = Fail("it is not a file");
+    read = Fail(NotAFileText(st.st_mode));
   } else {
     read = ReadAll(fd, bytes, static_cast<std::size_t>(st.st_size));
   }
@@ -113,12 +158,12 @@ std::expected<std::optional<std::string>, Error> ReadWholeFile(const std::filesy
 
 std::expected<PendingFile, Error> PendingFile::Write(FileLayer& files,
                                                      const std::filesystem::path& target,
-                                                     std::string_view bytes, bool flush) {
-  std::string temp = target.string();
-  temp += kTempMark;
-  temp += kTempPattern;
+                                                     std::string_view bytes, bool flush,
+                                                     int* create_error) {
+  std::string temp = TempPattern(target);
   int fd = -1;
   if (const int err = files.CreateTemp(temp, fd); err != 0) {
+    if (create_error) *create_error = err;
     return Fail(SystemError("Cannot create a temporary file for", target, err));
   }
   PendingFile pending(files, temp, fd, flush);
@@ -159,9 +204,34 @@ Status PendingFile::PutInPlace(const std::filesystem::path& target) {
 
 Status WriteFileAtomic(FileLayer& files, const std::filesystem::path& path, std::string_view bytes,
                        bool flush) {
-  auto pending = PendingFile::Write(files, path, bytes, flush);
-  if (!pending) return std::unexpected(pending.error());
-  return pending->PutInPlace(path);
+  int create_error = 0;
+  auto pending = PendingFile::Write(files, path, bytes, flush, &create_error);
+  if (pending) return pending->PutInPlace(path);
+  // Without a new file there is no atomic save; the file itself is still better written than
+  // the session's changes lost.
+  if (!RefusesNewFiles(create_error) || !FileExists(path)) return std::unexpected(pending.error());
+  if (const Status written = WriteInPlace(files, path, bytes); !written) {
+    return Fail(pending.error().text + "\n" + written.error().text);
+  }
+  return {};
+}
+
+bool FolderTakesSaves(FileLayer& files, const std::filesystem::path& dir,
+                      const std::vector<std::string_view>& names) {
+  std::string probe = TempPattern(dir / (names.empty() ? "probe" : names.front()));
+  int fd = -1;
+  if (files.CreateTemp(probe, fd) == 0) {
+    files.Remove(probe);
+    files.Close(fd);
+    return true;
+  }
+  for (std::string_view name : names) {
+    if (files.OpenExisting(dir / name, fd) == 0) {
+      files.Close(fd);
+      return true;
+    }
+  }
+  return false;
 }
 
 Status WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, bool flush) {

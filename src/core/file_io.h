@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/error.h"
 #include "core/file_layer.h"
@@ -18,9 +19,11 @@ std::expected<std::optional<std::string>, Error> ReadWholeFile(const std::filesy
 // yet in place. Until it is put in place, or when it is dropped, the old file is untouched.
 class PendingFile {
  public:
+  // `create_error`, when given, receives the errno of a temporary file the folder refused.
   static std::expected<PendingFile, Error> Write(FileLayer& files,
                                                  const std::filesystem::path& target,
-                                                 std::string_view bytes, bool flush = true);
+                                                 std::string_view bytes, bool flush = true,
+                                                 int* create_error = nullptr);
   PendingFile(PendingFile&& other) noexcept;
   PendingFile& operator=(PendingFile&&) = delete;
   ~PendingFile();
@@ -41,13 +44,20 @@ class PendingFile {
 };
 
 // Writes a temporary file beside `path`, flushes it to disk when asked, and renames it over
-// `path`, so a crash leaves either the old file or the new one, never half of one.
+// `path`, so a crash leaves either the old file or the new one, never half of one. Where the
+// folder takes no new file (read-only, immutable) but `path` is there and may be written, it is
+// written over in place instead, flushed, and read back to be sure it holds the bytes.
 Status WriteFileAtomic(FileLayer& files, const std::filesystem::path& path, std::string_view bytes,
                        bool flush = true);
 Status WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes,
                        bool flush = true);
 
 bool FileExists(const std::filesystem::path& path);
+
+// Whether a save into `dir` can work at all: a new file can be made there, or one of `names`
+// there can be written over in place. Changes nothing in the folder.
+bool FolderTakesSaves(FileLayer& files, const std::filesystem::path& dir,
+                      const std::vector<std::string_view>& names);
 
 // The first of `<name>.damaged`, `<name>.damaged.1`, `<name>.damaged.2`, ... that does not exist.
 std::filesystem::path FreeDamagedName(const std::filesystem::path& path);

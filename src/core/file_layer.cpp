@@ -21,6 +21,16 @@ class PosixFileLayer final : public FileLayer {
     return 0;
   }
 
+  int OpenExisting(const std::filesystem::path& path, int& fd) override {
+    fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return errno;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) return 0;
+    ::close(fd);
+    fd = -1;
+    return EINVAL;
+  }
+
   int Write(int fd, std::string_view bytes, std::size_t& written) override {
     written = 0;
     for (;;) {
@@ -33,6 +43,7 @@ class PosixFileLayer final : public FileLayer {
   }
 
   int SetMode(int fd, mode_t mode) override { return Result(::fchmod(fd, mode)); }
+  int Truncate(int fd, off_t size) override { return Result(::ftruncate(fd, size)); }
   int Sync(int fd) override { return Result(::fsync(fd)); }
   int Close(int fd) override { return Result(::close(fd)); }
 

@@ -17,9 +17,14 @@ class FileLayer {
   // Creates and opens a new file from a mkstemp pattern, whose XXXXXX it fills in. The file is
   // locked while it is open, so a clean-up never takes it for the leftover of a killed save.
   virtual int CreateTemp(std::string& pattern, int& fd) = 0;
+  // Opens a regular file that exists, for writing over it in place; its bytes stay as they are
+  // until they are written over.
+  virtual int OpenExisting(const std::filesystem::path& path, int& fd) = 0;
   // Writes some of the bytes and says how many.
   virtual int Write(int fd, std::string_view bytes, std::size_t& written) = 0;
   virtual int SetMode(int fd, mode_t mode) = 0;
+  // Cuts the file to `size` bytes.
+  virtual int Truncate(int fd, off_t size) = 0;
   virtual int Sync(int fd) = 0;
   virtual int Close(int fd) = 0;
   virtual int Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;

@@ -135,24 +135,27 @@ IntMessageLoad MGameIntMessage::Parse(std::string_view bytes) {
   std::vector<bool> seen(65536, false);
   for (const IntMessage& m : items_) seen[m.number] = true;
   std::size_t line_number = 0;
-  for (std::string_view line : SplitLines(bytes)) {
+  // Line by line, never all the lines at once: a file of millions of repeated lines keeps only
+  // what it keeps.
+  ForEachFileLine(bytes, [&](std::string_view line) {
     ++line_number;
     const std::size_t blank = line.find(' ');
     const std::string_view field = line.substr(0, blank);
     const auto number = ParseWholeNumber(field);
     if (!number) {
       result.status = Fail(Str("Project.Int, line ", line_number, ": ", number.error().text));
-      break;
+      return false;
     }
     const Id id = Low16(*number);
     if (seen[id]) {
       ++result.duplicates;
-      continue;
+      return true;
     }
     seen[id] = true;
     const std::string_view text = blank == std::string_view::npos ? "" : line.substr(blank + 1);
     items_.push_back({id, std::string(text)});
-  }
+    return true;
+  });
   StableSortBy(items_, kByNumber);
   return result;
 }

@@ -220,10 +220,35 @@ Status Project::KeepDamaged(ProjectFile file) {
   return {};
 }
 
+Status Project::Saved(ProjectFile file, Status status) {
+  save_failed_[Index(file)] = !status;
+  return status;
+}
+
 Status Project::Save(ProjectFile file) {
   if (access_ == Access::kReadOnly) return Fail("This project was opened read-only.");
-  if (const Status kept = KeepDamaged(file); !kept) return kept;
-  return WriteFileAtomic(*files_, PathOf(file), Serialize(file), flush_);
+  if (const Status kept = KeepDamaged(file); !kept) return Saved(file, kept);
+  return Saved(file, WriteFileAtomic(*files_, PathOf(file), Serialize(file), flush_));
+}
+
+bool Project::AnySaveFailed() const {
+  return std::find(save_failed_.begin(), save_failed_.end(), true) != save_failed_.end();
+}
+
+bool Project::FolderTakesSaves() const {
+  return fw::FolderTakesSaves(*files_, dir_, {kFileNames.begin(), kFileNames.end()});
+}
+
+Status Project::SaveAllTo(const std::filesystem::path& dir) {
+  std::string failures;
+  for (std::size_t i = 0; i < kProjectFileCount; ++i) {
+    const auto file = static_cast<ProjectFile>(i);
+    const Status written = WriteFileAtomic(*files_, dir / FileName(file), Serialize(file), flush_);
+    if (!written) failures = JoinLines(failures, written.error().text);
+  }
+  if (!failures.empty()) return Fail(failures);
+  save_failed_ = {};
+  return {};
 }
 
 // The old file gets the backup's name as a second name, so the vocabulary's own name never
@@ -245,6 +270,10 @@ bool Project::MakeVocabularyBackup() {
 
 Status Project::SaveVocabularyToDisk(TraceSink& trace, EmergencyNotifier& notifier) {
   if (access_ == Access::kReadOnly) return Fail("This project was opened read-only.");
+  return Saved(ProjectFile::kVocabulary, WriteVocabulary(trace, notifier));
+}
+
+Status Project::WriteVocabulary(TraceSink& trace, EmergencyNotifier& notifier) {
   if (const Status kept = KeepDamaged(ProjectFile::kVocabulary); !kept) return kept;
   const std::filesystem::path file = PathOf(VocabFileName);
   const std::string bytes = vocabulary.Serialize();

@@ -89,6 +89,13 @@ class Project {
   void SetFlushOnSave(bool flush) { flush_ = flush; }
   // Every change to the folder goes through this layer; a test puts in one that fails.
   void SetFileLayer(FileLayer& files) { files_ = &files; }
+  // Whether the folder can take a save at all: a new file, or a project file written over.
+  bool FolderTakesSaves() const;
+  // Whether the last save of any project file failed, so its changes are in memory only.
+  bool AnySaveFailed() const;
+  // Writes every project file, the vocabulary too, from memory into another folder, so that it
+  // holds the whole project; every file is tried, and the failures are told together.
+  Status SaveAllTo(const std::filesystem::path& dir);
   // Removes the temporary files of the project's files that killed saves left behind, and
   // nothing else; answers how many. Run at start-up, before the loads.
   std::size_t RemoveLeftoverTempFiles();
@@ -102,12 +109,15 @@ class Project {
   Status KeepDamaged(ProjectFile file);
   bool MakeVocabularyBackup();
   Status Failed(ProjectFile file, const Error& error);
+  Status Saved(ProjectFile file, Status status);
+  Status WriteVocabulary(TraceSink& trace, EmergencyNotifier& notifier);
 
   std::filesystem::path dir_;
   Access access_;
   bool flush_ = true;
   FileLayer* files_ = &SystemFileLayer();
   std::array<bool, kProjectFileCount> load_failed_{};
+  std::array<bool, kProjectFileCount> save_failed_{};
   bool backup_damaged_ = false;  // the vocabulary came from a backup whose load failed
 };
 

@@ -140,6 +140,14 @@ void TActDlg::ViewTableClick() {
 // The OK handler of the verb-and-noun dialog: the noun is checked only once the verb passes.
 bool TActDlg::VerbAndNounOk() {
   const Vocabulary& vocabulary = ctx_.project.vocabulary;
+  if (!CheckStorable(ctx_.prompter, "Verb", new_entry_.verb_box)) {
+    new_entry_.focus = TNewEntryDlg::Box::kVerb;
+    return false;
+  }
+  if (!CheckStorable(ctx_.prompter, "Noun", new_entry_.noun_box)) {
+    new_entry_.focus = TNewEntryDlg::Box::kNoun;
+    return false;
+  }
   if (const auto refusal = CheckVerbBox(vocabulary, StoredOrEmpty(new_entry_.verb_box))) {
     ctx_.prompter.Show(*refusal);
     new_entry_.focus = TNewEntryDlg::Box::kVerb;

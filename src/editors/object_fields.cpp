@@ -107,6 +107,8 @@ WordBoxReading ReadWordBox(const Vocabulary& vocabulary, const TextField& field,
 bool ObjectTextsStorable(const TNewObjDlg& form, Prompter& prompter) {
   return CheckStorable(prompter, "Short Name", form.short_name) &&
          CheckStorable(prompter, "Present String", form.present) &&
+         CheckStorable(prompter, "Noun", form.noun) &&
+         CheckStorable(prompter, "Adjective", form.adjective) &&
          CheckStorable(prompter, "Description", form.description);
 }
 

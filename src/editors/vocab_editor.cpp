@@ -112,7 +112,11 @@ void TVocabDlg::DelWordBtnClick() {
 void TVocabDlg::DeleteWord() {
   Vocabulary& vocabulary = ctx_.project.vocabulary;
   const auto text = StoredText(del_word_.word);
-  const std::size_t pos = text ? vocabulary.IndexOfWord(*text) : kNotFound;
+  if (!text) {
+    ctx_.prompter.Show(CannotStoreBox("Word", text.error()));
+    return;
+  }
+  const std::size_t pos = vocabulary.IndexOfWord(*text);
   if (pos == kNotFound) {
     ctx_.prompter.Show(kNotInVocab);
     return;

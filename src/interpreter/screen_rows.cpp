@@ -1,19 +1,19 @@
 #include "interpreter/screen_rows.h"
 
 namespace fw {
-namespace {
 
-std::vector<std::string> WrapAtWidth(std::string_view line, std::size_t width) {
-  std::vector<std::string> rows;
-  ForEachWrappedRow(line, width, [&rows](std::string_view row) { rows.emplace_back(row); });
-  return rows;
-}
-
-}  // namespace
-
-WrapFunction CharacterWrap(int width) {
-  const std::size_t columns = width < 1 ? 1 : static_cast<std::size_t>(width);
-  return [columns](std::string_view line) { return WrapAtWidth(line, columns); };
+// Down to limit rows before the new one, however many that takes: after the screen shrank, the
+// next row brings it back within R - 1.
+// Inlined into the wrap's loop: it runs for every row a game prints.
+[[gnu::always_inline]] inline void ScreenRows::Append(std::string_view row, int limit) {
+  const std::size_t keep = limit > 0 ? static_cast<std::size_t>(limit) : 0;
+  if (rows_.size() > keep) {
+    const std::size_t dropped = rows_.size() - keep;
+    rows_.drop_front(dropped);
+    if (view_) view_->TopRowsDropped(dropped);
+  }
+  rows_.push_back(row);
+  if (view_) view_->RowAdded(rows_.back());
 }
 
 void ScreenRows::AddText(std::string_view text, bool ends_line) {
@@ -29,22 +29,22 @@ void ScreenRows::AddText(std::string_view text, bool ends_line) {
     return;
   }
   // The open row comes off the screen and is wrapped again together with its continuation.
-  std::string s = std::move(rows_.back());
+  joined_.assign(rows_.back());
+  joined_ += text;
   rows_.pop_back();
-  s += text;
-  AppendWrapped(s, limit);
+  if (view_) view_->LastRowTaken();
+  AppendWrapped(joined_, limit);
+}
+
+void ScreenRows::Cls() {
+  rows_.clear();
+  if (view_) view_->Cleared();
 }
 
 void ScreenRows::AppendWrapped(std::string_view text, int limit) {
   ForEachLine(text, [&](std::string_view line) {
-    for (std::string& row : wrap_(line)) Append(std::move(row), limit);
+    ForEachWrappedRow(line, *measure_, [&](std::string_view row) { Append(row, limit); });
   });
-}
-
-// A while, not a single removal: after the screen shrank, the next row brings it back within R - 1.
-void ScreenRows::Append(std::string row, int limit) {
-  while (!rows_.empty() && static_cast<int>(rows_.size()) > limit) rows_.pop_front();
-  rows_.push_back(std::move(row));
 }
 
 }  // namespace fw

@@ -1,17 +1,42 @@
 #pragma once
 
-#include <deque>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "interpreter/row_ring.h"
+#include "interpreter/screen_view.h"
+#include "interpreter/word_wrap.h"
+
 namespace fw {
 
-// Where the next CR or LF is, from `from` on; npos when there is none. A plain loop: find_first_of
-// calls memchr once per character, which shows in a turn's profile.
+namespace line_break_detail {
+
+inline constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+inline constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+
+// True when one of the eight bytes of `word` is `byte`.
+inline bool HasByte(std::uint64_t word, unsigned char byte) {
+  const std::uint64_t x = word ^ (kOnes * byte);
+  return ((x - kOnes) & ~x & kHighs) != 0;
+}
+
+}  // namespace line_break_detail
+
+// Where the next CR or LF is, from `from` on; npos when there is none. Eight bytes at a time:
+// every row a game prints passes through here, and most rows hold no break at all.
 inline std::size_t FindLineBreak(std::string_view text, std::size_t from) {
-  for (std::size_t i = from; i < text.size(); ++i) {
+  using line_break_detail::HasByte;
+  std::size_t i = from;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + i, 8);
+    if (HasByte(word, '\r') || HasByte(word, '\n')) break;
+  }
+  for (; i < text.size(); ++i) {
     if (text[i] == '\r' || text[i] == '\n') return i;
   }
   return std::string_view::npos;
@@ -30,49 +55,8 @@ void ForEachLine(std::string_view text, LineSink&& line) {
   }
 }
 
-// Breaks one line (no line breaks in it) into rows at the screen's width; an empty line is one
-// empty row. A word longer than the width is broken inside. Blanks that end the line must stay on
-// its last row: an open row is continued from its text.
-using WrapFunction = std::function<std::vector<std::string>(std::string_view line)>;
 // R: how many whole rows fit on the screen now; asked at every print, so a resize counts.
 using RowCapacity = std::function<int()>;
-
-// Word wrap where every character is one column wide: the terminal player and the tests.
-WrapFunction CharacterWrap(int width);
-
-// The same wrap, handing each row to `row` as a view into `line`: for a front end that wants no
-// list of rows per line. Rows are cut at the last blank that fits; the blanks at a cut belong to
-// neither row, except blanks that end the line, which hang on its last row past the width (an
-// open row is continued from its text, so they must part it from the next text); a word wider
-// than the screen is broken inside.
-template <typename RowSink>
-void ForEachWrappedRow(std::string_view line, std::size_t width, RowSink&& row) {
-  if (width < 1) width = 1;
-  std::size_t pos = 0;
-  bool any = false;
-  while (line.size() - pos > width) {
-    any = true;
-    // Only this row's own characters are searched, so a long word costs one pass, not one per row.
-    const std::size_t blank = line.substr(pos, width + 1).rfind(' ');
-    if (blank == std::string_view::npos || blank == 0) {
-      row(line.substr(pos, width));
-      pos += width;
-      continue;
-    }
-    const std::size_t cut = pos + blank;
-    std::size_t next = cut;
-    while (next < line.size() && line[next] == ' ') ++next;
-    if (next == line.size()) {
-      row(line.substr(pos));
-      return;
-    }
-    std::size_t end = cut;
-    while (end > pos + 1 && line[end - 1] == ' ') --end;
-    row(line.substr(pos, end - pos));
-    pos = next;
-  }
-  if (pos < line.size() || !any) row(line.substr(pos));
-}
 
 // The rows of the game screen as displayed, newest last. It never holds more than R - 1 rows:
 // older rows scroll off the top and are gone, and output never waits for a key.
@@ -80,24 +64,31 @@ class ScreenRows {
  public:
   static constexpr std::string_view kNewlineMarker = "^^^^^";
 
-  ScreenRows(WrapFunction wrap, RowCapacity capacity)
-      : wrap_(std::move(wrap)), capacity_(std::move(capacity)) {}
+  // Rows are wrapped by the measure, which must outlive the rows or be replaced first.
+  ScreenRows(const WidthMeasure& measure, RowCapacity capacity)
+      : measure_(&measure), capacity_(std::move(capacity)) {}
+
+  void SetMeasure(const WidthMeasure& measure) { measure_ = &measure; }
+  // Who hears of every row that comes and goes; none by default.
+  void SetView(ScreenView* view) { view_ = view; }
 
   void AddText(std::string_view text, bool ends_line);
-  void Cls() { rows_.clear(); }
+  void Cls();
 
   bool LineComplete() const { return line_complete_; }
   void SetLineComplete(bool complete) { line_complete_ = complete; }
-  const std::deque<std::string>& Rows() const { return rows_; }
+  const RowRing& Rows() const { return rows_; }
 
  private:
-  void Append(std::string row, int limit);
+  void Append(std::string_view row, int limit);
   void AppendWrapped(std::string_view text, int limit);
 
-  WrapFunction wrap_;
+  const WidthMeasure* measure_;
   RowCapacity capacity_;
-  std::deque<std::string> rows_;
+  ScreenView* view_ = nullptr;
+  RowRing rows_;
   bool line_complete_ = true;
+  std::string joined_;  // kept from one continued row to the next
 };
 
 }  // namespace fw

@@ -220,6 +220,33 @@ TEST(CheckLoad, ADamagedFileIsReportedAndTheRestStillChecked) {
       lines.end());
 }
 
+// Thousands of repeats of one number are one finding that counts them, not thousands: the
+// report and the memory stay the size of what the load keeps.
+TEST(CheckLoad, RepeatedNumbersAreCountedNotListed) {
+  testing::ScratchDir dir;
+  std::string int_lines = "1 first\r\n";
+  for (int i = 0; i < 5000; ++i) int_lines += "1 again\r\n2 two\r\n";
+  dir.Write("Project.Int", int_lines);
+  // An object record: number 1, two empty texts, thirteen bytes of fields, no description.
+  const std::string object = std::string("\x01\x00\x1a\x1a", 4) + std::string(16, '\0');
+  std::string objects;
+  for (int i = 0; i < 3000; ++i) objects += object;
+  dir.Write("Project.Obj", objects);
+  std::vector<std::string> repeats;
+  for (const Finding& f : LoadForCheck(dir.path()).findings) {
+    if (f.record.kind != RecordKind::kFile) repeats.push_back(FindingLine(f));
+  }
+  EXPECT_EQ(repeats, (std::vector<std::string>{
+                         "Project.Obj: object 1: error: the file holds 2999 other records with "
+                         "this number; the load keeps only the first, so the next save loses "
+                         "them",
+                         "Project.Int: line 2: error: repeats internal message 1, as do 4999 "
+                         "more lines; the load keeps only the first, so the next save loses them",
+                         "Project.Int: line 5: error: repeats internal message 2, as do 4998 "
+                         "more lines; the load keeps only the first, so the next save loses them",
+                     }));
+}
+
 TEST(CheckLoad, NeverWritesInTheFolder) {
   testing::ScratchDir dir;
   const LoadedProject loaded = LoadForCheck(dir.path());

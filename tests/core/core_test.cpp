@@ -56,6 +56,11 @@ TEST(Cp1252, RefusesWhatTheFilesCannotHold) {
   EXPECT_FALSE(Utf8ToCp1252("snow \u2603"));
   EXPECT_FALSE(Utf8ToCp1252("a\x1A"));
   EXPECT_FALSE(Utf8ToCp1252("\xC3"));  // cut-off sequence
+  // Longer forms than the shortest, which would slip a "/" or an "e" past a check for it.
+  for (const char* overlong : {"\xC0\xAF", "\xE0\x80\xAF", "\xF0\x80\x80\xAF", "\xC1\xA5"}) {
+    EXPECT_FALSE(Utf8ToCp1252(overlong)) << overlong;
+  }
+  EXPECT_FALSE(Utf8ToCp1252("\xED\xA0\x80"));  // a surrogate
   EXPECT_FALSE(IsStorableText("a\x1A"));
   EXPECT_TRUE(IsStorableText("caf\xE9"));
 }

@@ -34,6 +34,11 @@ class FaultyFileLayer final : public FileLayer {
     if (const int err = Fault("create")) return err;
     return real_.CreateTemp(pattern, fd);
   }
+  int OpenExisting(const std::filesystem::path& path, int& fd) override {
+    fd = -1;
+    if (const int err = Fault("open")) return err;
+    return real_.OpenExisting(path, fd);
+  }
   int Write(int fd, std::string_view bytes, std::size_t& written) override {
     written = 0;
     if (const int err = Fault("write")) return err;
@@ -48,6 +53,10 @@ class FaultyFileLayer final : public FileLayer {
   int SetMode(int fd, mode_t mode) override {
     if (const int err = Fault("mode")) return err;
     return real_.SetMode(fd, mode);
+  }
+  int Truncate(int fd, off_t size) override {
+    if (const int err = Fault("truncate")) return err;
+    return real_.Truncate(fd, size);
   }
   int Sync(int fd) override {
     if (const int err = Fault("sync")) return err;
@@ -94,6 +103,50 @@ class FaultyFileLayer final : public FileLayer {
   std::size_t stop_at_ = 0;
   std::size_t room_ = kUnlimited;
   std::vector<std::string> calls_;
+};
+
+// A folder that takes no new file, as a read-only or immutable one: creating a file there is
+// refused (as root too, whom the permissions would not stop); a file that is there may still be
+// written over, unless `files_too`. Other folders are as the system has them.
+class RefusingFolderLayer final : public FileLayer {
+ public:
+  explicit RefusingFolderLayer(std::filesystem::path folder, bool files_too = false)
+      : folder_(std::move(folder)), files_too_(files_too) {}
+
+  int CreateTemp(std::string& pattern, int& fd) override {
+    fd = -1;
+    return In(pattern) ? EACCES : real_.CreateTemp(pattern, fd);
+  }
+  int OpenExisting(const std::filesystem::path& path, int& fd) override {
+    fd = -1;
+    return files_too_ && In(path) ? EACCES : real_.OpenExisting(path, fd);
+  }
+  int Write(int fd, std::string_view bytes, std::size_t& written) override {
+    return real_.Write(fd, bytes, written);
+  }
+  int SetMode(int fd, mode_t mode) override { return real_.SetMode(fd, mode); }
+  int Truncate(int fd, off_t size) override { return real_.Truncate(fd, size); }
+  int Sync(int fd) override { return real_.Sync(fd); }
+  int Close(int fd) override { return real_.Close(fd); }
+  int Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+    return In(to) ? EACCES : real_.Rename(from, to);
+  }
+  int Link(const std::filesystem::path& from, const std::filesystem::path& to) override {
+    return In(to) ? EACCES : real_.Link(from, to);
+  }
+  int Remove(const std::filesystem::path& path) override {
+    return In(path) ? EACCES : real_.Remove(path);
+  }
+  int RemoveUnlessInUse(const std::filesystem::path& path) override {
+    return In(path) ? EACCES : real_.RemoveUnlessInUse(path);
+  }
+
+ private:
+  bool In(const std::filesystem::path& path) const { return path.parent_path() == folder_; }
+
+  FileLayer& real_ = SystemFileLayer();
+  std::filesystem::path folder_;
+  bool files_too_;
 };
 
 }  // namespace fw::testing

@@ -1,6 +1,7 @@
 // Saves cut short at each of their file calls, disks that fill part way, and what the next start
 // finds: the last complete file is always under its name, and nothing is lost.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -266,6 +267,105 @@ TEST(SaveFaults, StartUpRemovesOnlyTheLeftoversOfTheProjectsOwnSaves) {
   EXPECT_EQ(left, expected);
   ASSERT_TRUE(live->PutInPlace(dir / "Project.Tab"));
   EXPECT_EQ(dir.Read("Project.Tab"), "live");
+}
+
+}  // namespace
+}  // namespace fw
+
+namespace fw {
+namespace {
+
+using testing::RefusingFolderLayer;
+
+// A folder that takes no new file: each file there is written over in place, and what cannot be
+// saved there at all is marked unsaved until the whole project goes to another folder.
+TEST(RefusingFolder, FilesThereAreWrittenInPlaceAndTheRestWaitForAnotherFolder) {
+  testing::ScratchDir dir;
+  dir.Write("Project.Loc", "old bytes that are longer than the new ones");
+  Project project(dir.path());
+  project.locations.Append(MGameLocation{1, "A cellar", {}});
+  const std::string locations = project.locations.Serialize();
+  RefusingFolderLayer refusing(dir.path());
+  project.SetFileLayer(refusing);
+
+  EXPECT_TRUE(project.Save(ProjectFile::kLocations));
+  EXPECT_EQ(dir.Read("Project.Loc"), locations);
+  EXPECT_FALSE(project.AnySaveFailed());
+
+  const Status missing = project.Save(ProjectFile::kMessages);
+  ASSERT_FALSE(missing);
+  EXPECT_EQ(missing.error().text,
+            "Cannot create a temporary file for Project.Msg: Permission denied");
+  EXPECT_TRUE(project.AnySaveFailed());
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"Project.Loc"});
+
+  RefusingFolderLayer files_too(dir.path(), true);
+  project.SetFileLayer(files_too);
+  const Status refused = project.Save(ProjectFile::kLocations);
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error().text,
+            "Cannot create a temporary file for Project.Loc: Permission denied\n"
+            "Cannot write Project.Loc: Permission denied");
+  EXPECT_EQ(dir.Read("Project.Loc"), locations);  // as it was
+
+  // A file that has a second name is not written over: the other name would change too.
+  std::filesystem::create_hard_link(dir / "Project.Loc", dir / "Project.Loc.link");
+  project.SetFileLayer(refusing);
+  EXPECT_FALSE(project.Save(ProjectFile::kLocations));
+  EXPECT_EQ(dir.Read("Project.Loc.link"), locations);
+  std::filesystem::remove(dir / "Project.Loc.link");
+
+  // The vocabulary's own save marks it unsaved too.
+  dir.Write(kVocab, kOld);
+  project.vocabulary.Append({"NEW", kVerb, 3});
+  CapturedTrace trace;
+  RecordingNotifier notifier;
+  EXPECT_FALSE(project.SaveVocabularyToDisk(trace, notifier));
+  EXPECT_EQ(dir.Read(kVocab), kOld);
+
+  testing::ScratchDir other;
+  EXPECT_TRUE(project.SaveAllTo(other.path()));
+  EXPECT_EQ(other.Names(),
+            (std::vector<std::string>{"PROJECT.MSC", "Project.Int", "Project.Loc", "Project.Msg",
+                                      "Project.Obj", "Project.Tab", "Project.Vocabulary.FBW"}));
+  EXPECT_EQ(other.Read("Project.Loc"), locations);
+  EXPECT_EQ(other.Read(kVocab), project.vocabulary.Serialize());
+  EXPECT_FALSE(project.AnySaveFailed());
+}
+
+TEST(RefusingFolder, TheStartUpCheckAsksWhetherAnySaveCanWork) {
+  testing::ScratchDir dir;
+  Project project(dir.path());
+  EXPECT_TRUE(project.FolderTakesSaves());
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{});  // the probe leaves nothing
+
+  RefusingFolderLayer refusing(dir.path());
+  project.SetFileLayer(refusing);
+  EXPECT_FALSE(project.FolderTakesSaves());  // nothing there to write over
+  dir.Write("PROJECT.MSC", Le(1) + Le(2) + Le(3));
+  EXPECT_TRUE(project.FolderTakesSaves());
+  RefusingFolderLayer files_too(dir.path(), true);
+  project.SetFileLayer(files_too);
+  EXPECT_FALSE(project.FolderTakesSaves());
+}
+
+// The same with the system's own refusal, where the permissions stop this user.
+TEST(RefusingFolder, AReadOnlyFolderTakesTheSaveInPlace) {
+  testing::ScratchDir dir;
+  dir.Write("PROJECT.MSC", Le(0) + Le(0) + Le(0));
+  std::filesystem::permissions(
+      dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  if (::access(dir.path().c_str(), W_OK) == 0) {  // root, whom the permissions do not stop
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
+    GTEST_SKIP() << "this user writes into read-only folders";
+  }
+  Project project(dir.path());
+  project.settings = {5, 3, 100};
+  const Status saved = project.Save(ProjectFile::kSettings);
+  std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
+  EXPECT_TRUE(saved) << saved.error().text;
+  EXPECT_EQ(dir.Read("PROJECT.MSC"), Le(5) + Le(3) + Le(100));
+  EXPECT_FALSE(HasTempFile(dir));
 }
 
 }  // namespace

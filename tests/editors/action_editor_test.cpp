@@ -231,6 +231,29 @@ TEST_F(ActionEditorTest, AddEntryTracesTheWordsCompilesAndEmptiesTheFields) {
                                         "  Noun value is 0"));
 }
 
+TEST_F(ActionEditorTest, VerbAndNounRefuseACharacterTheFilesCannotHold) {
+  AddTable(3);
+  project.tables.CurrentTable = 3;
+  const std::string dragon = "\xF0\x9F\x90\x89";  // U+1F409
+  TypeVerbAndNoun("GET" + dragon, "LAMP");
+  script.Box(
+      WarningBox("Verb: The character U+1F409 cannot be stored in the project files.", "Error"));
+  script.Dialog<TNewEntryDlg>([&dragon](TNewEntryDlg& f) {
+    EXPECT_EQ(f.focus, TNewEntryDlg::Box::kVerb);
+    f.verb_box.text = "GET";
+    f.noun_box.text = dragon;
+    return Answer::kOk;
+  });
+  script.Box(
+      WarningBox("Noun: The character U+1F409 cannot be stored in the project files.", "Error"));
+  script.Dialog<TNewEntryDlg>([](TNewEntryDlg& f) {
+    EXPECT_EQ(f.focus, TNewEntryDlg::Box::kNoun);
+    return Answer::kCancel;
+  });
+  editor.AddEntryClick();
+  EXPECT_EQ(project.tables.Tables[0].Table.size(), 0u);
+}
+
 TEST_F(ActionEditorTest, AFailedCompilationBeepsAndKeepsEveryField) {
   AddTable(3);
   project.tables.CurrentTable = 3;

@@ -165,6 +165,21 @@ TEST_F(ObjectEditorTest, TextsTheFilesCannotHoldKeepTheDialogOpen) {
   EXPECT_EQ(project.objects.ObjectCount(), 0u);
 }
 
+TEST_F(ObjectEditorTest, WordFieldsRefuseACharacterTheFilesCannotHold) {
+  Fill([](TNewObjDlg& f) { f.noun.text = "\xF0\x9F\x90\x89"; });  // a dragon, U+1F409
+  script.Box(
+      WarningBox("Noun: The character U+1F409 cannot be stored in the project files.", "Error"));
+  Fill([](TNewObjDlg& f) {
+    f.noun.text.clear();
+    f.adjective.text = "RED\xF0\x9F\x90\x89";
+  });
+  script.Box(WarningBox("Adjective: The character U+1F409 cannot be stored in the project files.",
+                        "Error"));
+  Fill([](TNewObjDlg&) {}, Answer::kCancel);
+  editor.NewObjectClick();
+  EXPECT_EQ(project.objects.ObjectCount(), 0u);
+}
+
 TEST_F(ObjectEditorTest, EveryNumberTakenIsRefusedByTheCollection) {
   for (Id n = 1; n <= kMaxRecords; ++n) AddObject(n);
   script.Dialog<TNewObjDlg>([](TNewObjDlg& f) {

@@ -204,6 +204,10 @@ TEST_F(VocabEditorTest, DeleteRefusalsAndTheFieldKeepingItsText) {
     return Answer::kCancel;
   });
   editor.DelWordBtnClick();
+  TypeDelete("\xF0\x9F\x90\x89");  // no word can hold it
+  script.Box(
+      WarningBox("Word: The character U+1F409 cannot be stored in the project files.", "Error"));
+  editor.DelWordBtnClick();
   EXPECT_EQ(Words(), "LAMP 20 Noun\r\n");
 }
 

@@ -268,7 +268,8 @@ struct PlayFixture {
   int rows_fit;  // R; may be changed between prints
   Project project{".", Access::kReadOnly};
   ProjectBuilder build{project};
-  RowScreen screen{CharacterWrap(width), [this] { return rows_fit; }};
+  CharacterMeasure measure{width};
+  RowScreen screen{measure, [this] { return rows_fit; }};
   ScriptedQuestions questions;
   ScriptedRandom random;
   CapturedTrace trace;

@@ -10,8 +10,9 @@ using testing::Lines;
 
 struct Screen {
   explicit Screen(int width, int rows)
-      : rows_fit(rows), model(CharacterWrap(width), [this] { return rows_fit; }) {}
+      : measure(width), rows_fit(rows), model(measure, [this] { return rows_fit; }) {}
   Lines Rows() const { return Lines(model.Rows().begin(), model.Rows().end()); }
+  CharacterMeasure measure;
   int rows_fit;
   ScreenRows model;
 };
@@ -39,7 +40,9 @@ TEST(CharacterWrapTest, BreaksAtBlanksAndInsideOverlongWords) {
       {"aaaaa bbbb   ", 10, {"aaaaa bbbb   "}},
       {"aaaaa bbbbbb ", 10, {"aaaaa", "bbbbbb "}},
   };
-  for (const WrapCase& c : cases) EXPECT_EQ(CharacterWrap(c.width)(c.line), c.rows) << c.line;
+  for (const WrapCase& c : cases) {
+    EXPECT_EQ(WrapRows(c.line, CharacterMeasure(c.width)), c.rows) << c.line;
+  }
 }
 
 TEST(ScreenRowsTest, KeepsTheNewestRMinusOneRows) {

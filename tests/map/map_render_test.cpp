@@ -1,4 +1,8 @@
+#include <graphviz/cgraph.h>
 #include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QXmlStreamReader>
 
 #include <string>
 
@@ -108,6 +112,38 @@ TEST(MapRender, TheSvgIsDrawnByGraphviz) {
        {"<title>L1</title>", "missing 99", "<title>L1&#45;&gt;M99</title>"}) {
     EXPECT_NE(svg->find(part), std::string::npos) << part;
   }
+}
+
+// Every byte a project's texts may hold, the controls and XML's own marks among them, in a
+// caption, an object's name and an exit's words: both outputs must still parse.
+TEST(MapRender, HostileTextsStillGiveWellFormedSvgAndDot) {
+  const std::string hostile = std::string("Bell\a esc\x1b[2J nul") + std::string(1, '\0') +
+                              " & &amp; &bogus; <b> \"q\" 'a' \\N \x7f\x81\x9d\r\nnext";
+  Project p = Crossroads();
+  MGameLocation odd{6, hostile, {}};
+  odd.Exits[7] = 1;  // by the word of value 8
+  p.locations.Append(std::move(odd));
+  GameObject thing;
+  thing.Number = 2;
+  thing.ShortName = hostile;
+  thing.StartLoc = 6;
+  p.objects.AddObject(thing);
+  p.vocabulary.Append({hostile, kNoun, 8});
+  const WorldMap map = BuildWorldMap(p, true);
+
+  const auto svg = RenderSvg(map);
+  ASSERT_TRUE(svg.has_value());
+  QXmlStreamReader xml(QByteArray::fromStdString(*svg));
+  while (!xml.atEnd()) xml.readNext();
+  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString() << "\n" << *svg;
+  EXPECT_NE(svg->find("esc\\x1B[2J"), std::string::npos) << *svg;
+
+  const std::string dot = RenderDot(map);
+  Agraph_t* read = agmemread(dot.c_str());
+  ASSERT_NE(read, nullptr) << dot;
+  EXPECT_EQ(agnnodes(read), static_cast<int>(map.rooms.size() + map.missing.size()));
+  agclose(read);
+  EXPECT_EQ(dot.find_first_of(std::string("\a\x1b\x7f\0", 4)), std::string::npos) << dot;
 }
 
 TEST(MapOptions, ReadsTheCommandLine) {

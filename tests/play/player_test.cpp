@@ -9,9 +9,8 @@
 
 #include "../core/scratch_dir.h"
 #include "database/project.h"
-#include "line_source.h"
+#include "fd_line_source.h"
 #include "player.h"
-#include "transcript.h"
 
 namespace fw::play {
 namespace {
@@ -37,21 +36,6 @@ TEST(FdLineSourceTest, SplitsAtLineFeedsDropsCarriageReturnsAndKeepsALastOpenLin
   EXPECT_EQ(ReadAll(source), (Lines{"one", "", "two", long_line, "last"}));
   EXPECT_GE(waits, 2);  // told before every read
   ::close(fd);
-}
-
-TEST(TranscriptTest, TypedLinesAreThoseMarkedAndTheDiffIsUnified) {
-  const Transcript t = ParseTranscript("Hello\n> n\r\nWhat next?\n>not input\n> \n");
-  EXPECT_EQ(t.lines, (Lines{"Hello", "> n", "What next?", ">not input", "> "}));
-  EXPECT_EQ(t.inputs, (Lines{"n", ""}));
-
-  std::FILE* out = std::tmpfile();
-  WriteUnifiedDiff({"a", "b", "c"}, {"a", "B", "c"}, "walk.txt", out);
-  std::rewind(out);
-  char buffer[256] = {};
-  const std::size_t got = std::fread(buffer, 1, sizeof buffer - 1, out);
-  std::fclose(out);
-  EXPECT_EQ(std::string(buffer, got),
-            "--- walk.txt\n+++ actual\n@@ -1,3 +1,3 @@\n a\n-b\n+B\n c\n");
 }
 
 // A small game saved to a scratch folder; Project.Int is left out, so the defaults are used.
@@ -190,7 +174,11 @@ TEST(RunPlayerTest, RecordsATranscriptThatChecksAndAChangedOneThatDoesNot) {
   record.record = (files / "t.txt").string();
   ASSERT_EQ(Play(record, "north\nquit\ny\n").status, kExitOk);
   const std::string transcript = files.Read("t.txt");
-  EXPECT_TRUE(transcript.starts_with("You are in a caf\xC3\xA9.\n \nWhat next?\n> north\nNORTH\n"))
+  // Played without a seed: the recording takes one and keeps it in its header.
+  EXPECT_TRUE(transcript.starts_with("#: fablewright transcript\n#: seed ")) << transcript;
+  EXPECT_NE(transcript.find("\n#: width 80\nYou are in a caf\xC3\xA9.\n \nWhat next?\n"
+                            "> north\nNORTH\n"),
+            std::string::npos)
       << transcript;
   EXPECT_NE(transcript.find("> quit\nQUIT\nGame Over\nDo you want to play again?\n> y\n"),
             std::string::npos);
@@ -200,6 +188,10 @@ TEST(RunPlayerTest, RecordsATranscriptThatChecksAndAChangedOneThatDoesNot) {
   const Outcome same = Play(check, "ignored: a check reads its input from the transcript\n");
   EXPECT_EQ(same.status, kExitOk);
   EXPECT_EQ(same.out, "");
+  PlayerOptions check_and_record = check;
+  check_and_record.record = (files / "again.txt").string();
+  EXPECT_EQ(Play(check_and_record, "").status, kExitOk);
+  EXPECT_EQ(files.Read("again.txt"), transcript);  // the replay, header and all
 
   std::string changed = transcript;
   changed.replace(changed.find("NORTH\n"), 6, "NORTH!\n");
@@ -218,6 +210,71 @@ TEST(RunPlayerTest, TracesToTheNamedFile) {
   ASSERT_EQ(Play(options, "north\n").status, kExitOk);
   const std::string trace = files.Read("trace.txt");
   EXPECT_NE(trace.find("User entered : \"NORTH\"\n"), std::string::npos) << trace;
+}
+
+// The project's transcripts, recorded from the tiny game; one is then changed, one damaged, one
+// too long, one in a sub-folder.
+void WriteTranscripts(const ScratchDir& dir) {
+  ScratchDir files;
+  PlayerOptions record = In(dir);
+  record.record = (files / "t.txt").string();
+  ASSERT_EQ(Play(record, "north\nxyzzy\n").status, kExitOk);
+  const std::string kept = files.Read("t.txt");
+  std::filesystem::create_directories(dir / "Transcripts/more");
+  dir.Write("Transcripts/a.transcript", kept);
+  dir.Write("Transcripts/more/b.transcript", kept);
+  std::string changed = kept;
+  changed.replace(changed.find("I didn't understand."), 20, "I did not understand.");
+  dir.Write("Transcripts/changed.transcript", changed);
+  dir.Write("Transcripts/damaged.transcript", "caf\xE9\n");
+  std::string long_one;
+  for (int i = 0; i <= 65500; ++i) long_one += "> north\n";
+  dir.Write("Transcripts/long.transcript", long_one);
+  dir.Write("Transcripts/notes.txt", "not a transcript, not run\n");
+}
+
+TEST(RunPlayerTest, CheckAllListsEveryTranscriptThatFailsAndGoesOn) {
+  ScratchDir dir;
+  WriteTinyGame(dir);
+  WriteTranscripts(dir);
+  PlayerOptions options = In(dir);
+  options.check_all = true;
+  const Outcome run = Play(options, "");
+  EXPECT_EQ(run.status, kExitMismatch);
+  EXPECT_EQ(run.out,
+            "Transcripts/changed.transcript: differs from turn 2\n"
+            "Transcripts/damaged.transcript: damaged: byte 3 is not UTF-8 text\n"
+            "Transcripts/long.transcript: too long: more than 65500 typed lines\n"
+            "2 passed, 3 failed\n");
+
+  for (const char* name : {"changed", "damaged", "long"}) {
+    std::filesystem::remove(dir / "Transcripts" / (std::string(name) + ".transcript"));
+  }
+  const Outcome passing = Play(options, "");
+  EXPECT_EQ(passing.status, kExitOk);
+  EXPECT_EQ(passing.out, "2 passed, 0 failed\n");
+}
+
+TEST(RunPlayerTest, CheckAllReportsAGameThatNoLongerPlaysAndAMissingFolder) {
+  ScratchDir dir;
+  WriteTinyGame(dir);
+  WriteTranscripts(dir);
+  std::filesystem::remove(dir / "Project.Loc");
+  PlayerOptions options = In(dir);
+  options.check_all = true;
+  const Outcome run = Play(options, "");
+  EXPECT_EQ(run.status, kExitMismatch);
+  EXPECT_TRUE(run.err.starts_with("Unable to play the game")) << run.err;
+  EXPECT_NE(run.out.find("Transcripts/a.transcript: not run: the game cannot be played\n"),
+            std::string::npos);
+  EXPECT_TRUE(run.out.ends_with("0 passed, 5 failed\n")) << run.out;
+
+  ScratchDir empty;
+  WriteTinyGame(empty);
+  options.dir = empty.path().string();
+  const Outcome missing = Play(options, "");
+  EXPECT_EQ(missing.status, kExitRefused);
+  EXPECT_NE(missing.err.find("cannot list"), std::string::npos) << missing.err;
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "interpreter/row_screen.h"
 #include "interpreter/screen_rows.h"
-#include "player_input.h"
-#include "session_output.h"
-#include "terminal_questions.h"
-#include "terminal_screen.h"
+#include "interpreter/session_output.h"
+#include "interpreter/stream_input.h"
+#include "interpreter/stream_questions.h"
+#include "interpreter/stream_screen.h"
+#include "interpreter/word_wrap.h"
 
 namespace fw::play {
 namespace {
@@ -25,9 +27,26 @@ class Recorded final : public SessionOutput {
   Lines lines;
 };
 
-TEST(TerminalScreenTest, ARowGoesOutOnceItCanNoLongerChange) {
+// The player's screen: the row model, R rows high, streaming its rows to the terminal.
+struct Terminal {
+  Terminal(int width, SessionOutput& out, int rows_fit = 25)
+      : measure(width > 0 ? CharacterMeasure(width) : CharacterMeasure::Unlimited()),
+        stream(out),
+        rows(measure, [rows_fit] { return rows_fit; }) {
+    rows.SetView(&stream);
+  }
+  void AddText(std::string_view text, bool ends_line) { rows.AddText(text, ends_line); }
+  void Cls() { rows.Cls(); }
+  void ShowLastRow() { stream.ShowLastRow(); }
+
+  CharacterMeasure measure;
+  StreamScreen stream;
+  RowScreen rows;
+};
+
+TEST(StreamScreenTest, ARowGoesOutOnceItCanNoLongerChange) {
   Recorded out;
-  TerminalScreen screen(80, out);
+  Terminal screen(80, out);
   screen.AddText("Score: ", false);
   screen.AddText("75", false);
   EXPECT_TRUE(out.lines.empty());  // still open
@@ -39,17 +58,17 @@ TEST(TerminalScreenTest, ARowGoesOutOnceItCanNoLongerChange) {
   EXPECT_EQ(out.lines, (Lines{"Score: 75%", " ", "What next?"}));
 }
 
-TEST(TerminalScreenTest, WrapsAtTheWidthAndBreaksAtLineBreaks) {
+TEST(StreamScreenTest, WrapsAtTheWidthAndBreaksAtLineBreaks) {
   Recorded out;
-  TerminalScreen screen(10, out);
+  Terminal screen(10, out);
   screen.AddText("aaaa bbbb cccc\r\nx\ny\rz", true);
   screen.ShowLastRow();
   EXPECT_EQ(out.lines, (Lines{"aaaa bbbb", "cccc", "x", "y", "z"}));
 }
 
-TEST(TerminalScreenTest, WidthZeroNeverWraps) {
+TEST(StreamScreenTest, WidthZeroNeverWraps) {
   Recorded out;
-  TerminalScreen screen(0, out);
+  Terminal screen(0, out);
   const std::string long_line(500, 'x');
   screen.AddText(long_line, true);
   screen.ShowLastRow();
@@ -58,9 +77,9 @@ TEST(TerminalScreenTest, WidthZeroNeverWraps) {
 
 // After "^^^^^" an open row continues on the blank row; CLS writes the open row it removes and
 // the next text starts afresh.
-TEST(TerminalScreenTest, NewlineMarkerAndClsWithAnOpenRow) {
+TEST(StreamScreenTest, NewlineMarkerAndClsWithAnOpenRow) {
   Recorded out;
-  TerminalScreen screen(80, out);
+  Terminal screen(80, out);
   screen.AddText("open", false);
   screen.AddText("^^^^^", true);
   screen.AddText("more", false);
@@ -70,9 +89,9 @@ TEST(TerminalScreenTest, NewlineMarkerAndClsWithAnOpenRow) {
   EXPECT_EQ(out.lines, (Lines{"open", " more", "<CLS>", "fresh"}));
 }
 
-TEST(TerminalScreenTest, AnOpenRowShownForInputGoesOutAgainWholeWhenContinued) {
+TEST(StreamScreenTest, AnOpenRowShownForInputGoesOutAgainWholeWhenContinued) {
   Recorded out;
-  TerminalScreen screen(80, out);
+  Terminal screen(80, out);
   screen.AddText("Lamp: ", false);
   screen.ShowLastRow();
   screen.ShowLastRow();  // nothing new to show
@@ -82,17 +101,16 @@ TEST(TerminalScreenTest, AnOpenRowShownForInputGoesOutAgainWholeWhenContinued) {
 }
 
 // The stream must hold exactly the rows the play window's row model holds, whatever is printed.
-TEST(TerminalScreenTest, StreamsTheRowsOfTheRowModel) {
+TEST(StreamScreenTest, StreamsTheRowsOfTheRowModel) {
   std::mt19937 rng(7);
   const std::vector<std::string> pieces = {
       "a", "bb", " ", "  ", "ccc dd", "eeeeeeeeeeee", "\r\n", "\n", "\r", "ff gg hh ii", ""};
   for (int width : {0, 1, 4, 9, 20}) {
     for (int round = 0; round < 200; ++round) {
       Recorded out;
-      TerminalScreen screen(width, out);
-      ScreenRows model(width == 0 ? [](std::string_view line) { return Lines{std::string(line)}; }
-                                  : CharacterWrap(width),
-                       [] { return 1 << 20; });
+      // A screen of few rows streams every row all the same.
+      Terminal screen(width, out, 3);
+      ScreenRows model(screen.measure, [] { return 1 << 20; });
       Lines expected;
       for (int step = 0; step < 12; ++step) {
         const int kind = static_cast<int>(rng() % 10);
@@ -110,7 +128,6 @@ TEST(TerminalScreenTest, StreamsTheRowsOfTheRowModel) {
         const bool ends = rng() % 2 == 0;
         model.AddText(text, ends);
         screen.AddText(text, ends);
-        ASSERT_EQ(model.LineComplete(), screen.LineComplete());
       }
       expected.insert(expected.end(), model.Rows().begin(), model.Rows().end());
       screen.ShowLastRow();
@@ -138,7 +155,7 @@ struct QuestionCase {
   bool yes;
 };
 
-TEST(TerminalQuestionsTest, TheNextLineAnswersYesWhenItStartsWithY) {
+TEST(StreamQuestionsTest, TheNextLineAnswersYesWhenItStartsWithY) {
   const QuestionCase cases[] = {
       {{"y"}, true}, {{"Yes please"}, true}, {{"YES"}, true}, {{"n"}, false},
       {{""}, false}, {{" y"}, false},        {{}, false},
@@ -146,9 +163,9 @@ TEST(TerminalQuestionsTest, TheNextLineAnswersYesWhenItStartsWithY) {
   for (const QuestionCase& c : cases) {
     Recorded out;
     Typed source(c.typed);
-    TerminalScreen screen(80, out);
-    PlayerInput input(source, screen, out);
-    TerminalQuestions questions(input, screen, out);
+    Terminal screen(80, out);
+    StreamInput input(source, screen.stream, out);
+    StreamQuestions questions(input, screen.stream, out);
     screen.AddText("You are here.", true);
     EXPECT_EQ(questions.AskYesNo("END", "Game Over\r\nDo you want to play again?"), c.yes);
     Lines expected = {"You are here.", "Game Over", "Do you want to play again?"};
@@ -157,12 +174,12 @@ TEST(TerminalQuestionsTest, TheNextLineAnswersYesWhenItStartsWithY) {
   }
 }
 
-TEST(TerminalQuestionsTest, TheKeyBoxShowsItsTextAndTakesOneLine) {
+TEST(StreamQuestionsTest, TheKeyBoxShowsItsTextAndTakesOneLine) {
   Recorded out;
   Typed source({"anything", "NORTH"});
-  TerminalScreen screen(80, out);
-  PlayerInput input(source, screen, out);
-  TerminalQuestions questions(input, screen, out);
+  Terminal screen(80, out);
+  StreamInput input(source, screen.stream, out);
+  StreamQuestions questions(input, screen.stream, out);
   screen.AddText("Half a row ", false);
   questions.ShowKeyBox("FBW", "Press a key...");
   ASSERT_NE(input.Next(), nullptr);

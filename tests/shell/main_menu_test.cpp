@@ -177,6 +177,36 @@ TEST_F(MainMenuTest, OptionsStoreTheValuesEvenWhileTheStartingLocationIsRefused)
   menu.MiscBtnClick();
   EXPECT_EQ(project.settings.StartLocation, 4);
 
+  // A field that is no whole number stops the storing there, with the general error report;
+  // the fields before it are stored, and the window stays open for the correction.
+  const struct {
+    const char* start;
+    const char* objects;
+    const char* weight;
+    const char* report;
+    GameSettings stored;
+  } kCases[] = {
+      {"6", "", "9", "'' is not a valid integer value", {6, 5, 65500}},
+      {"", "1", "2", "'' is not a valid integer value", {4, 5, 65500}},
+      {"4", "2", "x", "'x' is not a valid integer value", {4, 2, 65500}},
+  };
+  for (const auto& c : kCases) {
+    project.settings = {4, 5, 65500};
+    script.Dialog<MiscOptionsForm>([&c](MiscOptionsForm& f) {
+      f.start_location.text = c.start;
+      f.max_objects.text = c.objects;
+      f.max_weight.text = c.weight;
+      return Answer::kOk;
+    });
+    script.Box(MessageBox{c.report, "Error", Icon::kError, Buttons::kOk});
+    script.Press<MiscOptionsForm>(Answer::kCancel);
+    menu.MiscBtnClick();
+    EXPECT_EQ(project.settings.StartLocation, c.stored.StartLocation) << c.report;
+    EXPECT_EQ(project.settings.MaxObjects, c.stored.MaxObjects) << c.report;
+    EXPECT_EQ(project.settings.MaxWeight, c.stored.MaxWeight) << c.report;
+  }
+  project.settings.StartLocation = 4;
+
   // Cancel stores nothing.
   script.Dialog<MiscOptionsForm>([](MiscOptionsForm& f) {
     f.start_location.text = "1";

@@ -45,11 +45,9 @@ IndexPane::IndexPane(QWidget* parent)
   auto* label = new QLabel(tr("&Find:"), this);
   label->setBuddy(filter_);
   SetNames(filter_, "IndexFilter");
-  filter_->setAccessibleName(tr("Find"));
   filter_->setPlaceholderText(tr("Part of a text, number or word"));
   filter_->setToolTip(tr("Shows only the records whose text, number or word holds what is typed"));
   filter_->setAccessibleDescription(filter_->toolTip());
-  filter_->setClearButtonEnabled(true);
   SetNames(view_, "IndexView");
   view_->setAccessibleName(tr("Index"));
   view_->setModel(model_);

@@ -33,7 +33,7 @@ TWorkbench::TWorkbench(const Project& project, QWidget* parent)
   setWindowTitle(tr(kCaption));
   setAccessibleName(windowTitle());
   panes_->setObjectName("Panes");
-  panes_->setAccessibleName(tr("Panes"));
+  panes_->setAccessibleName(tr("Workbench panes"));
   panes_->insertTab(kIndexTab, index_, tr("&Index"));
   panes_->insertTab(kProblemsTab, problems_, tr("&Problems"));
   panes_->insertTab(kMapTab, map_, tr("&Map"));
@@ -52,6 +52,8 @@ void TWorkbench::FocusShownPane() {
   QWidget* pane = panes_->currentWidget();
   if (pane != nullptr) pane->setFocus(Qt::OtherFocusReason);
 }
+
+void TWorkbench::AddPane(QWidget* pane, const QString& title) { panes_->addTab(pane, title); }
 
 void TWorkbench::Refresh(const std::vector<Finding>& reported) {
   problems_->Refresh(project_, reported);

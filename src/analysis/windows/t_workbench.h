@@ -29,6 +29,8 @@ class TWorkbench final : public QWidget {
 
   // Reads the project again: index, problems (with those the editors reported) and map.
   void Refresh(const std::vector<Finding>& reported = {});
+  // A pane of another layer's, after the workbench's own (the transcripts of the test games).
+  void AddPane(QWidget* pane, const QString& title);
   // Next to `beside` (to its right, within its screen) and clear of `avoid` where there is room.
   void PlaceBeside(const QWidget& beside, const QWidget* avoid);
   // The shown pane's first control takes the focus: the filter, the problem list or the map.

@@ -1,8 +1,11 @@
 #include "core/windows/message_box_prompter.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <array>
 #include <utility>
 
@@ -47,6 +50,23 @@ ButtonSet ButtonsOf(Buttons buttons) {
   return {{{{QMessageBox::Ok, Answer::kOk}}}, 1, Answer::kOk};
 }
 
+// What a window manager's title bar takes beside the title: the window's icon, its buttons and
+// their margins.
+constexpr int kTitleBarRoom = 160;
+
+// The box sizes itself to its layout when shown: a spacer row as wide as the title wants widens
+// it, and being empty takes no height.
+void MakeRoomForTitle(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (grid == nullptr) return;
+  const QFontMetrics title_font(QApplication::font("QMdiSubWindowTitleBar"));
+  const QMargins margins = grid->contentsMargins();
+  const int wanted = title_font.horizontalAdvance(box.windowTitle()) + kTitleBarRoom -
+                     margins.left() - margins.right();
+  grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 }  // namespace
 
 Answer QtPrompter::Show(const MessageBox& box) { return ShowAt(box, std::nullopt); }
@@ -65,6 +85,7 @@ Answer QtPrompter::ShowAt(const MessageBox& box, std::optional<QPoint> top_left)
     if (set.buttons[i].second == set.escape) escape = button;
   }
   dialog.setEscapeButton(escape);
+  if (title_shown_whole_) MakeRoomForTitle(dialog);
   if (top_left) {
     dialog.adjustSize();
     dialog.move(*top_left);

@@ -16,6 +16,9 @@ class QtPrompter final : public Prompter {
 
   // The window the boxes stand over; the active window when none is set.
   void SetParent(QWidget* parent) { parent_ = parent; }
+  // Makes every box wide enough for a window manager to show its title whole beside the title
+  // bar's icon and buttons, however short its text.
+  void SetTitleShownWhole(bool whole) { title_shown_whole_ = whole; }
 
   Answer Show(const MessageBox& box) override;
   // The same box with its top left corner at a given point of the screen.
@@ -23,6 +26,7 @@ class QtPrompter final : public Prompter {
 
  private:
   QWidget* parent_;
+  bool title_shown_whole_ = false;
 };
 
 }  // namespace fw

@@ -3,6 +3,9 @@
 #include <QFontMetrics>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
 
 namespace fw {
 
@@ -50,7 +53,42 @@ int TSMemo::VisibleLines() {
   return capacity_;
 }
 
-void TSMemo::SetLines(const QStringList& lines) { setPlainText(lines.join(QLatin1Char('\n'))); }
+void TSMemo::SetLines(const QStringList& lines) {
+  setPlainText(lines.join(QLatin1Char('\n')));
+  line_count_ = static_cast<int>(lines.size());
+}
+
+void TSMemo::UpdateLines(int drop_top, int drop_bottom, const QStringList& appended) {
+  drop_top = std::clamp(drop_top, 0, line_count_);
+  drop_bottom = std::clamp(drop_bottom, 0, line_count_ - drop_top);
+  QTextDocument& doc = *document();
+  if (drop_top + drop_bottom == line_count_ && line_count_ > 0) {
+    QTextCursor all(&doc);
+    all.select(QTextCursor::Document);
+    all.removeSelectedText();
+  } else {
+    if (drop_top > 0) {
+      // The lines and the break after the last of them.
+      QTextCursor top(&doc);
+      top.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, drop_top);
+      top.removeSelectedText();
+    }
+    if (drop_bottom > 0) {
+      // The break before the first of them and the lines.
+      QTextCursor bottom(doc.findBlockByNumber(line_count_ - drop_top - drop_bottom - 1));
+      bottom.movePosition(QTextCursor::EndOfBlock);
+      bottom.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+      bottom.removeSelectedText();
+    }
+  }
+  line_count_ -= drop_top + drop_bottom;
+  if (appended.isEmpty()) return;
+  QTextCursor end(&doc);
+  end.movePosition(QTextCursor::End);
+  const QString text = appended.join(QLatin1Char('\n'));
+  end.insertText(line_count_ > 0 ? QLatin1Char('\n') + text : text);
+  line_count_ += static_cast<int>(appended.size());
+}
 
 int TSMemo::TextWidth() const {
   const qreal margin = document()->documentMargin();

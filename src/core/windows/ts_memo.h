@@ -22,6 +22,12 @@ class TSMemo : public QPlainTextEdit {
 
   // Replaces every line at once (one repaint, not one per line).
   void SetLines(const QStringList& lines);
+  // Removes lines from the top, then from the bottom, then appends lines, each as one edit: a
+  // screen reader hears the appended text alone as new, not the whole text again.
+  void UpdateLines(int drop_top, int drop_bottom, const QStringList& appended);
+  // How many lines it holds; a control with no lines and one with a single empty line look the
+  // same.
+  int LineCount() const { return line_count_; }
 
   // The width in pixels that a line may take without being cut or scrolled.
   int TextWidth() const;
@@ -38,6 +44,7 @@ class TSMemo : public QPlainTextEdit {
 
  private:
   int capacity_ = 0;
+  int line_count_ = 0;
 };
 
 }  // namespace fw

@@ -5,11 +5,14 @@
 
 namespace fw {
 
-// Tests, automation and assistive technology find a window by its class name and a control by
-// its name in the program's forms, so both names are the same.
-inline void SetNames(QWidget* widget, const QString& name) {
+// Tests and automation find a window by its class name and a control by its name in the
+// program's forms. A screen reader speaks what a sighted user reads instead, which Qt derives
+// from the control itself: a caption without its "&", a group's title, the text of the label
+// whose buddy a field is, a window's caption; the hover hint is its description. Only a
+// control that shows no text of its own is given a short spoken name here.
+inline void SetNames(QWidget* widget, const QString& name, const QString& spoken = {}) {
   widget->setObjectName(name);
-  widget->setAccessibleName(name);
+  if (!spoken.isEmpty()) widget->setAccessibleName(spoken);
 }
 
 }  // namespace fw

@@ -16,32 +16,32 @@
 
 namespace fw::qt {
 
-class TVocabDlg;
-class TLocationDlg;
-class TConnectMenu;
-class TObjectDlg;
-class TMessageDlg;
-class TIntMsgDlg;
-class TActDlg;
+class TVocabDlgWindow;
+class TLocationDlgWindow;
+class TConnectMenuWindow;
+class TObjectDlgWindow;
+class TMessageDlgWindow;
+class TIntMsgDlgWindow;
+class TActDlgWindow;
 
 // The presenter in the editor set that each editor window shows; a dialog has none and is
 // made by the dialog host.
 template <typename Window>
 inline constexpr auto kPresenterOf = nullptr;
 template <>
-inline constexpr auto kPresenterOf<TVocabDlg> = &EditorSet::vocabulary;
+inline constexpr auto kPresenterOf<TVocabDlgWindow> = &EditorSet::vocabulary;
 template <>
-inline constexpr auto kPresenterOf<TLocationDlg> = &EditorSet::locations;
+inline constexpr auto kPresenterOf<TLocationDlgWindow> = &EditorSet::locations;
 template <>
-inline constexpr auto kPresenterOf<TConnectMenu> = &EditorSet::connections;
+inline constexpr auto kPresenterOf<TConnectMenuWindow> = &EditorSet::connections;
 template <>
-inline constexpr auto kPresenterOf<TObjectDlg> = &EditorSet::objects;
+inline constexpr auto kPresenterOf<TObjectDlgWindow> = &EditorSet::objects;
 template <>
-inline constexpr auto kPresenterOf<TMessageDlg> = &EditorSet::messages;
+inline constexpr auto kPresenterOf<TMessageDlgWindow> = &EditorSet::messages;
 template <>
-inline constexpr auto kPresenterOf<TIntMsgDlg> = &EditorSet::int_messages;
+inline constexpr auto kPresenterOf<TIntMsgDlgWindow> = &EditorSet::int_messages;
 template <>
-inline constexpr auto kPresenterOf<TActDlg> = &EditorSet::actions;
+inline constexpr auto kPresenterOf<TActDlgWindow> = &EditorSet::actions;
 
 // Every editor window and dialog of the program, over one project, reached by its class. A
 // window is made when the program makes its windows in their fixed order at start-up, or at

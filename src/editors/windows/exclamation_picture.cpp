@@ -34,9 +34,25 @@ QPixmap ExclamationPicture(qreal device_pixel_ratio) {
   return picture;
 }
 
+QPixmap WarningPicture(qreal device_pixel_ratio) {
+  QPixmap picture(QSize(kSide, kSide) * device_pixel_ratio);
+  picture.setDevicePixelRatio(device_pixel_ratio);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(QColor(0x80, 0x60, 0x00), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.setBrush(QColor(0xF8, 0xC8, 0x20));
+  painter.drawPolygon(QPolygonF({{16.0, 2.5}, {30.0, 28.5}, {2.0, 28.5}}));
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(Qt::black);
+  painter.drawPolygon(QPolygonF({{14.2, 10.0}, {17.8, 10.0}, {17.0, 20.5}, {15.0, 20.5}}));
+  painter.drawEllipse(QRectF(14.2, 22.5, 3.6, 3.4));
+  return picture;
+}
+
 QLabel* NewExclamationLabel(QWidget* parent) {
   auto* label = new QLabel(parent);
-  SetNames(label, "ExclamationImage");
+  SetNames(label, "ExclamationImage", QObject::tr("Exclamation mark"));
   label->setPixmap(ExclamationPicture(parent ? parent->devicePixelRatioF() : 1.0));
   label->setFixedSize(kSide, kSide);
   return label;

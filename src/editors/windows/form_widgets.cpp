@@ -16,12 +16,16 @@ namespace {
 
 // Letters become capitals as they are typed or pasted, as the files' Windows-1252 has them:
 // each character stays one character (so the cursor stays put) and a letter without a capital
-// there stays as typed. Nothing is refused.
+// there stays as typed. Nothing is refused here: a character the files cannot hold stays as
+// typed, for the editor to refuse by name.
 class UpperCaseValidator final : public QValidator {
  public:
   using QValidator::QValidator;
   State validate(QString& input, int&) const override {
     for (QChar& c : input) {
+      // Half of a character beyond the first 65536 is no character, and none of those has a
+      // Windows-1252 byte.
+      if (c.isSurrogate()) continue;
       const auto byte = Utf8ToCp1252(QString(c).toStdString());
       if (byte && byte->size() == 1) c = FromBytes(std::string(1, Cp1252Capital(byte->front())))[0];
     }

@@ -25,7 +25,7 @@ QFrame* NewRule(const QString& name, QWidget* parent) {
 
 }  // namespace
 
-TActDlg::TActDlg(fw::TActDlg& editor, QWidget* parent)
+TActDlgWindow::TActDlgWindow(fw::TActDlg& editor, QWidget* parent)
     : EditorWindow("TActDlg", fw::TActDlg::kCaption, parent), editor_(editor) {
   // No title-bar buttons: the window is left through Exit.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -82,10 +82,10 @@ TActDlg::TActDlg(fw::TActDlg& editor, QWidget* parent)
   ShowLabels();
 }
 
-TActDlg::~TActDlg() { editor_.labels_changed = nullptr; }
+TActDlgWindow::~TActDlgWindow() { editor_.labels_changed = nullptr; }
 
-QPushButton* TActDlg::NewActionButton(const QString& name, const QString& text,
-                                      std::function<void()> click) {
+QPushButton* TActDlgWindow::NewActionButton(const QString& name, const QString& text,
+                                            std::function<void()> click) {
   QPushButton* button = NewButton(name, text, [this, click = std::move(click)] {
     click();
     ShowLabels();
@@ -94,14 +94,14 @@ QPushButton* TActDlg::NewActionButton(const QString& name, const QString& text,
   return button;
 }
 
-void TActDlg::ShowLabels() {
+void TActDlgWindow::ShowLabels() {
   current_table_->setText(FromForm(editor_.current_table_label));
   usage_->setText(FromForm(editor_.usage_label));
 }
 
 // Every showing first says which table is current, or that there is none yet; the notice
 // waits until the window is on screen, so that it stands over it.
-void TActDlg::showEvent(QShowEvent* event) {
+void TActDlgWindow::showEvent(QShowEvent* event) {
   EditorWindow::showEvent(event);
   if (event->spontaneous()) return;  // shown again by the window manager, not opened
   QMetaObject::invokeMethod(

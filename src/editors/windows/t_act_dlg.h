@@ -9,12 +9,12 @@
 namespace fw::qt {
 
 // The action tables editor's window.
-class TActDlg final : public EditorWindow {
+class TActDlgWindow final : public EditorWindow {
   Q_OBJECT
 
  public:
-  explicit TActDlg(fw::TActDlg& editor, QWidget* parent = nullptr);
-  ~TActDlg() override;
+  explicit TActDlgWindow(fw::TActDlg& editor, QWidget* parent = nullptr);
+  ~TActDlgWindow() override;
 
   // Shows the two labels as the editor has them.
   void ShowLabels();

@@ -20,7 +20,7 @@ QLabel* FieldLabel(std::string_view text, const QString& hint, QWidget* field, Q
 
 }  // namespace
 
-TAddWordDlg::TAddWordDlg(QWidget* parent) : FormDialog("TAddWordDlg", parent) {
+TAddWordDlgWindow::TAddWordDlgWindow(QWidget* parent) : FormDialog("TAddWordDlg", parent) {
   word_ = new QLineEdit(this);
   SetNames(word_, "WordEdit");
   type_ = new QComboBox(this);
@@ -52,24 +52,24 @@ TAddWordDlg::TAddWordDlg(QWidget* parent) : FormDialog("TAddWordDlg", parent) {
   SetFirstFocus(word_);
 }
 
-void TAddWordDlg::Load(const fw::TAddWordDlg& form) {
+void TAddWordDlgWindow::Load(const fw::TAddWordDlg& form) {
   qt::Load(form.word, word_);
   type_->setEditText(FromForm(form.type.text));
   type_->setEnabled(form.type.enabled);
   qt::Load(form.value, value_);
 }
 
-void TAddWordDlg::Store(fw::TAddWordDlg& form) const {
+void TAddWordDlgWindow::Store(fw::TAddWordDlg& form) const {
   qt::Store(word_, form.word);
   form.type.text = ToForm(type_->currentText());
   qt::Store(value_, form.value);
 }
 
-Answer TAddWordDlg::Show(fw::TAddWordDlg& form) {
+Answer TAddWordDlgWindow::Show(fw::TAddWordDlg& form) {
   return Run(
       form, [&] { Load(form); }, [&] { Store(form); });
 }
 
-Answer QtDialogHost::Show(fw::TAddWordDlg& form) { return Dialog<TAddWordDlg>().Show(form); }
+Answer QtDialogHost::Show(fw::TAddWordDlg& form) { return Dialog<TAddWordDlgWindow>().Show(form); }
 
 }  // namespace fw::qt

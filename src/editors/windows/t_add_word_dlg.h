@@ -10,11 +10,11 @@
 namespace fw::qt {
 
 // The dialog for a new word: its text, type and value.
-class TAddWordDlg final : public FormDialog {
+class TAddWordDlgWindow final : public FormDialog {
   Q_OBJECT
 
  public:
-  explicit TAddWordDlg(QWidget* parent = nullptr);
+  explicit TAddWordDlgWindow(QWidget* parent = nullptr);
 
   Answer Show(fw::TAddWordDlg& form);
   void Load(const fw::TAddWordDlg& form);

@@ -11,7 +11,7 @@
 
 namespace fw::qt {
 
-TChangeLocDlg::TChangeLocDlg(QWidget* parent) : FormDialog("TChangeLocDlg", parent) {
+TChangeLocDlgWindow::TChangeLocDlgWindow(QWidget* parent) : FormDialog("TChangeLocDlg", parent) {
   label_ = new QLabel(this);
   SetNames(label_, "Label1");
   location_number_ = new QLabel(this);
@@ -42,19 +42,23 @@ TChangeLocDlg::TChangeLocDlg(QWidget* parent) : FormDialog("TChangeLocDlg", pare
   SetFirstFocus(memo_);
 }
 
-void TChangeLocDlg::Load(const fw::TChangeLocDlg& form) {
+void TChangeLocDlgWindow::Load(const fw::TChangeLocDlg& form) {
   label_->setText(FromForm(form.label));
+  // The label stands outside the field's panel, where Qt does not look for it.
+  memo_->setAccessibleName(label_->text());
   location_number_->setText(FromForm(form.location_number));
   qt::Load(form.memo, memo_);
 }
 
-void TChangeLocDlg::Store(fw::TChangeLocDlg& form) const { qt::Store(memo_, form.memo); }
+void TChangeLocDlgWindow::Store(fw::TChangeLocDlg& form) const { qt::Store(memo_, form.memo); }
 
-Answer TChangeLocDlg::Show(fw::TChangeLocDlg& form) {
+Answer TChangeLocDlgWindow::Show(fw::TChangeLocDlg& form) {
   return Run(
       form, [&] { Load(form); }, [&] { Store(form); });
 }
 
-Answer QtDialogHost::Show(fw::TChangeLocDlg& form) { return Dialog<TChangeLocDlg>().Show(form); }
+Answer QtDialogHost::Show(fw::TChangeLocDlg& form) {
+  return Dialog<TChangeLocDlgWindow>().Show(form);
+}
 
 }  // namespace fw::qt

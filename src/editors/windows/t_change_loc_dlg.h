@@ -9,11 +9,11 @@
 namespace fw::qt {
 
 // The text dialog: a numbered text in a large field, borrowed by the messages editor.
-class TChangeLocDlg final : public FormDialog {
+class TChangeLocDlgWindow final : public FormDialog {
   Q_OBJECT
 
  public:
-  explicit TChangeLocDlg(QWidget* parent = nullptr);
+  explicit TChangeLocDlgWindow(QWidget* parent = nullptr);
 
   Answer Show(fw::TChangeLocDlg& form);
   void Load(const fw::TChangeLocDlg& form);

@@ -14,7 +14,7 @@ constexpr int kRowsPerColumn = 7;
 
 }  // namespace
 
-TChngCnctDlg::TChngCnctDlg(QWidget* parent) : FormDialog("TChngCnctDlg", parent) {
+TChngCnctDlgWindow::TChngCnctDlgWindow(QWidget* parent) : FormDialog("TChngCnctDlg", parent) {
   SetCloseBox(false);
   auto* location = new QLabel(FormLabel(fw::TChngCnctDlg::kLocationLabel), this);
   location_number_ = new QLabel(this);
@@ -45,6 +45,7 @@ TChngCnctDlg::TChngCnctDlg(QWidget* parent) : FormDialog("TChngCnctDlg", parent)
     SetNames(to, "ToLabel" + number);
     row.destination = new NumberSpin(this);
     SetNames(row.destination, "dest" + number);
+    row.label->setBuddy(row.destination);  // the field is spoken as its direction
     row.destination->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 40);
     const int line = k % kRowsPerColumn;
     const int column = k < kRowsPerColumn ? 0 : 4;
@@ -58,7 +59,7 @@ TChngCnctDlg::TChngCnctDlg(QWidget* parent) : FormDialog("TChngCnctDlg", parent)
   Body()->addLayout(grid);
 }
 
-void TChngCnctDlg::Load(const fw::TChngCnctDlg& form) {
+void TChngCnctDlgWindow::Load(const fw::TChngCnctDlg& form) {
   location_number_->setText(FromForm(form.location_number));
   NumberSpin* first_editable = nullptr;
   for (std::size_t k = 0; k < rows_.size(); ++k) {
@@ -73,17 +74,19 @@ void TChngCnctDlg::Load(const fw::TChngCnctDlg& form) {
   if (first_editable) first_editable->selectAll();
 }
 
-void TChngCnctDlg::Store(fw::TChngCnctDlg& form) const {
+void TChngCnctDlgWindow::Store(fw::TChngCnctDlg& form) const {
   for (std::size_t k = 0; k < rows_.size(); ++k) {
     qt::Store(rows_[k].destination, form.rows[k].destination);
   }
 }
 
-Answer TChngCnctDlg::Show(fw::TChngCnctDlg& form) {
+Answer TChngCnctDlgWindow::Show(fw::TChngCnctDlg& form) {
   return Run(
       form, [&] { Load(form); }, [&] { Store(form); });
 }
 
-Answer QtDialogHost::Show(fw::TChngCnctDlg& form) { return Dialog<TChngCnctDlg>().Show(form); }
+Answer QtDialogHost::Show(fw::TChngCnctDlg& form) {
+  return Dialog<TChngCnctDlgWindow>().Show(form);
+}
 
 }  // namespace fw::qt

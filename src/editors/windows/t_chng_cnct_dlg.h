@@ -11,11 +11,11 @@ namespace fw::qt {
 
 // The fourteen exit rows of one location, rows 1 to 7 on the left and 8 to 14 on the right.
 // Row k's controls are named RowLabelk, ToLabelk and destk, so a row is found by its number.
-class TChngCnctDlg final : public FormDialog {
+class TChngCnctDlgWindow final : public FormDialog {
   Q_OBJECT
 
  public:
-  explicit TChngCnctDlg(QWidget* parent = nullptr);
+  explicit TChngCnctDlgWindow(QWidget* parent = nullptr);
 
   Answer Show(fw::TChngCnctDlg& form);
   void Load(const fw::TChngCnctDlg& form);

@@ -20,7 +20,7 @@ QLabel* Line(std::string_view text, const QString& name, QWidget* parent) {
 
 }  // namespace
 
-TClashDlg::TClashDlg(QWidget* parent) : FormDialog("TClashDlg", parent) {
+TClashDlgWindow::TClashDlgWindow(QWidget* parent) : FormDialog("TClashDlg", parent) {
   SetCloseBox(false);
   const auto& texts = fw::TClashDlg::kTexts;
   auto* lines = new QVBoxLayout;
@@ -41,16 +41,16 @@ TClashDlg::TClashDlg(QWidget* parent) : FormDialog("TClashDlg", parent) {
   Body()->addLayout(row);
 }
 
-void TClashDlg::Load(const fw::TClashDlg& form) {
+void TClashDlgWindow::Load(const fw::TClashDlg& form) {
   object_number_->setText(FromForm(form.object_number));
   short_name_->setText(FromForm(form.short_name));
 }
 
-Answer TClashDlg::Show(fw::TClashDlg& form) {
+Answer TClashDlgWindow::Show(fw::TClashDlg& form) {
   return Run(
       form, [&] { Load(form); }, [] {});
 }
 
-Answer QtDialogHost::Show(fw::TClashDlg& form) { return Dialog<TClashDlg>().Show(form); }
+Answer QtDialogHost::Show(fw::TClashDlg& form) { return Dialog<TClashDlgWindow>().Show(form); }
 
 }  // namespace fw::qt

@@ -8,11 +8,11 @@
 namespace fw::qt {
 
 // "Word in Use": which object stands in the way of a word's deletion.
-class TClashDlg final : public FormDialog {
+class TClashDlgWindow final : public FormDialog {
   Q_OBJECT
 
  public:
-  explicit TClashDlg(QWidget* parent = nullptr);
+  explicit TClashDlgWindow(QWidget* parent = nullptr);
 
   Answer Show(fw::TClashDlg& form);
   void Load(const fw::TClashDlg& form);

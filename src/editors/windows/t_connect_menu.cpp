@@ -2,7 +2,7 @@
 
 namespace fw::qt {
 
-TConnectMenu::TConnectMenu(fw::TConnectMenu& editor, QWidget* parent)
+TConnectMenuWindow::TConnectMenuWindow(fw::TConnectMenu& editor, QWidget* parent)
     : EditorWindow("TConnectMenu", fw::TConnectMenu::kCaption, parent), editor_(editor) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   QPushButton* change =
@@ -17,12 +17,12 @@ TConnectMenu::TConnectMenu(fw::TConnectMenu& editor, QWidget* parent)
   SetFirstFocus(change);
 }
 
-void TConnectMenu::showEvent(QShowEvent* event) {
+void TConnectMenuWindow::showEvent(QShowEvent* event) {
   EditorWindow::showEvent(event);
   editor_.FormShow();
 }
 
-void TConnectMenu::reject() {
+void TConnectMenuWindow::reject() {
   editor_.ExitBtnClick();
   EditorWindow::reject();
 }

@@ -7,11 +7,11 @@ namespace fw::qt {
 
 // The connections editor's menu: Modify and View, and Exit, the only way out (it has no close
 // box; Esc leaves as Exit does).
-class TConnectMenu final : public EditorWindow {
+class TConnectMenuWindow final : public EditorWindow {
   Q_OBJECT
 
  public:
-  explicit TConnectMenu(fw::TConnectMenu& editor, QWidget* parent = nullptr);
+  explicit TConnectMenuWindow(fw::TConnectMenu& editor, QWidget* parent = nullptr);
 
   void reject() override;
 

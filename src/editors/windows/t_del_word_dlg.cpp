@@ -8,7 +8,7 @@
 
 namespace fw::qt {
 
-TDelWordDlg::TDelWordDlg(QWidget* parent) : FormDialog("TDelWordDlg", parent) {
+TDelWordDlgWindow::TDelWordDlgWindow(QWidget* parent) : FormDialog("TDelWordDlg", parent) {
   auto* text = new QLabel(FormLabel(fw::TDelWordDlg::kText), this);
   SetNames(text, "TextLabel");
   word_ = new QLineEdit(this);
@@ -20,14 +20,14 @@ TDelWordDlg::TDelWordDlg(QWidget* parent) : FormDialog("TDelWordDlg", parent) {
   SetFirstFocus(word_);
 }
 
-void TDelWordDlg::Load(const fw::TDelWordDlg& form) { qt::Load(form.word, word_); }
-void TDelWordDlg::Store(fw::TDelWordDlg& form) const { qt::Store(word_, form.word); }
+void TDelWordDlgWindow::Load(const fw::TDelWordDlg& form) { qt::Load(form.word, word_); }
+void TDelWordDlgWindow::Store(fw::TDelWordDlg& form) const { qt::Store(word_, form.word); }
 
-Answer TDelWordDlg::Show(fw::TDelWordDlg& form) {
+Answer TDelWordDlgWindow::Show(fw::TDelWordDlg& form) {
   return Run(
       form, [&] { Load(form); }, [&] { Store(form); });
 }
 
-Answer QtDialogHost::Show(fw::TDelWordDlg& form) { return Dialog<TDelWordDlg>().Show(form); }
+Answer QtDialogHost::Show(fw::TDelWordDlg& form) { return Dialog<TDelWordDlgWindow>().Show(form); }
 
 }  // namespace fw::qt

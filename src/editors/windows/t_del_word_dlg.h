@@ -8,11 +8,11 @@
 namespace fw::qt {
 
 // The dialog asking which word to delete.
-class TDelWordDlg final : public FormDialog {
+class TDelWordDlgWindow final : public FormDialog {
   Q_OBJECT
 
  public:
-  explicit TDelWordDlg(QWidget* parent = nullptr);
+  explicit TDelWordDlgWindow(QWidget* parent = nullptr);
 
   Answer Show(fw::TDelWordDlg& form);
   void Load(const fw::TDelWordDlg& form);

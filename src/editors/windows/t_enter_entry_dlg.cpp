@@ -16,11 +16,12 @@ constexpr int kEntryChars = 72;
 
 }  // namespace
 
-TEnterEntryDlg::TEnterEntryDlg(QWidget* parent) : FormDialog("TEnterEntryDlg", parent) {
+TEnterEntryDlgWindow::TEnterEntryDlgWindow(QWidget* parent) : FormDialog("TEnterEntryDlg", parent) {
   QLabel* line = NewTextLine(FormLabel(fw::TEnterEntryDlg::kLine), "Label1", 0, this);
   second_line_ = NewTextLine({}, "Label2", 0, this);
   entry_ = new QLineEdit(this);
   SetNames(entry_, "Edit1");
+  line->setBuddy(entry_);
   entry_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   entry_->setMinimumWidth(entry_->fontMetrics().averageCharWidth() * kEntryChars);
   Body()->addWidget(line);
@@ -30,16 +31,18 @@ TEnterEntryDlg::TEnterEntryDlg(QWidget* parent) : FormDialog("TEnterEntryDlg", p
   MakeResizable(this);
 }
 
-void TEnterEntryDlg::Load(const fw::TEnterEntryDlg& form) {
+void TEnterEntryDlgWindow::Load(const fw::TEnterEntryDlg& form) {
   second_line_->setText(FromForm(form.second_line));
   fw::qt::Load(form.entry, entry_);
 }
 
-Answer TEnterEntryDlg::Show(fw::TEnterEntryDlg& form) {
+Answer TEnterEntryDlgWindow::Show(fw::TEnterEntryDlg& form) {
   return Run(
       form, [&] { Load(form); }, [&] { Store(entry_, form.entry); });
 }
 
-Answer QtDialogHost::Show(fw::TEnterEntryDlg& form) { return Dialog<TEnterEntryDlg>().Show(form); }
+Answer QtDialogHost::Show(fw::TEnterEntryDlg& form) {
+  return Dialog<TEnterEntryDlgWindow>().Show(form);
+}
 
 }  // namespace fw::qt

@@ -9,11 +9,11 @@
 namespace fw::qt {
 
 // The condacts of a new entry, as the author types them.
-class TEnterEntryDlg final : public FormDialog {
+class TEnterEntryDlgWindow final : public FormDialog {
   Q_OBJECT
 
  public:
-  explicit TEnterEntryDlg(QWidget* parent = nullptr);
+  explicit TEnterEntryDlgWindow(QWidget* parent = nullptr);
 
   Answer Show(fw::TEnterEntryDlg& form);
   void Load(const fw::TEnterEntryDlg& form);

@@ -6,7 +6,8 @@
 
 namespace fw::qt {
 
-TEnterNumberDlg::TEnterNumberDlg(QWidget* parent) : FormDialog("TEnterNumberDlg", parent) {
+TEnterNumberDlgWindow::TEnterNumberDlgWindow(QWidget* parent)
+    : FormDialog("TEnterNumberDlg", parent) {
   prompt_ = new QLabel(this);
   SetNames(prompt_, "PromptLabel");
   prompt_->setTextFormat(Qt::PlainText);
@@ -23,21 +24,23 @@ TEnterNumberDlg::TEnterNumberDlg(QWidget* parent) : FormDialog("TEnterNumberDlg"
   SetFirstFocus(number_);
 }
 
-void TEnterNumberDlg::Load(const fw::TEnterNumberDlg& form) {
+void TEnterNumberDlgWindow::Load(const fw::TEnterNumberDlg& form) {
   prompt_->setText(FromForm(form.prompt));
   qt::Load(form.number, number_);
   number_->selectAll();  // a new number replaces the last one as it is typed
 }
 
-void TEnterNumberDlg::Store(fw::TEnterNumberDlg& form) const { qt::Store(number_, form.number); }
+void TEnterNumberDlgWindow::Store(fw::TEnterNumberDlg& form) const {
+  qt::Store(number_, form.number);
+}
 
-Answer TEnterNumberDlg::Show(fw::TEnterNumberDlg& form) {
+Answer TEnterNumberDlgWindow::Show(fw::TEnterNumberDlg& form) {
   return Run(
       form, [&] { Load(form); }, [&] { Store(form); });
 }
 
 Answer QtDialogHost::Show(fw::TEnterNumberDlg& form) {
-  return Dialog<TEnterNumberDlg>().Show(form);
+  return Dialog<TEnterNumberDlgWindow>().Show(form);
 }
 
 }  // namespace fw::qt

@@ -9,11 +9,11 @@
 namespace fw::qt {
 
 // The number dialog that every editor borrows, under the caption and prompt its user sets.
-class TEnterNumberDlg final : public FormDialog {
+class TEnterNumberDlgWindow final : public FormDialog {
   Q_OBJECT
 
  public:
-  explicit TEnterNumberDlg(QWidget* parent = nullptr);
+  explicit TEnterNumberDlgWindow(QWidget* parent = nullptr);
 
   Answer Show(fw::TEnterNumberDlg& form);
   void Load(const fw::TEnterNumberDlg& form);

@@ -2,7 +2,7 @@
 
 namespace fw::qt {
 
-TIntMsgDlg::TIntMsgDlg(fw::TIntMsgDlg& editor, QWidget* parent)
+TIntMsgDlgWindow::TIntMsgDlgWindow(fw::TIntMsgDlg& editor, QWidget* parent)
     : EditorWindow("TIntMsgDlg", fw::TIntMsgDlg::kCaption, parent) {
   QPushButton* new_msg =
       NewLargeButton("NewMsg", tr("&New Message"), [&editor] { editor.NewMsgClick(); });

@@ -6,11 +6,11 @@
 namespace fw::qt {
 
 // The internal messages editor's window.
-class TIntMsgDlg final : public EditorWindow {
+class TIntMsgDlgWindow final : public EditorWindow {
   Q_OBJECT
 
  public:
-  explicit TIntMsgDlg(fw::TIntMsgDlg& editor, QWidget* parent = nullptr);
+  explicit TIntMsgDlgWindow(fw::TIntMsgDlg& editor, QWidget* parent = nullptr);
 };
 
 }  // namespace fw::qt

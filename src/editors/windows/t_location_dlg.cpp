@@ -2,7 +2,7 @@
 
 namespace fw::qt {
 
-TLocationDlg::TLocationDlg(fw::TLocationDlg& editor, QWidget* parent)
+TLocationDlgWindow::TLocationDlgWindow(fw::TLocationDlg& editor, QWidget* parent)
     : EditorWindow("TLocationDlg", fw::TLocationDlg::kCaption, parent), editor_(editor) {
   QPushButton* new_loc =
       NewLargeButton("NewLoc", tr("&New Location"), [this] { editor_.NewLocClick(); });

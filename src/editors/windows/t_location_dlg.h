@@ -6,11 +6,11 @@
 namespace fw::qt {
 
 // The locations editor's window.
-class TLocationDlg final : public EditorWindow {
+class TLocationDlgWindow final : public EditorWindow {
   Q_OBJECT
 
  public:
-  explicit TLocationDlg(fw::TLocationDlg& editor, QWidget* parent = nullptr);
+  explicit TLocationDlgWindow(fw::TLocationDlg& editor, QWidget* parent = nullptr);
 
  private:
   fw::TLocationDlg& editor_;

@@ -20,7 +20,7 @@ constexpr int kRows = 8;
 
 }  // namespace
 
-TMatchDialog::TMatchDialog(QWidget* parent) : FormDialog("TMatchDialog", parent) {
+TMatchDialogWindow::TMatchDialogWindow(QWidget* parent) : FormDialog("TMatchDialog", parent) {
   verb_ = NewTextLine({}, "VerbLabel", 0, this);
   noun_ = NewTextLine({}, "NounLabel", 0, this);
   auto* words = new QGridLayout;
@@ -31,7 +31,7 @@ TMatchDialog::TMatchDialog(QWidget* parent) : FormDialog("TMatchDialog", parent)
   words->setColumnStretch(1, 1);
 
   entry_ = new QPlainTextEdit(this);
-  SetNames(entry_, "Memo1");
+  SetNames(entry_, "Memo1", tr("Entry"));
   entry_->setReadOnly(true);
   entry_->setLineWrapMode(QPlainTextEdit::NoWrap);
   entry_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -47,12 +47,12 @@ TMatchDialog::TMatchDialog(QWidget* parent) : FormDialog("TMatchDialog", parent)
   MakeResizable(this);
 }
 
-void TMatchDialog::hideEvent(QHideEvent* event) {
+void TMatchDialogWindow::hideEvent(QHideEvent* event) {
   entry_->clear();
   FormDialog::hideEvent(event);
 }
 
-void TMatchDialog::Load(const fw::TMatchDialog& form) {
+void TMatchDialogWindow::Load(const fw::TMatchDialog& form) {
   verb_->setText(FromForm(form.verb));
   noun_->setText(FromForm(form.noun));
   QStringList lines;
@@ -61,11 +61,13 @@ void TMatchDialog::Load(const fw::TMatchDialog& form) {
   entry_->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
-Answer TMatchDialog::Show(fw::TMatchDialog& form) {
+Answer TMatchDialogWindow::Show(fw::TMatchDialog& form) {
   return Run(
       form, [&] { Load(form); }, [] {});
 }
 
-Answer QtDialogHost::Show(fw::TMatchDialog& form) { return Dialog<TMatchDialog>().Show(form); }
+Answer QtDialogHost::Show(fw::TMatchDialog& form) {
+  return Dialog<TMatchDialogWindow>().Show(form);
+}
 
 }  // namespace fw::qt

@@ -9,11 +9,11 @@
 namespace fw::qt {
 
 // One entry that matches the verb and noun to delete, and the question whether to delete it.
-class TMatchDialog final : public FormDialog {
+class TMatchDialogWindow final : public FormDialog {
   Q_OBJECT
 
  public:
-  explicit TMatchDialog(QWidget* parent = nullptr);
+  explicit TMatchDialogWindow(QWidget* parent = nullptr);
 
   Answer Show(fw::TMatchDialog& form);
   void Load(const fw::TMatchDialog& form);

@@ -2,7 +2,7 @@
 
 namespace fw::qt {
 
-TMessageDlg::TMessageDlg(fw::TMessageDlg& editor, QWidget* parent)
+TMessageDlgWindow::TMessageDlgWindow(fw::TMessageDlg& editor, QWidget* parent)
     : EditorWindow("TMessageDlg", fw::TMessageDlg::kCaption, parent), editor_(editor) {
   QPushButton* new_message =
       NewLargeButton("NewMessage", tr("&New Message"), [this] { editor_.NewMessageClick(); });
@@ -19,11 +19,11 @@ TMessageDlg::TMessageDlg(fw::TMessageDlg& editor, QWidget* parent)
   SetFirstFocus(new_message);
 }
 
-void TMessageDlg::Exit() {
+void TMessageDlgWindow::Exit() {
   editor_.ExitClick();
   accept();
 }
 
-void TMessageDlg::reject() { Exit(); }
+void TMessageDlgWindow::reject() { Exit(); }
 
 }  // namespace fw::qt

@@ -6,11 +6,11 @@
 namespace fw::qt {
 
 // The messages editor's window.
-class TMessageDlg final : public EditorWindow {
+class TMessageDlgWindow final : public EditorWindow {
   Q_OBJECT
 
  public:
-  explicit TMessageDlg(fw::TMessageDlg& editor, QWidget* parent = nullptr);
+  explicit TMessageDlgWindow(fw::TMessageDlg& editor, QWidget* parent = nullptr);
 
   // Esc and the close box leave the window as Exit does, tracing the return to the menu.
   void reject() override;

@@ -17,7 +17,7 @@ constexpr int kTextChars = 64;
 
 }  // namespace
 
-TModifyMessage::TModifyMessage(QWidget* parent) : FormDialog("TModifyMessage", parent) {
+TModifyMessageWindow::TModifyMessageWindow(QWidget* parent) : FormDialog("TModifyMessage", parent) {
   auto* number_row = new QHBoxLayout;
   number_ = NewTextLine({}, "MesgNum", 0, this);
   number_row->addWidget(
@@ -44,17 +44,19 @@ TModifyMessage::TModifyMessage(QWidget* parent) : FormDialog("TModifyMessage", p
   SetFirstFocus(text_);
 }
 
-void TModifyMessage::Load(const fw::TModifyMessage& form) {
+void TModifyMessageWindow::Load(const fw::TModifyMessage& form) {
   number_->setText(FromForm(form.message_number));
   group_->setTitle(FromForm(form.group_title));
   fw::qt::Load(form.text, text_);
 }
 
-Answer TModifyMessage::Show(fw::TModifyMessage& form) {
+Answer TModifyMessageWindow::Show(fw::TModifyMessage& form) {
   return Run(
       form, [&] { Load(form); }, [&] { Store(text_, form.text); });
 }
 
-Answer QtDialogHost::Show(fw::TModifyMessage& form) { return Dialog<TModifyMessage>().Show(form); }
+Answer QtDialogHost::Show(fw::TModifyMessage& form) {
+  return Dialog<TModifyMessageWindow>().Show(form);
+}
 
 }  // namespace fw::qt

@@ -10,11 +10,11 @@
 namespace fw::qt {
 
 // One internal message's number and its one-line text.
-class TModifyMessage final : public FormDialog {
+class TModifyMessageWindow final : public FormDialog {
   Q_OBJECT
 
  public:
-  explicit TModifyMessage(QWidget* parent = nullptr);
+  explicit TModifyMessageWindow(QWidget* parent = nullptr);
 
   Answer Show(fw::TModifyMessage& form);
   void Load(const fw::TModifyMessage& form);

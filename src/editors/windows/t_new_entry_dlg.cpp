@@ -29,7 +29,7 @@ QGroupBox* NewGroup(std::string_view title, const QString& name, QWidget* parent
 
 }  // namespace
 
-TNewEntryDlg::TNewEntryDlg(QWidget* parent) : FormDialog("TNewEntryDlg", parent) {
+TNewEntryDlgWindow::TNewEntryDlgWindow(QWidget* parent) : FormDialog("TNewEntryDlg", parent) {
   SetCloseBox(false);
   line_ = NewTextLine({}, "Label1", 0, this);
   QGroupBox* verb_group = NewGroup(fw::TNewEntryDlg::kVerbTitle, "VerbGroup", this);
@@ -44,18 +44,18 @@ TNewEntryDlg::TNewEntryDlg(QWidget* parent) : FormDialog("TNewEntryDlg", parent)
   MakeResizable(this);
 }
 
-QLineEdit* TNewEntryDlg::BoxOf(fw::TNewEntryDlg::Box box) const {
+QLineEdit* TNewEntryDlgWindow::BoxOf(fw::TNewEntryDlg::Box box) const {
   return box == fw::TNewEntryDlg::Box::kNoun ? noun_ : verb_;
 }
 
-void TNewEntryDlg::Load(const fw::TNewEntryDlg& form) {
+void TNewEntryDlgWindow::Load(const fw::TNewEntryDlg& form) {
   line_->setText(FromForm(form.line));
   fw::qt::Load(form.verb_box, verb_);
   fw::qt::Load(form.noun_box, noun_);
 }
 
 // The verb box has the focus when the dialog opens; after a refused OK, the box that failed.
-Answer TNewEntryDlg::Show(fw::TNewEntryDlg& form) {
+Answer TNewEntryDlgWindow::Show(fw::TNewEntryDlg& form) {
   SetFirstFocus(verb_);
   return Run(
       form,
@@ -69,6 +69,8 @@ Answer TNewEntryDlg::Show(fw::TNewEntryDlg& form) {
       });
 }
 
-Answer QtDialogHost::Show(fw::TNewEntryDlg& form) { return Dialog<TNewEntryDlg>().Show(form); }
+Answer QtDialogHost::Show(fw::TNewEntryDlg& form) {
+  return Dialog<TNewEntryDlgWindow>().Show(form);
+}
 
 }  // namespace fw::qt

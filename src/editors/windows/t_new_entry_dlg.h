@@ -9,11 +9,11 @@
 namespace fw::qt {
 
 // The verb and noun of an entry to add or to delete.
-class TNewEntryDlg final : public FormDialog {
+class TNewEntryDlgWindow final : public FormDialog {
   Q_OBJECT
 
  public:
-  explicit TNewEntryDlg(QWidget* parent = nullptr);
+  explicit TNewEntryDlgWindow(QWidget* parent = nullptr);
 
   Answer Show(fw::TNewEntryDlg& form);
   void Load(const fw::TNewEntryDlg& form);

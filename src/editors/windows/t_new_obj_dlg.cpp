@@ -27,7 +27,7 @@ int CharsWide(const QWidget* widget, int chars) {
 
 }  // namespace
 
-TNewObjDlg::TNewObjDlg(QWidget* parent) : FormDialog("TNewObjDlg", parent) {
+TNewObjDlgWindow::TNewObjDlgWindow(QWidget* parent) : FormDialog("TNewObjDlg", parent) {
   using Form = fw::TNewObjDlg;
   SetCloseBox(false);
   object_number_ = new QLabel(this);
@@ -97,7 +97,7 @@ TNewObjDlg::TNewObjDlg(QWidget* parent) : FormDialog("TNewObjDlg", parent) {
   SetFirstFocus(short_name_);
 }
 
-void TNewObjDlg::Load(const fw::TNewObjDlg& form) {
+void TNewObjDlgWindow::Load(const fw::TNewObjDlg& form) {
   object_number_->setText(FromForm(form.object_number));
   qt::Load(form.short_name, short_name_);
   qt::Load(form.weight, weight_);
@@ -112,7 +112,7 @@ void TNewObjDlg::Load(const fw::TNewObjDlg& form) {
   qt::Load(form.description, description_);
 }
 
-void TNewObjDlg::Store(fw::TNewObjDlg& form) const {
+void TNewObjDlgWindow::Store(fw::TNewObjDlg& form) const {
   qt::Store(short_name_, form.short_name);
   qt::Store(weight_, form.weight);
   qt::Store(value_, form.value);
@@ -126,11 +126,11 @@ void TNewObjDlg::Store(fw::TNewObjDlg& form) const {
   qt::Store(description_, form.description);
 }
 
-Answer TNewObjDlg::Show(fw::TNewObjDlg& form) {
+Answer TNewObjDlgWindow::Show(fw::TNewObjDlg& form) {
   return Run(
       form, [&] { Load(form); }, [&] { Store(form); });
 }
 
-Answer QtDialogHost::Show(fw::TNewObjDlg& form) { return Dialog<TNewObjDlg>().Show(form); }
+Answer QtDialogHost::Show(fw::TNewObjDlg& form) { return Dialog<TNewObjDlgWindow>().Show(form); }
 
 }  // namespace fw::qt

@@ -13,11 +13,11 @@ namespace fw::qt {
 
 // The object dialog, for creating, changing and viewing one object: every field in its titled
 // group, whose access key leads to the field.
-class TNewObjDlg final : public FormDialog {
+class TNewObjDlgWindow final : public FormDialog {
   Q_OBJECT
 
  public:
-  explicit TNewObjDlg(QWidget* parent = nullptr);
+  explicit TNewObjDlgWindow(QWidget* parent = nullptr);
 
   Answer Show(fw::TNewObjDlg& form);
   void Load(const fw::TNewObjDlg& form);

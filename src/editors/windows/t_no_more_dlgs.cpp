@@ -35,10 +35,10 @@ Answer NoMoreDialog::Show(Form& form) {
 }
 
 Answer QtDialogHost::Show(fw::TNoMoreMessagesDlg& form) {
-  return Dialog<TNoMoreMessagesDlg>().Show(form);
+  return Dialog<TNoMoreMessagesDlgWindow>().Show(form);
 }
 Answer QtDialogHost::Show(fw::TNoMoreIntMsgsDlg& form) {
-  return Dialog<TNoMoreIntMsgsDlg>().Show(form);
+  return Dialog<TNoMoreIntMsgsDlgWindow>().Show(form);
 }
 
 }  // namespace fw::qt

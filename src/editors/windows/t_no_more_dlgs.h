@@ -21,19 +21,19 @@ class NoMoreDialog : public FormDialog {
                QWidget* parent);
 };
 
-class TNoMoreMessagesDlg final : public NoMoreDialog {
+class TNoMoreMessagesDlgWindow final : public NoMoreDialog {
   Q_OBJECT
 
  public:
-  explicit TNoMoreMessagesDlg(QWidget* parent = nullptr)
+  explicit TNoMoreMessagesDlgWindow(QWidget* parent = nullptr)
       : NoMoreDialog("TNoMoreMessagesDlg", fw::TNoMoreMessagesDlg::kTexts, parent) {}
 };
 
-class TNoMoreIntMsgsDlg final : public NoMoreDialog {
+class TNoMoreIntMsgsDlgWindow final : public NoMoreDialog {
   Q_OBJECT
 
  public:
-  explicit TNoMoreIntMsgsDlg(QWidget* parent = nullptr)
+  explicit TNoMoreIntMsgsDlgWindow(QWidget* parent = nullptr)
       : NoMoreDialog("TNoMoreIntMsgsDlg", fw::TNoMoreIntMsgsDlg::kTexts, parent) {}
 };
 

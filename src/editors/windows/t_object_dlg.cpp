@@ -2,7 +2,7 @@
 
 namespace fw::qt {
 
-TObjectDlg::TObjectDlg(fw::TObjectDlg& editor, QWidget* parent)
+TObjectDlgWindow::TObjectDlgWindow(fw::TObjectDlg& editor, QWidget* parent)
     : EditorWindow("TObjectDlg", fw::TObjectDlg::kCaption, parent), editor_(editor) {
   QPushButton* add =
       NewLargeButton("NewObject", tr("&New Object"), [this] { editor_.NewObjectClick(); });

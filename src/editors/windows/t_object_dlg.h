@@ -6,11 +6,11 @@
 namespace fw::qt {
 
 // The objects editor's window: New, Modify, Delete and View, and Exit.
-class TObjectDlg final : public EditorWindow {
+class TObjectDlgWindow final : public EditorWindow {
   Q_OBJECT
 
  public:
-  explicit TObjectDlg(fw::TObjectDlg& editor, QWidget* parent = nullptr);
+  explicit TObjectDlgWindow(fw::TObjectDlg& editor, QWidget* parent = nullptr);
 
  private:
   fw::TObjectDlg& editor_;

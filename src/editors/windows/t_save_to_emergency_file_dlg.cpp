@@ -2,11 +2,11 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include "core/windows/qt_text.h"
 #include "core/windows/widget_names.h"
+#include "editors/windows/exclamation_picture.h"
 #include "editors/windows/form_widgets.h"
 #include "editors/windows/qt_dialog_host.h"
 
@@ -34,7 +34,7 @@ QFrame* Rule(QWidget* parent) {
 
 }  // namespace
 
-TSaveToEmergencyFileDlg::TSaveToEmergencyFileDlg(QWidget* parent)
+TSaveToEmergencyFileDlgWindow::TSaveToEmergencyFileDlgWindow(QWidget* parent)
     : FormDialog("TSaveToEmergencyFileDlg", parent) {
   using Form = fw::TSaveToEmergencyFileDlg;
   calling_dialog_box_ = NewTextLine({}, "CallingDialogBox", kTextWidth, this);
@@ -51,8 +51,8 @@ TSaveToEmergencyFileDlg::TSaveToEmergencyFileDlg(QWidget* parent)
   lines->addWidget(Line(Form::kAdvice, "AdviceLabel", this));
 
   auto* picture = new QLabel(this);
-  SetNames(picture, "WarningImage");
-  picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
+  SetNames(picture, "WarningImage", tr("Warning"));
+  picture->setPixmap(WarningPicture(devicePixelRatioF()));
   auto* row = new QHBoxLayout;
   row->addWidget(picture, 0, Qt::AlignTop);
   row->addSpacing(8);
@@ -60,19 +60,19 @@ TSaveToEmergencyFileDlg::TSaveToEmergencyFileDlg(QWidget* parent)
   Body()->addLayout(row);
 }
 
-void TSaveToEmergencyFileDlg::Load(const fw::TSaveToEmergencyFileDlg& form) {
+void TSaveToEmergencyFileDlgWindow::Load(const fw::TSaveToEmergencyFileDlg& form) {
   calling_dialog_box_->setText(FromForm(form.calling_dialog_box));
   emergency_file_name_->setText(FromForm(form.emergency_file_name));
   current_file_name_->setText(FromForm(form.current_file_name));
 }
 
-Answer TSaveToEmergencyFileDlg::Show(fw::TSaveToEmergencyFileDlg& form) {
+Answer TSaveToEmergencyFileDlgWindow::Show(fw::TSaveToEmergencyFileDlg& form) {
   return Run(
       form, [&] { Load(form); }, [] {});
 }
 
 Answer QtDialogHost::Show(fw::TSaveToEmergencyFileDlg& form) {
-  return Dialog<TSaveToEmergencyFileDlg>().Show(form);
+  return Dialog<TSaveToEmergencyFileDlgWindow>().Show(form);
 }
 
 }  // namespace fw::qt

@@ -8,11 +8,11 @@
 namespace fw::qt {
 
 // The notice that a data file could not be backed up and its data goes to an emergency file.
-class TSaveToEmergencyFileDlg final : public FormDialog {
+class TSaveToEmergencyFileDlgWindow final : public FormDialog {
   Q_OBJECT
 
  public:
-  explicit TSaveToEmergencyFileDlg(QWidget* parent = nullptr);
+  explicit TSaveToEmergencyFileDlgWindow(QWidget* parent = nullptr);
 
   Answer Show(fw::TSaveToEmergencyFileDlg& form);
   void Load(const fw::TSaveToEmergencyFileDlg& form);

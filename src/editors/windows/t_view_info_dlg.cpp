@@ -28,11 +28,11 @@ QLabel* NewHeading(const QString& name, QWidget* parent) {
 
 }  // namespace
 
-TViewInfoDlg::TViewInfoDlg(QWidget* parent) : FormDialog("TViewInfoDlg", parent) {
+TViewInfoDlgWindow::TViewInfoDlgWindow(QWidget* parent) : FormDialog("TViewInfoDlg", parent) {
   first_heading_ = NewHeading("Label1", this);
   second_heading_ = NewHeading("Label2", this);
   listing_ = new LineList(this);
-  SetNames(listing_, "Memo1");
+  SetNames(listing_, "Memo1", tr("Listing"));
   listing_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   const QFontMetrics metrics(listing_->font());
   listing_->setMinimumSize(metrics.horizontalAdvance(QLatin1Char('M')) * kColumns,
@@ -49,22 +49,24 @@ TViewInfoDlg::TViewInfoDlg(QWidget* parent) : FormDialog("TViewInfoDlg", parent)
   MakeResizable(this);
 }
 
-void TViewInfoDlg::hideEvent(QHideEvent* event) {
+void TViewInfoDlgWindow::hideEvent(QHideEvent* event) {
   listing_->SetLines({});
   FormDialog::hideEvent(event);
 }
 
-void TViewInfoDlg::Load(const fw::TViewInfoDlg& form) {
+void TViewInfoDlgWindow::Load(const fw::TViewInfoDlg& form) {
   first_heading_->setText(FromForm(form.first_heading));
   second_heading_->setText(FromForm(form.second_heading));
   listing_->SetLines(form.lines);
 }
 
-Answer TViewInfoDlg::Show(fw::TViewInfoDlg& form) {
+Answer TViewInfoDlgWindow::Show(fw::TViewInfoDlg& form) {
   return Run(
       form, [&] { Load(form); }, [] {});
 }
 
-Answer QtDialogHost::Show(fw::TViewInfoDlg& form) { return Dialog<TViewInfoDlg>().Show(form); }
+Answer QtDialogHost::Show(fw::TViewInfoDlg& form) {
+  return Dialog<TViewInfoDlgWindow>().Show(form);
+}
 
 }  // namespace fw::qt

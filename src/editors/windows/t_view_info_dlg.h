@@ -9,11 +9,11 @@
 namespace fw::qt {
 
 // The listing of the tables, or of the current table's entries.
-class TViewInfoDlg final : public FormDialog {
+class TViewInfoDlgWindow final : public FormDialog {
   Q_OBJECT
 
  public:
-  explicit TViewInfoDlg(QWidget* parent = nullptr);
+  explicit TViewInfoDlgWindow(QWidget* parent = nullptr);
 
   Answer Show(fw::TViewInfoDlg& form);
   void Load(const fw::TViewInfoDlg& form);

@@ -18,13 +18,14 @@ constexpr int kRows = 20;
 
 }  // namespace
 
-TViewVcbDlg::TViewVcbDlg(QWidget* parent) : FormDialog("TViewVcbDlg", parent) {
+TViewVcbDlgWindow::TViewVcbDlgWindow(QWidget* parent) : FormDialog("TViewVcbDlg", parent) {
   const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   auto* heading = new QLabel(FormLabel(fw::TViewVcbDlg::kHeading), this);
   SetNames(heading, "HeadingLabel");
   heading->setFont(fixed);
   list_ = new LineList(this);
-  SetNames(list_, "VocabList");
+  // A list takes no name from a label; it is spoken as its heading reads.
+  SetNames(list_, "VocabList", heading->text());
   heading->setBuddy(list_);
   const QFontMetrics metrics(fixed);
   list_->setFixedSize(metrics.horizontalAdvance(QString(kColumns, QLatin1Char('M'))) + 24,
@@ -37,18 +38,18 @@ TViewVcbDlg::TViewVcbDlg(QWidget* parent) : FormDialog("TViewVcbDlg", parent) {
   Button(Answer::kOk)->setToolTip(tr("Quit this Dialog Box"));
 }
 
-void TViewVcbDlg::Load(const fw::TViewVcbDlg& form) {
+void TViewVcbDlgWindow::Load(const fw::TViewVcbDlg& form) {
   list_->SetLines(form.lines);
   if (form.current_line) list_->SetCurrentLine(static_cast<int>(*form.current_line));
 }
 
-Answer TViewVcbDlg::Show(fw::TViewVcbDlg& form) {
+Answer TViewVcbDlgWindow::Show(fw::TViewVcbDlg& form) {
   const Answer answer = Run(
       form, [&] { Load(form); }, [] {});
   list_->SetLines({});  // the window keeps no copy of a closed listing
   return answer;
 }
 
-Answer QtDialogHost::Show(fw::TViewVcbDlg& form) { return Dialog<TViewVcbDlg>().Show(form); }
+Answer QtDialogHost::Show(fw::TViewVcbDlg& form) { return Dialog<TViewVcbDlgWindow>().Show(form); }
 
 }  // namespace fw::qt

@@ -7,11 +7,11 @@
 namespace fw::qt {
 
 // The vocabulary listing: a fixed-pitch heading above the list of words.
-class TViewVcbDlg final : public FormDialog {
+class TViewVcbDlgWindow final : public FormDialog {
   Q_OBJECT
 
  public:
-  explicit TViewVcbDlg(QWidget* parent = nullptr);
+  explicit TViewVcbDlgWindow(QWidget* parent = nullptr);
 
   Answer Show(fw::TViewVcbDlg& form);
   void Load(const fw::TViewVcbDlg& form);

@@ -4,7 +4,7 @@
 
 namespace fw::qt {
 
-TVocabDlg::TVocabDlg(fw::TVocabDlg& editor, QWidget* parent)
+TVocabDlgWindow::TVocabDlgWindow(fw::TVocabDlg& editor, QWidget* parent)
     : EditorWindow("TVocabDlg", fw::TVocabDlg::kCaption, parent), editor_(editor) {
   QPushButton* new_word =
       NewLargeButton("NewWordBtn", tr("&New Word"), [this] { editor_.NewWordBtnClick(); });
@@ -22,16 +22,16 @@ TVocabDlg::TVocabDlg(fw::TVocabDlg& editor, QWidget* parent)
   SetFirstFocus(new_word);
 }
 
-void TVocabDlg::showEvent(QShowEvent* event) {
+void TVocabDlgWindow::showEvent(QShowEvent* event) {
   auto_save_->setChecked(editor_.auto_save);
   EditorWindow::showEvent(event);
 }
 
-void TVocabDlg::Exit() {
+void TVocabDlgWindow::Exit() {
   // A save that failed keeps the window open, so the author can retry or untick Auto Save.
   if (editor_.ExitBtnClick()) accept();
 }
 
-void TVocabDlg::reject() { Exit(); }
+void TVocabDlgWindow::reject() { Exit(); }
 
 }  // namespace fw::qt

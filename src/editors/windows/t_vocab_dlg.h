@@ -8,11 +8,11 @@
 namespace fw::qt {
 
 // The vocabulary editor's window.
-class TVocabDlg final : public EditorWindow {
+class TVocabDlgWindow final : public EditorWindow {
   Q_OBJECT
 
  public:
-  explicit TVocabDlg(fw::TVocabDlg& editor, QWidget* parent = nullptr);
+  explicit TVocabDlgWindow(fw::TVocabDlg& editor, QWidget* parent = nullptr);
 
   // Esc and the close box leave the window as Exit does, so that Auto Save is never skipped.
   void reject() override;

@@ -17,8 +17,11 @@ class PlayBoxes final : public PlayerQuestions {
   static constexpr int kKeyBoxLeft = 100;
   static constexpr int kKeyBoxTop = 100;
 
+  // The boxes' texts may be as short as "Press a key...", under titles such as "FBW".
   PlayBoxes(QWidget* window, std::function<void()> before_box)
-      : prompter_(window), before_box_(std::move(before_box)) {}
+      : prompter_(window), before_box_(std::move(before_box)) {
+    prompter_.SetTitleShownWhole(true);
+  }
 
   bool AskYesNo(std::string_view title, std::string_view text) override;
   // The application's title is the box's while it is up, as the games written for this

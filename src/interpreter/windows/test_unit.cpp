@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QToolTip>
+#include <QWindow>
 
 #include "core/cp1252.h"
 #include "core/windows/alert_sound.h"
@@ -23,16 +24,12 @@ QColor ToQColor(Rgb colour) { return QColor(colour.red, colour.green, colour.blu
 TTestUnit::TTestUnit(Project& project, TraceSink& trace, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowMinMaxButtonsHint),
-      project_(project),
-      trace_(trace),
       memo1_(new TSMemo(this)),
       edit1_(new QLineEdit(this)),
-      screen_([this](std::string_view line) { return wrap_->Rows(line); },
-              [this] { return memo1_->VisibleLines(); }),
       boxes_(this, [this] { Redraw(); }) {
   SetNames(this, QStringLiteral("TTestUnit"));
-  SetNames(memo1_, QStringLiteral("Memo1"));
-  SetNames(edit1_, QStringLiteral("Edit1"));
+  SetNames(memo1_, QStringLiteral("Memo1"), tr("Game screen"));
+  SetNames(edit1_, QStringLiteral("Edit1"), tr("Command"));
   setWindowTitle(QStringLiteral("Project"));
   setWindowModality(Qt::ApplicationModal);
   setFont(ScreenFont(kFontPixels));
@@ -55,11 +52,15 @@ TTestUnit::TTestUnit(Project& project, TraceSink& trace, QWidget* parent)
   connect(capitals, &InputCapitals::Refused, this, &TTestUnit::ShowRefusal);
   edit1_->installEventFilter(this);
   setFocusProxy(edit1_);
+  wrap_.emplace(memo1_->font(), memo1_->TextWidth());
+  presenter_ = std::make_unique<PlayPresenter>(
+      project, *wrap_, [this] { return memo1_->VisibleLines(); }, static_cast<ScreenView&>(*this),
+      boxes_, Tracer(trace));
+  presenter_->RecordGames([this](RecordedGame game) {
+    if (record_sink_) record_sink_(std::move(game));
+  });
   FormResize();
   MeasureWrap();
-
-  screen_.SetOnChange([this] { changed_ = true; });
-  screen_.SetOnBeep([] { AlertSound(); });
 }
 
 TTestUnit::~TTestUnit() = default;
@@ -71,20 +72,44 @@ void TTestUnit::Run() {
   if (isVisible()) loop.exec();
 }
 
+void TTestUnit::OpenReplaying(const ReplaySettings& settings, std::vector<std::string> lines) {
+  if (isVisible()) return;
+  replay_.emplace(settings, std::move(lines));
+  Open();
+}
+
+void TTestUnit::RunReplaying(const ReplaySettings& settings, std::vector<std::string> lines) {
+  if (isVisible()) return;
+  replay_.emplace(settings, std::move(lines));
+  Run();
+}
+
 void TTestUnit::Open() {
   if (isVisible()) return;
-  const QScreen* on = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-  const QPoint centre = on ? on->availableGeometry().center() : QPoint();
-  if (on) move(centre - rect().center());
+  Centre();
   show();  // FormShow
-  // Where the desktop's frame is known by now, the whole window is centred, frame and all.
-  if (on) move(pos() + centre - frameGeometry().center());
+  // A desktop frames the window only once it is up, so it is centred again, frame and all, as
+  // soon as it is drawn.
+  Centre();
+  if (QWindow* window = windowHandle()) window->installEventFilter(this);
+  centre_when_drawn_ = true;
   raise();
   activateWindow();
   FormActivate();
 }
 
+// The whole window, frame included, as far as the frame is known.
+void TTestUnit::Centre() {
+  const QScreen* on = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+  if (on) move(pos() + on->availableGeometry().center() - frameGeometry().center());
+}
+
 bool TTestUnit::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == windowHandle() && event->type() == QEvent::Expose && centre_when_drawn_ &&
+      isVisible()) {
+    centre_when_drawn_ = false;
+    Centre();
+  }
   if (watched == edit1_ && event->type() == QEvent::KeyRelease) {
     const auto* key = static_cast<QKeyEvent*>(event);
     // Holding a key down releases it once, as far as the game is concerned.
@@ -111,27 +136,32 @@ void TTestUnit::resizeEvent(QResizeEvent* event) {
 // player declines to play again. A step of the game waiting in a box finishes first: the game
 // must not go while it runs.
 void TTestUnit::closeEvent(QCloseEvent* event) {
-  if (in_step_) {
-    close_after_step_ = true;
+  if (!presenter_->Close()) {
     event->ignore();
     return;
   }
   event->accept();
-  game_.reset();
-  close_after_step_ = false;
   if (QWidget* main = parentWidget()) main->activateWindow();
   Q_EMIT Closed();
 }
 
 void TTestUnit::FormShow() {
+  // Qt gives a window with minimise and maximise buttons a system menu as well; the window asks
+  // the desktop for none. The native window exists by now and is not yet on the screen.
+  if (QWindow* window = windowHandle())
+    window->setFlags(window->flags() & ~Qt::WindowSystemMenuHint);
   MeasureWrap();
   edit1_->setGeometry(0, height() - kEditHeight, width(), kEditHeight);
 }
 
 void TTestUnit::FormActivate() {
-  // A new game for every opening: the vocabulary may have changed since the last one.
-  game_ = std::make_unique<Game>(project_, screen_, boxes_, *random_, Tracer(trace_));
-  RunStep([this] { game_->Open(); });
+  if (replay_) {
+    const auto [settings, lines] = std::move(*replay_);
+    replay_.reset();
+    StepEnded(presenter_->OpenReplaying(settings, lines));
+  } else {
+    StepEnded(presenter_->Open());
+  }
   edit1_->setFocus();
 }
 
@@ -145,39 +175,49 @@ void TTestUnit::FormResize() {
 void TTestUnit::Memo1Click() { edit1_->setFocus(); }
 
 void TTestUnit::Edit1KeyUp(int key) {
-  if (!game_) return;
-  std::string input = Utf8ToCp1252(edit1_->text().toStdString()).value_or(std::string());
-  TurnEnd end = TurnEnd::kIgnored;
-  RunStep([&] { end = game_->Edit1KeyUp(key, input); });
+  if (key != kEnterKey) return;
+  const std::string input = Utf8ToCp1252(edit1_->text().toStdString()).value_or(std::string());
+  const TurnEnd end = presenter_->Turn(input);
   if (end != TurnEnd::kIgnored) edit1_->clear();
+  StepEnded(end);
+}
+
+void TTestUnit::StepEnded(TurnEnd end) {
+  if (end == TurnEnd::kIgnored) return;
+  Redraw();
+  Q_EMIT StepPlayed();
   if (end == TurnEnd::kClose) close();
 }
 
-void TTestUnit::RunStep(const std::function<void()>& step) {
-  in_step_ = true;
-  step();
-  in_step_ = false;
-  Redraw();
-  if (close_after_step_) close();
+void TTestUnit::MeasureWrap() {
+  wrap_.emplace(memo1_->font(), memo1_->TextWidth());
+  presenter_->SetMeasure(*wrap_);
 }
 
-void TTestUnit::MeasureWrap() { wrap_.emplace(memo1_->font(), memo1_->TextWidth()); }
+void TTestUnit::RowAdded(std::string_view /*row*/) { diff_.RowAdded(); }
+
+void TTestUnit::Beep() { AlertSound(); }
 
 void TTestUnit::Redraw() {
-  if (!changed_) return;
-  changed_ = false;
-  QStringList rows;
-  rows.reserve(static_cast<qsizetype>(screen_.Rows().size()));
-  for (const std::string& row : screen_.Rows()) rows << FromBytes(row);
+  const RowScreen& screen = presenter_->Screen();
   QPalette colours = memo1_->palette();
-  const QColor background = ToQColor(screen_.Background());
-  const QColor foreground = ToQColor(screen_.Foreground());
+  const QColor background = ToQColor(screen.Background());
+  const QColor foreground = ToQColor(screen.Foreground());
   if (colours.color(QPalette::Base) != background || colours.color(QPalette::Text) != foreground) {
     colours.setColor(QPalette::Base, background);
     colours.setColor(QPalette::Text, foreground);
     memo1_->setPalette(colours);
   }
-  memo1_->SetLines(rows);
+  const RowDiff::Update update = diff_.Take();
+  QStringList appended;
+  appended.reserve(static_cast<qsizetype>(update.append));
+  const RowRing& rows = screen.Rows();
+  for (auto row = rows.end() - static_cast<std::ptrdiff_t>(update.append); row != rows.end();
+       ++row) {
+    appended << FromBytes(*row);
+  }
+  memo1_->UpdateLines(static_cast<int>(update.drop_top), static_cast<int>(update.drop_bottom),
+                      appended);
 }
 
 void TTestUnit::ShowRefusal(const QString& reason) {

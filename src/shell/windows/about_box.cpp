@@ -12,7 +12,7 @@
 
 namespace fw::qt {
 
-TAboutBox::TAboutBox(QWidget* parent)
+TAboutBoxWindow::TAboutBoxWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   SetNames(this, QStringLiteral("TAboutBox"));
   setWindowIcon(ProgramIcon());
@@ -21,8 +21,9 @@ TAboutBox::TAboutBox(QWidget* parent)
   SetNames(panel, QStringLiteral("Panel1"));
   panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   auto* picture = new QLabel(panel);
-  SetNames(picture, QStringLiteral("ProgramIcon"));
-  picture->setPixmap(ProgramIcon().pixmap(96, 96));
+  SetNames(picture, QStringLiteral("ProgramIcon"), tr("Fablewright picture"));
+  picture->setPixmap(
+      ProgramIcon().pixmap(QSize(96, 96), devicePixelRatioF()));  // sharp at any scale
   picture->setAlignment(Qt::AlignCenter);
   auto* name = new QLabel(FromBytes(fw::TAboutBox::kProductName), panel);
   SetNames(name, QStringLiteral("ProductName"));
@@ -49,12 +50,12 @@ TAboutBox::TAboutBox(QWidget* parent)
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void TAboutBox::Fill(const fw::TAboutBox& form) {
+void TAboutBoxWindow::Fill(const fw::TAboutBox& form) {
   setWindowTitle(FromForm(form.caption));
   CenterOnScreen(*this);
 }
 
-Answer TAboutBox::Run(fw::TAboutBox& form) {
+Answer TAboutBoxWindow::Run(fw::TAboutBox& form) {
   Fill(form);
   findChild<QPushButton*>(QStringLiteral("OKButton"))->setFocus();
   return exec() == QDialog::Accepted ? Answer::kOk : form.cancel_answer;

@@ -7,11 +7,11 @@
 namespace fw::qt {
 
 // The About box: the program's picture, its name and version, and OK.
-class TAboutBox : public QDialog {
+class TAboutBoxWindow : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TAboutBox(QWidget* parent = nullptr);
+  explicit TAboutBoxWindow(QWidget* parent = nullptr);
 
   Answer Run(fw::TAboutBox& form);
   // Shows the form without running the box, for its picture.

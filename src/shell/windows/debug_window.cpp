@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMouseEvent>
-#include <QTextBlock>
-#include <QTextCursor>
 #include <QTimer>
 #include <QWindow>
 
@@ -33,7 +31,7 @@ TDebugWindow::TDebugWindow(TraceLog& trace, QWidget* parent)
       memo_(new TSMemo(this)),
       font_dialog_(new QFontDialog(this)) {
   SetNames(this, QStringLiteral("TDebugWindow"));
-  SetNames(memo_, QStringLiteral("Memo1"));
+  SetNames(memo_, QStringLiteral("Memo1"), tr("Debug trace"));
   setWindowTitle(QStringLiteral("DebugWindow"));
   setWindowIcon(ProgramIcon());
   setCursor(Qt::ForbiddenCursor);
@@ -113,24 +111,19 @@ void TDebugWindow::Follow() {
   if (appended_ == 1) QTimer::singleShot(0, this, [this] { CatchUp(); });
 }
 
+// Only the lines that are new are appended, so a screen reader hears just those.
 void TDebugWindow::CatchUp() {
   const std::deque<std::string>& lines = trace_.Lines();
   const int count = static_cast<int>(lines.size());
   const int kept = count - appended_;  // of the lines shown, those still in the log
   if (kept <= 0 || kept > shown_lines_) {
-    memo_->SetLines(AsLines(lines));
+    memo_->UpdateLines(memo_->LineCount(), 0, AsLines(lines));
   } else {
-    QTextCursor cursor(memo_->document());
-    cursor.beginEditBlock();
-    cursor.movePosition(QTextCursor::Start);
-    cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, shown_lines_ - kept);
-    cursor.removeSelectedText();
-    cursor.movePosition(QTextCursor::End);
-    for (auto line = lines.end() - appended_; line != lines.end(); ++line) {
-      cursor.insertBlock();
-      cursor.insertText(FromBytes(*line));
-    }
-    cursor.endEditBlock();
+    QStringList added;
+    added.reserve(appended_);
+    for (auto line = lines.end() - appended_; line != lines.end(); ++line)
+      added << FromBytes(*line);
+    memo_->UpdateLines(shown_lines_ - kept, 0, added);
   }
   shown_lines_ = count;
   appended_ = 0;

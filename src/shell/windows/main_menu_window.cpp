@@ -5,7 +5,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QStyle>
 #include <QVBoxLayout>
 #include <array>
 
@@ -40,7 +39,7 @@ constexpr std::array<LaunchButton, 9> kLaunchButtons = {{
 
 }  // namespace
 
-TMainMenu::TMainMenu(fw::TMainMenu& menu, QWidget* parent)
+TMainMenuWindow::TMainMenuWindow(fw::TMainMenu& menu, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowMinimizeButtonHint),
       menu_(menu) {
@@ -63,18 +62,18 @@ TMainMenu::TMainMenu(fw::TMainMenu& menu, QWidget* parent)
   vocab_->setDefault(true);
 
   QPushButton* about = AddButton("BitBtn1", "A&bout", [](fw::TMainMenu& m) { m.ShowAbout(); });
-  about->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
+  about->setIcon(ButtonPicture(QStringLiteral("about")));
   auto* exit = new QPushButton(tr("E&xit"), this);
   SetNames(exit, QStringLiteral("BitBtn2"));
   exit->setAutoDefault(true);
-  exit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+  exit->setIcon(ButtonPicture(QStringLiteral("exit")));
   connect(exit, &QPushButton::clicked, this, &QWidget::close);
   for (QPushButton* side : {about, exit}) side->setMinimumSize(110, 36);
 
   check_box_ = new QCheckBox(tr("Debug Window"), this);
   SetNames(check_box_, QStringLiteral("CheckBox1"));
   check_box_->setChecked(menu_.debug_window);
-  connect(check_box_, &QCheckBox::clicked, this, &TMainMenu::CheckBox1Click);
+  connect(check_box_, &QCheckBox::clicked, this, &TMainMenuWindow::CheckBox1Click);
 
   auto* side = new QVBoxLayout;
   side->addWidget(about);
@@ -98,8 +97,8 @@ TMainMenu::TMainMenu(fw::TMainMenu& menu, QWidget* parent)
   setTabOrder(exit, check_box_);
 }
 
-QPushButton* TMainMenu::AddButton(const char* name, const char* caption,
-                                  void (*click)(fw::TMainMenu&)) {
+QPushButton* TMainMenuWindow::AddButton(const char* name, const char* caption,
+                                        void (*click)(fw::TMainMenu&)) {
   auto* button = new QPushButton(tr(caption), this);
   SetNames(button, QString::fromLatin1(name));
   // Enter presses the focused button, as in a dialog.
@@ -108,14 +107,14 @@ QPushButton* TMainMenu::AddButton(const char* name, const char* caption,
   return button;
 }
 
-void TMainMenu::showEvent(QShowEvent* event) {
+void TMainMenuWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (event->spontaneous() || shown_) return;
   shown_ = true;
   FormShow();
 }
 
-void TMainMenu::FormShow() {
+void TMainMenuWindow::FormShow() {
   CenterOnScreen(*this);
   vocab_->setFocus();
   menu_.FormShow();
@@ -125,13 +124,13 @@ void TMainMenu::FormShow() {
   vocab_->setFocus();
 }
 
-void TMainMenu::CheckBox1Click() {
+void TMainMenuWindow::CheckBox1Click() {
   menu_.CheckBox1Click();
   check_box_->setChecked(menu_.debug_window);
 }
 
 // Enter anywhere but on another button presses the default button, Vocabulary.
-void TMainMenu::keyPressEvent(QKeyEvent* event) {
+void TMainMenuWindow::keyPressEvent(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   if (enter && !qobject_cast<QPushButton*>(focusWidget())) {
     vocab_->click();
@@ -140,7 +139,7 @@ void TMainMenu::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
-void TMainMenu::closeEvent(QCloseEvent* event) {
+void TMainMenuWindow::closeEvent(QCloseEvent* event) {
   event->accept();
   if (on_close_) on_close_();
 }

@@ -11,11 +11,11 @@ namespace fw::qt {
 
 // The main window: its buttons forward to the main menu's presenter. Closing it, however that
 // happens, ends the program through `on_close`, which runs the shutdown save.
-class TMainMenu : public QWidget {
+class TMainMenuWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TMainMenu(fw::TMainMenu& menu, QWidget* parent = nullptr);
+  explicit TMainMenuWindow(fw::TMainMenu& menu, QWidget* parent = nullptr);
 
   void SetOnClose(std::function<void()> on_close) { on_close_ = std::move(on_close); }
 

@@ -1,9 +1,11 @@
 #include "shell/windows/misc_opt_window.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -21,8 +23,28 @@ QGroupBox* Group(std::string_view title, QWidget* field, QWidget* parent) {
   return group;
 }
 
+// A spin field that an author has emptied stays empty, so that OK reads the empty text and
+// reports it: Qt's own would put the old number back when the focus leaves or Enter is pressed,
+// and OK would then keep the old value without a word.
+class OptionSpin final : public QSpinBox {
+ public:
+  using QSpinBox::QSpinBox;
+
+ protected:
+  void focusOutEvent(QFocusEvent* event) override {
+    if (!text().isEmpty()) return QSpinBox::focusOutEvent(event);
+    QCoreApplication::sendEvent(lineEdit(), event);  // the line still loses its cursor
+    QWidget::focusOutEvent(event);
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && text().isEmpty()) return event->ignore();  // on to the default button
+    QSpinBox::keyPressEvent(event);
+  }
+};
+
 QSpinBox* SpinField(const char* name, const NumberField& field, QWidget* parent) {
-  auto* spin = new QSpinBox(parent);
+  auto* spin = new OptionSpin(parent);
   SetNames(spin, QString::fromLatin1(name));
   spin->setRange(field.minimum, field.maximum.value_or(65535));
   spin->setMinimumWidth(160);
@@ -30,14 +52,20 @@ QSpinBox* SpinField(const char* name, const NumberField& field, QWidget* parent)
 }
 
 void LoadSpin(QSpinBox* spin, const NumberField& field) {
-  spin->setValue(static_cast<int>(field.Value()));
+  // A field the author emptied stays empty when the window shows the form again after its report.
+  if (field.text.empty()) {
+    spin->clear();
+  } else {
+    spin->setValue(static_cast<int>(field.Value()));
+  }
   spin->setEnabled(field.enabled);
   spin->setReadOnly(field.read_only);
 }
 
 }  // namespace
 
-TMiscOpt::TMiscOpt(QWidget* parent) : FormDialog(QStringLiteral("TMiscOpt"), OwnLayout{}, parent) {
+TMiscOptWindow::TMiscOptWindow(QWidget* parent)
+    : FormDialog(QStringLiteral("TMiscOpt"), OwnLayout{}, parent) {
   setWindowIcon(ProgramIcon());
   const MiscOptionsForm blank;
   start_ = SpinField("StartLocBox", blank.start_location, this);
@@ -72,21 +100,20 @@ TMiscOpt::TMiscOpt(QWidget* parent) : FormDialog(QStringLiteral("TMiscOpt"), Own
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void TMiscOpt::Load(const MiscOptionsForm& form) {
+void TMiscOptWindow::Load(const MiscOptionsForm& form) {
   LoadSpin(start_, form.start_location);
   LoadSpin(max_objects_, form.max_objects);
   LoadSpin(max_weight_, form.max_weight);
 }
 
-void TMiscOpt::Store(MiscOptionsForm& form) {
-  // A half-typed number counts as the spin field shows it once the focus leaves.
-  for (QSpinBox* spin : {start_, max_objects_, max_weight_}) spin->interpretText();
-  form.start_location.SetValue(start_->value());
-  form.max_objects.SetValue(max_objects_->value());
-  form.max_weight.SetValue(max_weight_->value());
+void TMiscOptWindow::Store(MiscOptionsForm& form) {
+  // The texts as typed: the options read them as numbers, and an emptied field is no number.
+  form.start_location.text = ToForm(start_->text());
+  form.max_objects.text = ToForm(max_objects_->text());
+  form.max_weight.text = ToForm(max_weight_->text());
 }
 
-Answer TMiscOpt::Run(MiscOptionsForm& form) {
+Answer TMiscOptWindow::Run(MiscOptionsForm& form) {
   // The starting location is selected, ready to be typed over.
   const auto load = [&] {
     Load(form);

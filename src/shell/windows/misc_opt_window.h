@@ -10,11 +10,11 @@ namespace fw::qt {
 // The Miscellaneous Options window: shows the form's three settings and gives back what the
 // author set. It runs as every form dialog does: OK runs the form's handler, which may keep the
 // window open.
-class TMiscOpt : public FormDialog {
+class TMiscOptWindow : public FormDialog {
   Q_OBJECT
 
  public:
-  explicit TMiscOpt(QWidget* parent = nullptr);
+  explicit TMiscOptWindow(QWidget* parent = nullptr);
 
   Answer Run(MiscOptionsForm& form);
   void Load(const MiscOptionsForm& form);

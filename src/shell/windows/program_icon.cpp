@@ -6,10 +6,18 @@ static void RegisterShellResources() { Q_INIT_RESOURCE(shell_windows); }
 
 namespace fw::qt {
 
-QIcon ProgramIcon() {
+namespace {
+
+QIcon Picture(const QString& name) {
   static const bool registered = (RegisterShellResources(), true);
   (void)registered;
-  return QIcon(QStringLiteral(":/fablewright/fablewright.svg"));
+  return QIcon(QStringLiteral(":/fablewright/") + name + QStringLiteral(".svg"));
 }
+
+}  // namespace
+
+QIcon ProgramIcon() { return Picture(QStringLiteral("fablewright")); }
+
+QIcon ButtonPicture(const QString& name) { return Picture(name); }
 
 }  // namespace fw::qt

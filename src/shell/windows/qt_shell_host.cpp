@@ -4,6 +4,7 @@
 #include "shell/windows/about_box.h"
 #include "shell/windows/debug_window.h"
 #include "shell/windows/misc_opt_window.h"
+#include "shell/windows/window_place.h"
 
 namespace fw::qt {
 void QtShellHost::SetOpener(WindowId window, std::function<void()> open) {
@@ -21,6 +22,11 @@ Answer QtShellHost::Show(MiscOptionsForm& form) {
 
 Answer QtShellHost::Show(fw::TAboutBox& form) {
   return about_ ? about_->Run(form) : form.cancel_answer;
+}
+
+void QtShellHost::SetDebugWindow(TDebugWindow* window) {
+  debug_ = window;
+  if (window) KeepFullHeightAtTopLeft(*window);
 }
 
 void QtShellHost::SetDebugWindowVisible(bool visible) {

@@ -8,9 +8,9 @@
 
 namespace fw::qt {
 
-class TAboutBox;
+class TAboutBoxWindow;
 class TDebugWindow;
-class TMiscOpt;
+class TMiscOptWindow;
 
 // The main window's host on screen. The windows of the other layers are reached through
 // openers that the program registers; a window without one says that it is still to come.
@@ -18,13 +18,14 @@ class QtShellHost final : public ShellHost {
  public:
   void SetOpener(WindowId window, std::function<void()> open);
   void SetMainWindow(QWidget* window) { main_ = window; }
-  void SetAboutBox(TAboutBox* box) { about_ = box; }
-  void SetMiscOpt(TMiscOpt* window) { misc_ = window; }
-  void SetDebugWindow(TDebugWindow* window) { debug_ = window; }
+  void SetAboutBox(TAboutBoxWindow* box) { about_ = box; }
+  void SetMiscOpt(TMiscOptWindow* window) { misc_ = window; }
+  // The debug window takes the screen's whole height, whatever the desktop and the scale.
+  void SetDebugWindow(TDebugWindow* window);
 
   QWidget* MainWindow() const { return main_; }
-  TAboutBox* AboutBox() const { return about_; }
-  TMiscOpt* MiscOpt() const { return misc_; }
+  TAboutBoxWindow* AboutBox() const { return about_; }
+  TMiscOptWindow* MiscOpt() const { return misc_; }
   TDebugWindow* DebugWindow() const { return debug_; }
 
   void RunModal(WindowId window) override;
@@ -36,8 +37,8 @@ class QtShellHost final : public ShellHost {
  private:
   std::array<std::function<void()>, kWindowCount> openers_;
   QWidget* main_ = nullptr;
-  TAboutBox* about_ = nullptr;
-  TMiscOpt* misc_ = nullptr;
+  TAboutBoxWindow* about_ = nullptr;
+  TMiscOptWindow* misc_ = nullptr;
   TDebugWindow* debug_ = nullptr;
 };
 

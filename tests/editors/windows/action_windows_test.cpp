@@ -101,7 +101,7 @@ TEST_F(ActionWindowsTest, AnEntryThatFailsToCompileKeepsEveryFieldAndOneThatComp
         QTest::keyClick(w, Qt::Key_Escape);
       });
   steps.Start();
-  windows.RunModal<qt::TActDlg>();
+  windows.RunModal<qt::TActDlgWindow>();
   EXPECT_TRUE(steps.Done());
 
   EXPECT_THAT(trace.lines, Contains("FOO not matched"));
@@ -137,7 +137,7 @@ TEST_F(ActionWindowsTest, TheVerbAndNounBoxesRefuseWrongWordsAndTheFocusGoesToTh
         QTest::keyClick(w, Qt::Key_Escape);
       });
   steps.Start();
-  windows.RunModal<qt::TActDlg>();
+  windows.RunModal<qt::TActDlgWindow>();
   EXPECT_TRUE(steps.Done());
   EXPECT_TRUE(project.tables.GetTableAt(0).Table.empty());
 }
@@ -183,10 +183,10 @@ TEST_F(ActionWindowsTest, DeleteEntryOffersEachMatchOnceAndDeletesOnlyThoseAnswe
         QTest::keyClick(w, Qt::Key_Escape);
       });
   steps.Start();
-  windows.RunModal<qt::TActDlg>();
+  windows.RunModal<qt::TActDlgWindow>();
   EXPECT_TRUE(steps.Done());
   // The field of the dialog is emptied when it hides.
-  EXPECT_EQ(TextOf(Window<qt::TMatchDialog>(), "Memo1"), "");
+  EXPECT_EQ(TextOf(Window<qt::TMatchDialogWindow>(), "Memo1"), "");
   const MGameCondAct mes = Item("MES", 1);
   const MGameCondAct done = Item("DONE");
   EXPECT_EQ(SavedTables(), Le(3) + Le(2) +                                             //
@@ -232,14 +232,14 @@ TEST_F(ActionWindowsTest, TheListingsShowTablesAndEntriesInAFixedPitchFont) {
         QTest::keyClick(w, Qt::Key_Return);
       });
   steps.Start();
-  windows.RunModal<qt::TActDlg>();
+  windows.RunModal<qt::TActDlgWindow>();
   EXPECT_TRUE(steps.Done());
   EXPECT_THAT(tables_before, ElementsAre("3\t\t\t1", "1\t\t\t0"));
   EXPECT_EQ(tables_after, tables_before);
   EXPECT_THAT(entries,
               ElementsAre("GET        LAMP       MES        1", "                      DONE       ",
                           " ", "---------------------------------------"));
-  EXPECT_EQ(RowsOf(Window<qt::TViewInfoDlg>(), "Memo1").size(), 0u);  // emptied when hidden
+  EXPECT_EQ(RowsOf(Window<qt::TViewInfoDlgWindow>(), "Memo1").size(), 0u);  // emptied when hidden
 }
 
 TEST_F(ActionWindowsTest, SelectingATableShowsItAndATableWithEntriesIsNotDeleted) {
@@ -268,7 +268,8 @@ TEST_F(ActionWindowsTest, SelectingATableShowsItAndATableWithEntriesIsNotDeleted
       .On("MessageBox",
           [this](QWidget* w) {
             // The window names the new current table while the box says so.
-            EXPECT_EQ(TextOf(Window<qt::TActDlg>(), "CurrentTableLabel"), "Current Table : 4");
+            EXPECT_EQ(TextOf(Window<qt::TActDlgWindow>(), "CurrentTableLabel"),
+                      "Current Table : 4");
             EXPECT_EQ(testing::Read(qobject_cast<QMessageBox*>(w)).text,
                       "The current table is now table : 4");
             QTest::keyClick(w, Qt::Key_Return);
@@ -287,10 +288,10 @@ TEST_F(ActionWindowsTest, SelectingATableShowsItAndATableWithEntriesIsNotDeleted
           })
       .Box("The table specified has been deleted", "Table deleted");
   steps.Start();
-  windows.RunModal<qt::TActDlg>();
+  windows.RunModal<qt::TActDlgWindow>();
   EXPECT_TRUE(steps.Done());
   // The label still names the deleted table.
-  EXPECT_EQ(TextOf(Window<qt::TActDlg>(), "CurrentTableLabel"), "Current Table : 4");
+  EXPECT_EQ(TextOf(Window<qt::TActDlgWindow>(), "CurrentTableLabel"), "Current Table : 4");
   EXPECT_EQ(SavedTables(), Le(1) + Le(1) + Le(0) + Le(0) + Le(1) +
                                static_cast<char>(Item("DONE").Code) + Le(0) + Le(0));
 }
@@ -326,9 +327,9 @@ TEST_F(ActionWindowsTest, FromTheKeyboardEscInEveryDialogChangesNothing) {
         matched = true;
       });
   steps.Start();
-  windows.RunModal<qt::TActDlg>();
+  windows.RunModal<qt::TActDlgWindow>();
   EXPECT_TRUE(steps.Done());
-  EXPECT_FALSE(Window<qt::TActDlg>()->isVisible());
+  EXPECT_FALSE(Window<qt::TActDlgWindow>()->isVisible());
   EXPECT_EQ(SavedTables(), before);
 }
 

@@ -70,7 +70,7 @@ class ConnectionWindowsTest : public testing::EditorWindowTest {
 
   // Opens the menu, lets `use` work in it, and leaves it with Exit.
   void InMenu(const Act& use) {
-    InWindow<qt::TConnectMenu>([&](QWidget* menu) {
+    InWindow<qt::TConnectMenuWindow>([&](QWidget* menu) {
       use(menu);
       Click(menu, "ExitBtn");
     });
@@ -170,7 +170,7 @@ TEST_F(ConnectionWindowsTest, EscChangesNothing) {
     Click(menu, "ChngCnct");
   });
   // The menu itself is left with Esc as with Exit.
-  InWindow<qt::TConnectMenu>([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+  InWindow<qt::TConnectMenuWindow>([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
 
   EXPECT_EQ(project.locations.At(0).Exits[0], 1);
   EXPECT_THAT(

@@ -98,6 +98,22 @@ TEST_F(FormDialogTest, TypedLettersBecomeTheirWindows1252Capitals) {
   EXPECT_EQ(form.word.text, "A\u00c9\u0178\u0160\u00b5\u00df\u0192");
 }
 
+// A character beyond Windows-1252 reaches the form as typed or pasted, whole, for the editor to
+// refuse by name; it must not turn into question marks that the files can hold.
+TEST_F(FormDialogTest, ACapitalsFieldPassesOnACharacterTheFilesCannotHold) {
+  SampleDialog dialog;
+  SampleForm form;
+  WhenModal([](QWidget* w) {
+    auto* word = w->findChild<QLineEdit*>("Word");
+    QTest::sendKeyEvent(QTest::Click, word, Qt::Key_unknown, QStringLiteral("a"), Qt::NoModifier);
+    word->insert(QString::fromUtf8("\U0001F409"));  // pasted
+    QTest::sendKeyEvent(QTest::Click, word, Qt::Key_unknown, QStringLiteral("b"), Qt::NoModifier);
+    Press(w, "OK");
+  });
+  EXPECT_EQ(dialog.Show(form), Answer::kOk);
+  EXPECT_EQ(form.word.text, "A\U0001F409B");
+}
+
 // Shift+Enter breaks the line too, and counts as the CR LF it is stored as.
 TEST_F(FormDialogTest, AShiftEnterLineBreakCountsAsCrLf) {
   SampleDialog dialog;

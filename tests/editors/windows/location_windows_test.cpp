@@ -45,7 +45,7 @@ class LocationWindowsTest : public EditorWindowTest {
 };
 
 TEST_F(LocationWindowsTest, CreatesAndChangesLocationsAndTheFileHoldsThem) {
-  InWindow<qt::TLocationDlg>([&](QWidget* w) {
+  InWindow<qt::TLocationDlgWindow>([&](QWidget* w) {
     EXPECT_EQ(QApplication::focusWidget(), Find(w, "NewLoc"));
     InTurn({[](QWidget* d) {
       EXPECT_EQ(d->windowTitle(), "Add Location");
@@ -97,7 +97,7 @@ TEST_F(LocationWindowsTest, CreatesAndChangesLocationsAndTheFileHoldsThem) {
 
 TEST_F(LocationWindowsTest, TheNumberKeepsItsLastValueAndANonNumberIsReported) {
   AddLocation(4, "A hall");
-  InWindow<qt::TLocationDlg>([&](QWidget* w) {
+  InWindow<qt::TLocationDlgWindow>([&](QWidget* w) {
     InTurn({TypeNumber("9"), Box("OK")});
     Click(w, "ChngLoc");
     InTurn({[](QWidget* d) {
@@ -147,7 +147,7 @@ TEST_F(LocationWindowsTest, DeletingALocationAsksEachStageAndKeepsWhatWasAgreed)
     spade.StartLoc = 2;
     ASSERT_EQ(project.objects.AddObject(spade), 0);
 
-    InWindow<qt::TLocationDlg>([&](QWidget* w) {
+    InWindow<qt::TLocationDlgWindow>([&](QWidget* w) {
       std::vector<Act> acts = {TypeNumber("2"), Box(c.answers[0])};
       for (std::size_t i = 1; i < c.answers.size(); ++i) {
         acts.push_back(Box("OK"));  // the notice of the stage agreed before
@@ -181,7 +181,7 @@ TEST_F(LocationWindowsTest, ViewShowsEachLocationReadOnlyWhateverClosesIt) {
       QTest::keyClick(d, static_cast<Qt::Key>(key));
     };
   };
-  InWindow<qt::TLocationDlg>([&](QWidget* w) {
+  InWindow<qt::TLocationDlgWindow>([&](QWidget* w) {
     InTurn({view(Qt::Key_Escape), view(Qt::Key_Return), view(Qt::Key_Escape)});
     Click(w, "ViewLocs");
     // The field is editable and empty again for the next user.
@@ -200,7 +200,7 @@ TEST_F(LocationWindowsTest, ViewShowsEachLocationReadOnlyWhateverClosesIt) {
 // A text changed in the text dialog keeps every character it held, no-break blanks included.
 TEST_F(LocationWindowsTest, ModifyKeepsTheNoBreakBlanksOfTheText) {
   AddLocation(1, "Cape\xA0Wrath");
-  InWindow<qt::TLocationDlg>([&](QWidget* w) {
+  InWindow<qt::TLocationDlgWindow>([&](QWidget* w) {
     InTurn({TypeNumber("1"), [](QWidget* d) {
               QPlainTextEdit* memo = Find<QPlainTextEdit>(d, "Memo1");
               memo->moveCursor(QTextCursor::End);

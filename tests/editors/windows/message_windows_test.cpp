@@ -124,7 +124,7 @@ TEST_F(MessageWindowsTest, TheLastFreeMessageIsAddedWithItsLineBreaksThenTheNoMo
           })
       .Box("Are you sure you want to delete this message?", "Message 3");
   steps.Start();
-  windows.RunModal<qt::TMessageDlg>();
+  windows.RunModal<qt::TMessageDlgWindow>();
   EXPECT_TRUE(steps.Done());
 
   EXPECT_THAT(trace.lines, Contains("    Can't add message"));
@@ -205,7 +205,7 @@ TEST_F(MessageWindowsTest, TheLastFreeInternalMessageIsAddedThenTheNoMoreNoticeS
         Click(w, "CancelBtn");
       });
   steps.Start();
-  windows.RunModal<qt::TIntMsgDlg>();
+  windows.RunModal<qt::TIntMsgDlgWindow>();
   EXPECT_TRUE(steps.Done());
   ASSERT_TRUE(project.Save(ProjectFile::kIntMessages));
   std::string expected = FullIntMessages("40000 You can't take the _.\r\n");
@@ -244,7 +244,7 @@ TEST_F(MessageWindowsTest, ALongInternalMessageFromTheFileIsShownAndKeptWhole) {
         Click(w, "OKBtn");
       });
   steps.Start();
-  windows.RunModal<qt::TIntMsgDlg>();
+  windows.RunModal<qt::TIntMsgDlgWindow>();
   EXPECT_TRUE(steps.Done());
   ASSERT_EQ(project.int_messages.Count(), 1u);
   EXPECT_EQ(project.int_messages.MessageAt(0)->text, text.substr(1));

@@ -47,7 +47,7 @@ class ObjectWindowsTest : public testing::EditorWindowTest {
   }
   // Opens the window, lets `use` work in it, and leaves it with Exit.
   void InMenu(const Act& use) {
-    InWindow<qt::TObjectDlg>([&](QWidget* menu) {
+    InWindow<qt::TObjectDlgWindow>([&](QWidget* menu) {
       EXPECT_EQ(QApplication::focusWidget(), Find(menu, "NewObject"));
       use(menu);
       Click(menu, "ExitBtn");

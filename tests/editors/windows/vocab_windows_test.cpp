@@ -44,7 +44,7 @@ class VocabWindowsTest : public EditorWindowTest {
 };
 
 TEST_F(VocabWindowsTest, AddsWordsAndExitSavesThem) {
-  InWindow<qt::TVocabDlg>([&](QWidget* w) {
+  InWindow<qt::TVocabDlgWindow>([&](QWidget* w) {
     EXPECT_EQ(QApplication::focusWidget(), Find(w, "NewWordBtn"));
     EXPECT_TRUE(Find<QCheckBox>(w, "CheckBox1")->isChecked());
     InTurn({[](QWidget* d) {
@@ -90,12 +90,12 @@ TEST_F(VocabWindowsTest, AddsWordsAndExitSavesThem) {
 
 TEST_F(VocabWindowsTest, ExitWithoutAutoSaveWritesNothingAndEscLeavesAsExitDoes) {
   AddWord("LAMP", WordType::kNoun, 3);
-  InWindow<qt::TVocabDlg>([&](QWidget* w) {
+  InWindow<qt::TVocabDlgWindow>([&](QWidget* w) {
     Click(w, "CheckBox1");
     Click(w, "ExitBtn");
   });
   EXPECT_FALSE(std::filesystem::exists(dir / "Project.Vocabulary.FBW"));
-  InWindow<qt::TVocabDlg>([&](QWidget* w) {
+  InWindow<qt::TVocabDlgWindow>([&](QWidget* w) {
     EXPECT_FALSE(Find<QCheckBox>(w, "CheckBox1")->isChecked());  // kept while the program runs
     Click(w, "CheckBox1");
     QTest::keyClick(w, Qt::Key_Escape);
@@ -108,7 +108,7 @@ TEST_F(VocabWindowsTest, ASaveThatCannotKeepABackupShowsTheEmergencyNotice) {
   AddWord("LAMP", WordType::kNoun, 9);
   dir.Write("Project.Vocabulary.FBW", "OLD 1 Verb\r\n");
   std::filesystem::create_directories(dir / "Project.Vocabulary.Backup.FBW" / "in the way");
-  InWindow<qt::TVocabDlg>([&](QWidget* w) {
+  InWindow<qt::TVocabDlgWindow>([&](QWidget* w) {
     InTurn({[](QWidget* d) {
       EXPECT_EQ(d->objectName(), "TSaveToEmergencyFileDlg");
       EXPECT_EQ(d->windowTitle(), "Error");
@@ -184,7 +184,7 @@ TEST_F(VocabWindowsTest, DeletingAWordAsksEachStageAndKeepsWhatWasAgreed) {
     project.locations.Append(room);
     project.tables.AddTable(MGameTable{{MGameTableEntry{{{114, 0, 0}}, 3, 0}}, 1});
 
-    InWindow<qt::TVocabDlg>([&](QWidget* w) {
+    InWindow<qt::TVocabDlgWindow>([&](QWidget* w) {
       std::vector<Act> acts = {TypeDelete("east"), [&](QWidget* d) {
                                  EXPECT_EQ(d->objectName(), "TClashDlg");
                                  EXPECT_EQ(QApplication::focusWidget(), Find(d, "YesBtn"));
@@ -213,7 +213,7 @@ TEST_F(VocabWindowsTest, DeletingAWordAsksEachStageAndKeepsWhatWasAgreed) {
 
 TEST_F(VocabWindowsTest, TheDeleteFieldKeepsItsTextAndEscChangesNothing) {
   AddWord("LAMP", WordType::kNoun, 9);
-  InWindow<qt::TVocabDlg>([&](QWidget* w) {
+  InWindow<qt::TVocabDlgWindow>([&](QWidget* w) {
     InTurn({TypeDelete("rope"), Box("OK")});
     Click(w, "DelWordBtn");
     InTurn({[](QWidget* d) {
@@ -234,7 +234,7 @@ TEST_F(VocabWindowsTest, TheDeleteFieldKeepsItsTextAndEscChangesNothing) {
 }
 
 TEST_F(VocabWindowsTest, ViewVocabListsEveryWordInTextOrder) {
-  InWindow<qt::TVocabDlg>([&](QWidget* w) {
+  InWindow<qt::TVocabDlgWindow>([&](QWidget* w) {
     InTurn({Box("OK")});
     Click(w, "ViewBtn");
     AddWord("TWO", WordType::kVerb, 2);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "interpreter/screen_rows.h"
+#include "interpreter/word_wrap.h"
 
 namespace fw::qt {
 namespace {
@@ -42,7 +42,8 @@ TEST(FontWrapTest, AtAFixedPitchItIsTheCharacterWrap) {
   for (int columns : {2, 5, 9, 10}) {
     const FontWrap wrap(mono, columns * advance + 0.5);
     for (const std::string& line : lines) {
-      EXPECT_EQ(wrap.Rows(line), CharacterWrap(columns)(line)) << line << " at " << columns;
+      EXPECT_EQ(wrap.Rows(line), WrapRows(line, CharacterMeasure(columns)))
+          << line << " at " << columns;
     }
   }
 }

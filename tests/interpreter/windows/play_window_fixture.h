@@ -122,8 +122,7 @@ class PlayWindow {
     Model(Project& project, fw::qt::TTestUnit& window)
         : wrap(window.Memo1().font(), window.Memo1().TextWidth()),
           rows_fit(window.Memo1().VisibleLines()),
-          screen([this](std::string_view line) { return wrap.Rows(line); },
-                 [this] { return rows_fit; }),
+          screen(wrap, [this] { return rows_fit; }),
           game(project, screen, questions, random, Tracer(trace)) {
       game.Open();
     }

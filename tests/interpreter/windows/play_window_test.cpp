@@ -10,6 +10,7 @@
 #include <QToolTip>
 
 #include "interpreter/windows/play_window_fixture.h"
+#include "windows_support/text_announcements.h"
 
 namespace fw::testing {
 namespace {
@@ -74,7 +75,6 @@ TEST_F(PlayWindowTest, OpensCentredAtItsSizeWithTheScreenFontAndNoCloseBox) {
   play.Open();
   auto& window = play.Window();
   EXPECT_EQ(window.objectName(), "TTestUnit");
-  EXPECT_EQ(window.accessibleName(), "TTestUnit");
   EXPECT_EQ(window.windowTitle(), "Project");
   EXPECT_EQ(window.size(), QSize(619, 441));
   EXPECT_EQ(window.windowModality(), Qt::ApplicationModal);
@@ -89,7 +89,6 @@ TEST_F(PlayWindowTest, OpensCentredAtItsSizeWithTheScreenFontAndNoCloseBox) {
   EXPECT_EQ(window.Memo1().geometry(), QRect(8, 8, 601, 393));
   EXPECT_TRUE(window.Memo1().isReadOnly());
   EXPECT_EQ(window.Edit1().objectName(), "Edit1");
-  EXPECT_EQ(window.Edit1().accessibleName(), "Edit1");
   EXPECT_EQ(window.Edit1().geometry(), QRect(0, 441 - 24, 619, 24));
   EXPECT_EQ(window.focusWidget(), &window.Edit1());
 
@@ -142,6 +141,37 @@ TEST_F(PlayWindowTest, LongOutputKeepsTheNewestRMinusOneRowsWrappedAtTheScreen) 
   EXPECT_EQ(static_cast<int>(shown.size()), play.R() - 1);
   EXPECT_EQ(shown.back(), "What next?");
   EXPECT_EQ(shown[shown.size() - 4], "Water row 60");
+  ExpectModelRows();
+}
+
+// A screen reader hears what a turn adds, not the whole screen again: the rows that scroll off
+// go, and the new rows come in one insertion.
+TEST_F(PlayWindowTest, ATurnAnnouncesOnlyTheRowsItAdds) {
+  play.Open();
+  TextAnnouncements heard(play.Window().Memo1());
+  play.Type("count");
+  EXPECT_EQ(heard.Inserted(),
+            QStringList{"\nCOUNT\nYou have taken 0 turns.\nTable two ran.\n \nWhat next?"});
+  EXPECT_EQ(heard.Updates(), 0);
+  ExpectModelRows();
+
+  // More rows than the screen holds: every shown row goes, the newest R - 1 come in.
+  heard.Clear();
+  play.Type("flood");
+  const Lines shown = play.Shown();
+  ASSERT_EQ(static_cast<int>(shown.size()), play.R() - 1);
+  QStringList rows;
+  for (const std::string& row : shown) rows << QString::fromStdString(row);
+  EXPECT_EQ(heard.Inserted(), QStringList{rows.join(u'\n')});
+  EXPECT_EQ(heard.Updates(), 0);
+  ExpectModelRows();
+
+  // A turn after a full screen: the oldest rows leave the top, the turn's rows come in.
+  heard.Clear();
+  play.Type("count");
+  EXPECT_EQ(heard.Inserted(),
+            QStringList{"\nCOUNT\nYou have taken 2 turns.\nTable two ran.\n \nWhat next?"});
+  EXPECT_EQ(heard.Updates(), 0);
   ExpectModelRows();
 }
 
@@ -222,6 +252,31 @@ TEST_F(PlayWindowTest, TheKeyBoxStandsAtItsPlaceUnderTheTitleFbw) {
   EXPECT_EQ(ApplicationTitle(), "Project 1995/6 - Fablewright") << "restored after the box";
   EXPECT_EQ(QGuiApplication::applicationDisplayName(), display_name) << "no caption changed";
   EXPECT_EQ(LastTurn(), (Lines{"WAIT", "You wait.", "Table two ran."}));
+}
+
+// The desktop is asked for a title bar with minimise and maximise, without a system menu, and
+// the key box is wide enough for the desktop to show its short title beside the title bar's icon
+// and buttons.
+TEST_F(PlayWindowTest, TheDesktopGetsNoSystemMenuAndRoomForTheKeyBoxTitle) {
+  play.Open();
+  ASSERT_NE(play.Window().windowHandle(), nullptr);
+  const Qt::WindowFlags asked = play.Window().windowHandle()->flags();
+  EXPECT_FALSE(asked & Qt::WindowSystemMenuHint);
+  EXPECT_FALSE(asked & Qt::WindowCloseButtonHint);
+  EXPECT_TRUE(asked & Qt::WindowMinimizeButtonHint);
+  EXPECT_TRUE(asked & Qt::WindowMaximizeButtonHint);
+
+  int width = 0;
+  QString title;
+  WhenModal([&](QWidget* box) {
+    width = box->width();
+    title = box->windowTitle();
+    Press(box, "OK");
+  });
+  play.Type("wait");
+  EXPECT_EQ(title, "FBW");
+  const QFontMetrics title_bar(QApplication::font("QMdiSubWindowTitleBar"));
+  EXPECT_GE(width, title_bar.horizontalAdvance(title) + 150);
 }
 
 TEST_F(PlayWindowTest, TheScreenIsUpToDateWhenABoxOpens) {

@@ -9,9 +9,10 @@
 #include <vector>
 
 #include "core/file_io.h"
+#include "core/scratch_dir.h"
+#include "interpreter/transcript.h"
 #include "interpreter/windows/play_window_fixture.h"
 #include "project_loader.h"
-#include "transcript.h"
 
 namespace fw::testing {
 namespace {
@@ -37,18 +38,19 @@ struct Walkthrough {
 Walkthrough ReadWalkthrough(const Project& project) {
   const auto bytes = ReadWholeFile(FW_WALKTHROUGH);
   EXPECT_TRUE(bytes && bytes->has_value());
-  const play::Transcript transcript = play::ParseTranscript(**bytes);
+  const auto transcript = ParseTranscript(**bytes);
+  EXPECT_TRUE(transcript) << transcript.error().text;
   const std::string key_text = project.int_messages.GetMessageText(14);
   const std::string questions[] = {project.int_messages.GetMessageText(10),
                                    project.int_messages.GetMessageText(12)};
   Walkthrough walk;
   std::string before;
-  for (const std::string& line : transcript.lines) {
-    if (!line.starts_with(play::kInputPrefix)) {
+  for (const std::string& line : transcript->lines) {
+    if (!line.starts_with(kInputPrefix)) {
       before = line;
       continue;
     }
-    const std::string typed = line.substr(play::kInputPrefix.size());
+    const std::string typed = line.substr(kInputPrefix.size());
     std::vector<QString>& answers = walk.steps.empty() ? walk.opening : walk.steps.back().answers;
     if (before == key_text) {
       answers.push_back("OK");

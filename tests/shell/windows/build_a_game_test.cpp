@@ -87,7 +87,7 @@ TEST_F(BuildAGameTest, WordsLocationsAnExitAndAFirstPlay) {
     Widgets::Click(connections, "ExitBtn");
   });
   // The actions editor first says there are no tables yet; then a new table is made.
-  QWidget* const actions = &program->editors().Get<qt::TActDlg>();
+  QWidget* const actions = &program->editors().Get<qt::TActDlgWindow>();
   WhenModal([actions](QWidget* no_tables) {
     Press(no_tables, "OK");
     WhenModal([actions](QWidget* created) {

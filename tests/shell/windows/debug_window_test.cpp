@@ -7,6 +7,7 @@
 #include <QTextBlock>
 
 #include "desktop_fixture.h"
+#include "windows_support/text_announcements.h"
 
 namespace fw {
 namespace {
@@ -43,6 +44,22 @@ TEST_F(DebugWindowTest, KeepsTheNewestLinesThatFitLessTwo) {
   const std::deque<std::string>& log = program->trace().Lines();
   EXPECT_EQ(DebugLines(), std::vector<std::string>(log.begin(), log.end()));
   EXPECT_EQ(DebugLines().back(), "c");
+}
+
+// A screen reader hears the lines a burst adds, not the whole log again.
+TEST_F(DebugWindowTest, ABurstAnnouncesOnlyTheLinesItAdds) {
+  Start();
+  TSMemo& memo = *program->debug_window()->Memo1();
+  for (int i = 0; i < memo.VisibleLines(); ++i)
+    program->trace().AddText("old " + std::to_string(i));
+  DebugLines();
+  testing::TextAnnouncements heard(memo);
+  for (const char* line : {"a", "b", "c"}) program->trace().AddText(line);
+  const std::vector<std::string> lines = DebugLines();
+  EXPECT_EQ(heard.Inserted(), QStringList{"\na\nb\nc"});
+  EXPECT_EQ(heard.Updates(), 0);
+  const std::deque<std::string>& log = program->trace().Lines();
+  EXPECT_EQ(lines, std::vector<std::string>(log.begin(), log.end()));
 }
 
 TEST_F(DebugWindowTest, ClickChoosesTheFontAndTheLinesThatFitAreMeasuredAgain) {
@@ -82,6 +99,25 @@ TEST_F(DebugWindowTest, HiddenItDropsTheLinesAndShownAgainItKeepsWhatItHad) {
   EXPECT_THAT(DebugLines(), ElementsAre("PROGRAM START", " ", "kept"));
   EXPECT_EQ(program->debug_window()->cursor().shape(), Qt::ForbiddenCursor);
   EXPECT_FALSE(program->debug_window()->windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+}  // namespace
+}  // namespace fw
+
+namespace fw {
+namespace {
+
+// The window takes the screen's usable height, frame included; once placed, the author may
+// still move it where it suits, and it stays there.
+TEST_F(DebugWindowTest, SpansTheUsableHeightAndStaysWhereTheAuthorMovesIt) {
+  Start();
+  QWidget* debug = program->debug_window();
+  const QRect area = debug->screen()->availableGeometry();
+  EXPECT_EQ(debug->frameGeometry().topLeft(), area.topLeft());
+  EXPECT_EQ(debug->frameGeometry().height(), area.height());
+  debug->move(area.topLeft() + QPoint(40, 30));
+  QApplication::processEvents();
+  EXPECT_EQ(debug->frameGeometry().topLeft(), area.topLeft() + QPoint(40, 30));
 }
 
 }  // namespace

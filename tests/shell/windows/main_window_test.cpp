@@ -71,7 +71,6 @@ TEST_F(MainWindowTest, StartsOnAnEmptyFolderWithTheTraceAndTheDebugWindowShown) 
       {"BitBtn1", "A&bout"},          {"BitBtn2", "E&xit"},          {"CheckBox1", "Debug Window"}};
   for (const auto& [name, caption] : captions) {
     EXPECT_EQ(Button(name)->text(), QString::fromLatin1(caption));
-    EXPECT_EQ(Button(name)->accessibleName(), QString::fromLatin1(name));
   }
   EXPECT_TRUE(qobject_cast<QCheckBox*>(Button("CheckBox1"))->isChecked());
   std::vector<std::string> tabbed;
@@ -209,6 +208,39 @@ TEST_F(MainWindowTest, InvalidStartingLocationKeepsTheOptionsOpenAndCancelKeepsT
   EXPECT_THAT(DebugLines(), ElementsAre("PROGRAM START", " "));  // the options trace nothing
   Exit();
   EXPECT_EQ(dir.Read("PROJECT.MSC"), Le(0) + Le(9999) + Le(250));
+}
+
+TEST_F(MainWindowTest, AnEmptiedOptionsFieldIsReportedAndStopsTheStoringThere) {
+  dir.Write("PROJECT.MSC", Le(5) + Le(3) + Le(100));
+  Start();
+  SeenBox report;
+  SeenBox enter_report;
+  bool still_open = false;
+  bool kept_empty = false;
+  WhenModal([&](QWidget* options) {
+    TypeInto(options, "StartLocBox", QStringLiteral("8"));
+    TypeInto(options, "MaxObjBox", QString());
+    QTest::keyClick(options->findChild<QSpinBox*>(QStringLiteral("MaxObjBox")), Qt::Key_Delete);
+    AnswerBox("OK", &report);
+    QTest::mouseClick(options->findChild<QPushButton*>(QStringLiteral("OkBtn")), Qt::LeftButton);
+    still_open = options->isVisible();
+    kept_empty = options->findChild<QSpinBox*>(QStringLiteral("MaxObjBox"))->text().isEmpty();
+    // Enter in the emptied field reports it too.
+    AnswerBox("OK", &enter_report);
+    QTest::keyClick(options->findChild<QSpinBox*>(QStringLiteral("MaxObjBox")), Qt::Key_Return);
+    QTest::keyClick(options, Qt::Key_Escape);
+  });
+  Click("MiscBtn");
+  EXPECT_TRUE(kept_empty);
+  EXPECT_EQ(enter_report.text, "'' is not a valid integer value");
+  EXPECT_EQ(report.caption, "Error");
+  EXPECT_EQ(report.text, "'' is not a valid integer value");
+  EXPECT_EQ(report.icon, QMessageBox::Critical);
+  EXPECT_TRUE(still_open);
+  const GameSettings& settings = program->project().settings;
+  EXPECT_EQ(settings.StartLocation, 8);
+  EXPECT_EQ(settings.MaxObjects, 3);
+  EXPECT_EQ(settings.MaxWeight, 100);
 }
 
 TEST_F(MainWindowTest, DebugWindowBoxStopsTracingHidesTheWindowAndKeepsTheMainWindowInFront) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "core/faulty_file_layer.h"
 #include "database/bytes.h"
 #include "desktop_fixture.h"
 #include "project_lock.h"
@@ -26,6 +27,32 @@ using testing::WhenModal;
 
 using ProgramEndTest = testing::DesktopTest;
 
+// Answers the message boxes that open one after another, in order, noting each.
+void AnswerBoxes(std::vector<SeenBox>* seen, std::vector<QString> answers) {
+  if (answers.empty()) return;
+  WhenModal([seen, answers](QWidget* w) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    ASSERT_NE(box, nullptr) << w->objectName().toStdString();
+    seen->push_back(testing::Read(box));
+    AnswerBoxes(seen, {answers.begin() + 1, answers.end()});
+    testing::Press(box, answers.front());
+  });
+}
+
+class OneFolder final : public FolderChooser {
+ public:
+  explicit OneFolder(std::filesystem::path folder) : folder_(std::move(folder)) {}
+  std::optional<std::filesystem::path> ChooseFolder(const std::string&,
+                                                    const std::filesystem::path&) override {
+    ++asked;
+    return folder_;
+  }
+  int asked = 0;
+
+ private:
+  std::filesystem::path folder_;
+};
+
 const char* const kSampleFiles[] = {"PROJECT.MSC",           "Project.Int", "Project.Loc",
                                     "Project.Msg",           "Project.Obj", "Project.Tab",
                                     "Project.Vocabulary.FBW"};
@@ -38,6 +65,62 @@ TEST_F(ProgramEndTest, ExitWritesBackWhatWasReadByteForByteAndLeavesTheVocabular
     EXPECT_EQ(dir.Read(name), SampleFile(name)) << name;
   }
   EXPECT_EQ(std::filesystem::last_write_time(dir / "Project.Vocabulary.FBW"), vocabulary_time);
+}
+
+// A folder that takes no new file: the files there are written over in place, and what cannot
+// be saved there goes, whole, into another folder the author picks at the end.
+TEST_F(ProgramEndTest, AFolderThatTakesNoNewFileLosesNothing) {
+  testing::RefusingFolderLayer refusing(dir.path());
+  dir.Write("PROJECT.MSC", Le(0) + Le(0) + Le(0));
+  program = std::make_unique<desktop::DesktopProgram>(dir.path());
+  program->project().SetFileLayer(refusing);
+  std::vector<SeenBox> seen;
+  // The missing Project.Int cannot be written; start-up goes on with the defaults.
+  AnswerBoxes(&seen, {"OK"});
+  program->Start();
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].caption, "Error");
+  program->project().settings = {5, 3, 100};
+  program->project().locations.Append(MGameLocation{5, "A cellar", {}});
+  testing::ScratchDir other;
+  OneFolder chooser(other.path());
+  program->SetFolderChooser(chooser);
+  seen.clear();
+  // Five files cannot be made, one after another; then the offer, and the box that says where
+  // the project went.
+  AnswerBoxes(&seen, {"OK", "OK", "OK", "OK", "OK", "Yes", "OK"});
+  Exit();
+  EXPECT_EQ(dir.Read("PROJECT.MSC"), Le(5) + Le(3) + Le(100));  // written in place
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"PROJECT.MSC"});
+  ASSERT_EQ(seen.size(), 7u);
+  EXPECT_THAT(seen[5].text, HasSubstr("Save the whole project into another folder?"));
+  EXPECT_EQ(seen[6].text, "The project was saved in " + other.path().string() + ".");
+  EXPECT_EQ(chooser.asked, 1);
+  EXPECT_EQ(other.Read("PROJECT.MSC"), Le(5) + Le(3) + Le(100));
+  EXPECT_EQ(other.Read("Project.Loc"), program->project().locations.Serialize());
+  EXPECT_EQ(other.Names().size(), kProjectFileCount);
+}
+
+TEST_F(ProgramEndTest, AFolderThatTakesNoSaveAtAllIsToldOnceAtStartUp) {
+  testing::RefusingFolderLayer refusing(dir.path(), true);
+  dir.Write("PROJECT.MSC", Le(0) + Le(0) + Le(0));
+  program = std::make_unique<desktop::DesktopProgram>(dir.path());
+  program->project().SetFileLayer(refusing);
+  std::vector<SeenBox> seen;
+  AnswerBoxes(&seen, {"OK", "OK"});
+  program->Start();
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].caption, "Project Folder");
+  EXPECT_EQ(seen[0].icon, QMessageBox::Warning);
+  EXPECT_THAT(seen[0].text, HasSubstr("lets this program save none of the project's files"));
+  EXPECT_EQ(seen[1].caption, "Error");  // the missing Project.Int
+  EXPECT_TRUE(program->main_window()->isVisible());
+  seen.clear();
+  // Every file fails; the author lets the changes go, asked twice.
+  AnswerBoxes(&seen, {"OK", "OK", "OK", "OK", "OK", "OK", "No", "Yes"});
+  Exit();
+  ASSERT_EQ(seen.size(), 8u);
+  EXPECT_THAT(seen[7].text, HasSubstr("will be lost"));
 }
 
 TEST_F(ProgramEndTest, ADamagedSettingsFileIsReportedAndStartUpGoesOn) {
@@ -69,16 +152,20 @@ TEST_F(ProgramEndTest, EachFileThatCannotBeWrittenIsReportedInTheShutdownsOrder)
     std::filesystem::create_directory(dir / name);
   }
   std::vector<std::string> reported;
+  std::vector<SeenBox> offer;
   std::function<void()> answer_next = [&] {
     WhenModal([&](QWidget* box) {
       reported.push_back(qobject_cast<QMessageBox*>(box)->text().toStdString());
       testing::Press(box, QStringLiteral("OK"));
       // After the press, as the next box may take the place of this one in memory.
       if (reported.size() < order.size()) answer_next();
+      // Then the offer to save the project elsewhere, declined.
+      if (reported.size() == order.size()) AnswerBoxes(&offer, {"No", "Yes"});
     });
   };
   answer_next();
   Exit();
+  EXPECT_EQ(offer.size(), 2u);
   ASSERT_EQ(reported.size(), order.size());
   for (std::size_t i = 0; i < order.size(); ++i) EXPECT_THAT(reported[i], HasSubstr(order[i]));
 }
@@ -88,10 +175,11 @@ TEST_F(ProgramEndTest, OneFileThatCannotBeWrittenDoesNotStopTheOthers) {
   std::filesystem::remove(dir / "Project.Obj");
   std::filesystem::create_directory(dir / "Project.Obj");
   program->project().settings.MaxWeight = 77;
-  SeenBox seen;
-  AnswerBox("OK", &seen);
+  std::vector<SeenBox> seen;
+  AnswerBoxes(&seen, {"OK", "No", "Yes"});  // the failure, then the offer to save elsewhere
   Exit();
-  EXPECT_THAT(seen.text, HasSubstr("Project.Obj"));
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_THAT(seen[0].text, HasSubstr("Project.Obj"));
   EXPECT_EQ(dir.Read("PROJECT.MSC").substr(4), Le(77));
   EXPECT_EQ(dir.Read("Project.Loc"), SampleFile("Project.Loc"));
 }

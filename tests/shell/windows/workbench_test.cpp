@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -12,12 +13,15 @@
 #include <QSettings>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <string>
 
 #include "analysis/windows/index_pane.h"
 #include "analysis/windows/map_view.h"
 #include "analysis/windows/problems_pane.h"
 #include "analysis/windows/t_workbench.h"
+#include "interpreter/windows/state_view.h"
+#include "interpreter/windows/transcripts_view.h"
 #include "shell/windows/desktop_fixture.h"
 
 namespace fw {
@@ -198,6 +202,33 @@ TEST_F(WorkbenchTest, AFindingOpensItsRecordAndTheMapOpensARoomsConnections) {
   QTest::mouseDClick(&map, Qt::LeftButton, {}, room->toPoint());
   EXPECT_TRUE(seen);
   Exit();
+}
+
+// A test game played from the main window comes back as an unsaved transcript in the
+// workbench's pane, and F6 in the play window shows the game's state while it plays.
+TEST_F(WorkbenchTest, ATestGameIsOfferedInTheTranscriptsPaneAndF6ShowsItsState) {
+  StartOnSample();
+  ASSERT_NE(program->transcripts(), nullptr);
+  ASSERT_NE(program->state_view(), nullptr);
+  EXPECT_EQ(Bench().Panes().tabText(Bench().Panes().count() - 1), QStringLiteral("&Transcripts"));
+  bool state_shown = false;
+  WhenModal([&](QWidget* key_box) {
+    testing::Press(key_box, QStringLiteral("OK"));
+    QTimer::singleShot(0, [&] {
+      QWidget* play = QApplication::activeModalWidget();
+      auto* command = play->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+      QTest::keyClicks(command, QStringLiteral("north"));
+      QTest::keyClick(command, Qt::Key_Return);
+      play->activateWindow();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(play, 1000));
+      QTest::keyClick(command, Qt::Key_F6);
+      state_shown = program->state_view()->isVisible();
+      play->close();
+    });
+  });
+  Click("TestButton");
+  EXPECT_TRUE(state_shown);
+  ASSERT_EQ(program->transcripts()->Unsaved().size(), 1u);
 }
 
 }  // namespace

@@ -1,0 +1,108 @@
+#include "transcripts_screenshots.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+#include "core/file_io.h"
+#include "core/trace_sink.h"
+#include "interpreter/transcript_keep.h"
+#include "interpreter/transcript_replay.h"
+#include "interpreter/windows/state_view.h"
+#include "interpreter/windows/test_unit.h"
+#include "interpreter/windows/transcripts_view.h"
+
+namespace fw::qt {
+namespace {
+
+// Closes every message box the game opens on the way with its escape button (OK, or No).
+class BoxCloser final : public QObject {
+ public:
+  BoxCloser() { qApp->installEventFilter(this); }
+  ~BoxCloser() override { qApp->removeEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* box = qobject_cast<QMessageBox*>(watched);
+    if (box && event->type() == QEvent::Show) {
+      QTimer::singleShot(0, box, [box] {
+        if (QAbstractButton* escape = box->escapeButton()) escape->click();
+      });
+    }
+    return false;
+  }
+};
+
+void TypeAndEnter(QLineEdit& edit, const std::string& line) {
+  edit.setText(QString::fromStdString(line));
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(&edit, &release);
+}
+
+// Three ways through the sample's first rooms; the first answers the title page's key box.
+bool KeepSampleTranscripts(Project& project) {
+  const std::vector<std::pair<std::string, std::vector<std::string>>> walks = {
+      {"coat", {"", "north", "get coat", "wear coat", "south"}},
+      {"logbook", {"", "north", "read logbook"}},
+      {"boathouse", {"", "east", "get lantern"}},
+  };
+  for (const auto& [name, commands] : walks) {
+    Transcript typed;
+    typed.inputs = commands;
+    if (!KeepTranscript(project.Dir(), name, {}, ReplayTranscript(project, typed, {}))) {
+      return false;
+    }
+  }
+  // As if the game had changed since the logbook was kept: one of its lines reads otherwise.
+  const std::filesystem::path logbook = project.Dir() / "Transcripts/logbook.transcript";
+  auto text = ReadWholeFile(logbook);
+  if (!text || !text->has_value()) return false;
+  std::string& bytes = **text;
+  const std::size_t read = bytes.find("> read logbook\n");
+  const std::size_t line = read == std::string::npos ? read : bytes.find('\n', read + 15);
+  if (line == std::string::npos) return false;
+  bytes.insert(line, " (kept before the last change)");
+  return bool(WriteFileAtomic(logbook, bytes));
+}
+
+}  // namespace
+
+bool SaveTranscriptsScreenshots(Project& project, const QString& dir) {
+  if (!KeepSampleTranscripts(project)) return false;
+  NullTrace trace;
+  BoxCloser closer;
+  TTestUnit window(project, trace);
+  window.UseSeed(1);
+  TranscriptsView view(project);
+  window.OnGameRecorded([&view](RecordedGame game) { view.AddUnsaved(std::move(game)); });
+  view.SetProjectFolder(project.Dir());
+
+  window.Open();
+  StateView state(window);
+  state.SetWatched({40});
+  state.show();
+  for (const char* move : {"north", "get coat", "wear coat"}) TypeAndEnter(window.Edit1(), move);
+  state.move(window.frameGeometry().topRight());
+  bool ok = state.grab().save(QDir(dir).filePath(QStringLiteral("StateView.png")));
+  window.close();
+
+  view.resize(720, 560);
+  view.show();
+  view.RunAll();
+  for (std::size_t n = 0; n < view.Tree().Nodes().size(); ++n) {
+    if (view.Tree().Nodes()[n].status == TurnStatus::kDiffers) {
+      view.SelectNode(n);
+      break;
+    }
+  }
+  QApplication::processEvents();
+  ok = view.grab().save(QDir(dir).filePath(QStringLiteral("TranscriptsView.png"))) && ok;
+  return ok;
+}
+
+}  // namespace fw::qt

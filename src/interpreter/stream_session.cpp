@@ -1,0 +1,37 @@
+#include "interpreter/stream_session.h"
+
+#include "interpreter/play_presenter.h"
+#include "interpreter/stream_input.h"
+#include "interpreter/stream_questions.h"
+#include "interpreter/stream_screen.h"
+#include "interpreter/word_wrap.h"
+
+namespace fw {
+
+void RunStreamSession(Project& project, const StreamSetup& setup, LineSource& source,
+                      SessionOutput& out, RandomSource& random, Tracer trace) {
+  StreamScreen screen(out);
+  StreamInput input(source, screen, out);
+  StreamQuestions questions(input, screen, out);
+  const CharacterMeasure measure =
+      setup.width > 0 ? CharacterMeasure(setup.width) : CharacterMeasure::Unlimited();
+  PlayPresenter play(
+      project, measure, [] { return kStreamRows; }, screen, questions, std::move(trace));
+  play.UseRandom(random);
+  play.Open();
+  std::string refusal;
+  while (const std::string* typed = input.Next()) {
+    std::optional<std::string> field = FieldText(*typed, refusal);
+    if (!field) {
+      // The field refuses what the files cannot hold; the line is not played.
+      if (setup.errors != nullptr) {
+        std::fprintf(setup.errors, "fablewright-play: line not played: %s\n", refusal.c_str());
+      }
+      continue;
+    }
+    if (play.Turn(*field) == TurnEnd::kClose) break;
+  }
+  screen.ShowLastRow();
+}
+
+}  // namespace fw

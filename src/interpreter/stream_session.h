@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdio>
+
+#include "database/project.h"
+#include "interpreter/line_source.h"
+#include "interpreter/random_source.h"
+#include "interpreter/session_output.h"
+#include "interpreter/tracer.h"
+
+namespace fw {
+
+// A terminal's classic height. A stream of rows does not depend on R; it only bounds the rows the
+// screen keeps.
+inline constexpr int kStreamRows = 25;
+
+struct StreamSetup {
+  int width = 80;               // 0 never wraps
+  std::FILE* errors = nullptr;  // where refused input lines are reported
+};
+
+// One game from the opening of the play window until the input ends or the player declines to
+// play again: each line read is one Enter in the input field.
+void RunStreamSession(Project& project, const StreamSetup& setup, LineSource& source,
+                      SessionOutput& out, RandomSource& random, Tracer trace);
+
+}  // namespace fw

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QWidget>
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/error.h"
+#include "database/project.h"
+#include "interpreter/game_recorder.h"
+#include "interpreter/transcript.h"
+#include "interpreter/transcript_tree.h"
+
+namespace fw::qt {
+
+// The transcripts pane: every transcript of the project as one tree of turns, the games played
+// since that are not kept yet ("unsaved"), and the buttons Run all (replay everything headless
+// and mark each turn as kept or differing), Bless (take the selected turn's new reply, or its
+// whole branch's, as the kept ones), Play to here (asks the play window to replay the branch up
+// to the selected turn) and Keep... (names an unsaved game and writes it to Transcripts/).
+// A turn's reply, or its difference, shows below the tree.
+class TranscriptsView final : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The project whose game Run all replays: the one in memory, as the author has changed it.
+  explicit TranscriptsView(Project& project, QWidget* parent = nullptr);
+
+  // The folder whose Transcripts/ the pane shows; reads them.
+  void SetProjectFolder(const std::filesystem::path& dir);
+  // Reads the transcripts anew; the unsaved games stay.
+  void Refresh();
+  // A game that has just closed, offered to be kept.
+  void AddUnsaved(RecordedGame game);
+
+  void RunAll();
+  // Of the selected turn; fails with the reason.
+  Status Bless(bool whole_branch);
+  Status KeepUnsaved(std::size_t index, const std::string& name);
+  // Selects the item of a turn, an unsaved game or an unreadable file.
+  void SelectNode(std::size_t node);
+
+  const TranscriptTree& Tree() const { return tree_; }
+  const std::vector<RecordedGame>& Unsaved() const { return unsaved_; }
+  QTreeWidget& TreeWidget() { return *view_; }
+  QPlainTextEdit& Detail() { return *detail_; }
+  QLabel& Summary() { return *summary_; }
+
+ Q_SIGNALS:
+  // Play to here: the settings and every line typed from the opening to the selected turn.
+  void PlayToHere(const fw::ReplaySettings& settings, const std::vector<std::string>& lines);
+
+ private:
+  enum ItemKind { kTurnItem, kUnsavedItem, kUnreadableItem };
+
+  void Populate();
+  void AddTurns(QTreeWidgetItem* under, std::size_t first);
+  QTreeWidgetItem* TurnItem(std::size_t node) const;
+  void ShowStatus(QTreeWidgetItem* item, std::size_t node) const;
+  void SelectionChanged();
+  void BlessClicked();
+  void PlayClicked();
+  void KeepClicked();
+  void UpdateButtons();
+  void ShowSummary();
+
+  Project& project_;
+  std::filesystem::path dir_;
+  TranscriptTree tree_;
+  std::vector<RecordedGame> unsaved_;
+  bool ran_ = false;
+
+  QPushButton* run_;
+  QPushButton* bless_;
+  QCheckBox* branch_;
+  QPushButton* play_;
+  QPushButton* keep_;
+  QTreeWidget* view_;
+  QPlainTextEdit* detail_;
+  QLabel* summary_;
+  std::vector<QTreeWidgetItem*> items_;  // by node
+};
+
+}  // namespace fw::qt

@@ -1,0 +1,186 @@
+// The transcripts pane and the game's state view, driven through their widgets.
+
+#include "interpreter/windows/transcripts_view.h"
+
+#include <gtest/gtest.h>
+
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QTest>
+
+#include "core/scratch_dir.h"
+#include "interpreter/transcript_keep.h"
+#include "interpreter/transcript_replay.h"
+#include "interpreter/windows/play_window_fixture.h"
+#include "interpreter/windows/state_view.h"
+
+namespace fw::testing {
+namespace {
+
+// The house in a project folder, its play window and the pane, wired as the desktop wires them.
+struct Pane {
+  Pane() {
+    ProjectBuilder b(project);
+    AddHouse(b).Limits(5, 50).Object(1, "brass lamp", 1, 20, 3);
+    b.Message(1, "A brass lamp.").Entry(3, "EXAMINE", "LAMP", "MESSAGE 1 DONE");
+    b.Entry(3, "GET", "LAMP", "AUTOG GOTO 2 LET 12 7 TURNON 40 DONE");
+    window.OnGameRecorded([this](RecordedGame game) { view.AddUnsaved(std::move(game)); });
+    QObject::connect(&view, &qt::TranscriptsView::PlayToHere,
+                     [this](const ReplaySettings& settings, const std::vector<std::string>& lines) {
+                       window.OpenReplaying(settings, lines);
+                     });
+  }
+  void Keep(std::string_view name, Lines commands) {
+    Transcript typed;
+    typed.inputs = std::move(commands);
+    ASSERT_TRUE(KeepTranscript(dir.path(), name, {}, ReplayTranscript(project, typed, {})));
+  }
+  void Type(const QString& line) {
+    TypeText(&window.Edit1(), line);
+    QTest::keyClick(&window.Edit1(), Qt::Key_Return);
+  }
+  QTreeWidgetItem* Item(const QString& text) {
+    const auto found = view.TreeWidget().findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+    EXPECT_EQ(found.size(), 1) << text.toStdString();
+    return found.value(0);
+  }
+  void Click(const char* name) {
+    auto* button = view.findChild<QPushButton*>(QString::fromLatin1(name));
+    ASSERT_NE(button, nullptr) << name;
+    ASSERT_TRUE(button->isEnabled()) << name;
+    button->click();
+  }
+
+  ScratchDir dir;
+  Project project{dir.path()};
+  CapturedTrace trace;
+  qt::TTestUnit window{project, trace};
+  qt::TranscriptsView view{project};
+};
+
+TEST(TranscriptsViewTest, RunAllMarksTheChangedTurnRedShowsItsDifferenceAndBlessingIt) {
+  Pane p;
+  p.Keep("lamp", {"n", "examine lamp", "s"});
+  p.Keep("garden", {"e"});
+  p.dir.Write("Transcripts/broken.transcript", "\xFF");
+  p.view.SetProjectFolder(p.dir.path());
+  EXPECT_NE(p.Item(QStringLiteral("Transcripts/broken.transcript")), nullptr);
+  EXPECT_EQ(p.Item(QStringLiteral("Transcripts/broken.transcript"))->text(1),
+            QStringLiteral("damaged: byte 0 is not UTF-8 text"));
+  // The walk through the kitchen reads down under the point where the ways part.
+  QTreeWidgetItem* lamp = p.Item(QStringLiteral("> examine lamp"));
+  EXPECT_EQ(lamp->parent(), p.Item(QStringLiteral("> n"))->parent());
+
+  p.Click("RunAllBtn");
+  EXPECT_EQ(p.Item(QStringLiteral("> examine lamp"))->text(1), QStringLiteral("as kept"));
+  EXPECT_EQ(p.view.Summary().text(),
+            QStringLiteral("2 transcripts: 2 as kept, 0 changed; 1 cannot be read"));
+
+  p.project.messages.At(p.project.messages.FindMessage(1)).text = "A dented brass lamp.";
+  p.Click("RunAllBtn");
+  lamp = p.Item(QStringLiteral("> examine lamp"));
+  EXPECT_EQ(lamp->text(1), QStringLiteral("differs"));
+  EXPECT_EQ(lamp->foreground(1).color(), QColor(176, 0, 32));
+  EXPECT_EQ(p.Item(QStringLiteral("> s"))->text(1), QStringLiteral("as kept"));
+  p.view.TreeWidget().setCurrentItem(lamp);
+  EXPECT_TRUE(p.view.Detail().toPlainText().contains(
+      QStringLiteral("\n-A brass lamp.\n+A dented brass lamp.\n")))
+      << p.view.Detail().toPlainText().toStdString();
+
+  p.Click("BlessBtn");
+  EXPECT_EQ(p.Item(QStringLiteral("> examine lamp"))->text(1), QStringLiteral("as kept"));
+  EXPECT_NE(p.dir.Read("Transcripts/lamp.transcript").find("\nA dented brass lamp.\n"),
+            std::string::npos);
+  p.view.Refresh();
+  p.Click("RunAllBtn");
+  EXPECT_EQ(p.view.Summary().text(),
+            QStringLiteral("2 transcripts: 2 as kept, 0 changed; 1 cannot be read"));
+}
+
+TEST(TranscriptsViewTest, AGamePlayedIsOfferedUnsavedAndKeptUnderAName) {
+  Pane p;
+  p.view.SetProjectFolder(p.dir.path());
+  p.window.Open();
+  p.Type("north");
+  p.window.close();
+  ASSERT_EQ(p.view.Unsaved().size(), 1u);
+  p.view.TreeWidget().setCurrentItem(p.Item(QStringLiteral("unsaved game 1")));
+
+  // A name with a separator is refused with its reason, and the name is asked for again.
+  const auto type_name = [](const QString& name) {
+    return [name](QWidget* w) {
+      auto* dialog = qobject_cast<QInputDialog*>(w);
+      ASSERT_NE(dialog, nullptr);
+      dialog->setTextValue(name);
+      dialog->accept();
+    };
+  };
+  SeenBox refused;
+  WhenModal([&](QWidget* w) {
+    type_name(QStringLiteral("kitchen/door"))(w);
+    WhenModal([&](QWidget* box) {
+      refused = Read(qobject_cast<QMessageBox*>(box));
+      WhenModal(type_name(QStringLiteral("to the kitchen")));
+      Press(box, QStringLiteral("OK"));
+    });
+  });
+  p.Click("KeepBtn");
+  EXPECT_EQ(refused.text, "The name may not hold / (one of /\\:*?\"<>|).");
+  EXPECT_TRUE(p.dir.Has("Transcripts/to the kitchen.transcript"));
+  EXPECT_TRUE(p.view.Unsaved().empty());
+  p.Click("RunAllBtn");
+  EXPECT_EQ(p.Item(QStringLiteral("> NORTH"))->text(1), QStringLiteral("as kept"));
+}
+
+TEST(TranscriptsViewTest, PlayToHereOpensThePlayWindowAtTheTurnAndTheRestIsANewBranch) {
+  Pane p;
+  p.Keep("pantry", {"n", "e"});
+  p.view.SetProjectFolder(p.dir.path());
+  p.view.TreeWidget().setCurrentItem(p.Item(QStringLiteral("> n")));
+  p.Click("PlayToHereBtn");
+  ASSERT_TRUE(p.window.isVisible());
+  EXPECT_EQ(p.window.Presenter().State()->Here(), 2);
+  p.Type("s");
+  p.window.close();
+  ASSERT_EQ(p.view.Unsaved().size(), 1u);
+  ASSERT_TRUE(p.view.KeepUnsaved(0, "back"));
+  QTreeWidgetItem* north = p.Item(QStringLiteral("> n"));
+  ASSERT_EQ(north->childCount(), 2);  // the ways part after it
+  EXPECT_EQ(p.Item(QStringLiteral("> S"))->parent(), north);
+}
+
+TEST(StateViewTest, AfterATurnThatMovesSetsAFlagAndTakesAnObjectTheChangesAreBold) {
+  Pane p;
+  qt::StateView state(p.window);
+  p.window.Open();
+  state.show();
+  p.Type("west");  // no way there: only the turn count changes
+  p.Type("get lamp");
+  const auto find = [&](const QString& name) {
+    const auto found = state.Tree().findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+    EXPECT_EQ(found.size(), 1) << name.toStdString();
+    return found.value(0);
+  };
+  QTreeWidgetItem* lamp = find(QStringLiteral("Object 1 brass lamp"));
+  ASSERT_NE(lamp, nullptr);
+  EXPECT_EQ(lamp->text(1), QStringLiteral("carried"));
+  EXPECT_TRUE(lamp->font(1).bold());
+  EXPECT_EQ(find(QStringLiteral("Flag 12"))->text(1), QStringLiteral("7"));
+  EXPECT_TRUE(find(QStringLiteral("Flag 12"))->font(0).bold());
+  EXPECT_EQ(find(QStringLiteral("Bulb 40"))->text(1), QStringLiteral("on"));
+  QTreeWidgetItem* here = find(QStringLiteral("Player's location"));
+  EXPECT_EQ(here->text(1), QStringLiteral("2: You are in the kitchen."));
+  EXPECT_TRUE(here->font(1).bold());
+  EXPECT_EQ(find(QStringLiteral("Turns played"))->text(1), QStringLiteral("2"));
+  EXPECT_FALSE(find(QStringLiteral("Flag 0"))->font(1).bold());
+  EXPECT_EQ(find(QStringLiteral("Verb"))->text(1), QStringLiteral("5 TAKE"));
+
+  // A watched flag above 30 is listed; the game is not changed by any of it.
+  state.WatchEdit().setText(QStringLiteral("200"));
+  Q_EMIT state.WatchEdit().editingFinished();
+  EXPECT_EQ(find(QStringLiteral("Flag 200"))->text(1), QStringLiteral("0"));
+  EXPECT_EQ(p.window.Presenter().State()->Flag(kFlagTurns), 2);
+}
+
+}  // namespace
+}  // namespace fw::testing
