@@ -64,7 +64,8 @@ int main(int argc, char** argv) {
   CLI::App app("Writes a Fablewright project as text.", "fablewright-export");
   fw::cli::Describe(app, "the text was written", "a file could not be read or written");
   app.add_option("PATH", path, "the project folder, or one project file (default: .)")
-      ->check(CLI::ExistingPath);
+      ->check(CLI::Validator(CLI::ExistingPath).description(""))
+      ->type_name("");
   app.add_option("-o,--output", output, "write the text to FILE (- is the standard output)")
       ->option_text("FILE");
   if (const auto end =

@@ -66,8 +66,11 @@ int main(int argc, char** argv) {
   CLI::App app("Writes a Fablewright project's files from its text.", "fablewright-import");
   fw::cli::Describe(app, "the project files were written",
                     "the text has errors, or a file could not be read or written");
-  app.add_option("FILE", file, "the project text, - for the standard input")->required();
-  app.add_option("DIR", dir, "the folder to write the project files into (default: .)");
+  app.add_option("FILE", file, "the project text, - for the standard input")
+      ->required()
+      ->type_name("");
+  app.add_option("DIR", dir, "the folder to write the project files into (default: .)")
+      ->type_name("");
   app.add_flag("--force", force, "replace existing project files, keeping them as backups");
   if (const auto end =
           fw::cli::ParseOrEnd(app, argc, argv, "usage: fablewright-import FILE [DIR] [--force]"))

@@ -81,6 +81,8 @@ void DesktopProgram::ShowWorkbenchAsKept() {
   if (workbench_ == nullptr || !Settings().value(kVisibleSetting, true).toBool()) return;
   if (main_) workbench_->PlaceBeside(*main_, debug_);
   workbench_->show();
+  // Where the focus goes once the author turns to it.
+  workbench_->FocusShownPane();
   RefreshWorkbench();
   // Not every platform honours showing without activating; the main window keeps the focus.
   if (main_) main_->activateWindow();
@@ -97,6 +99,9 @@ void DesktopProgram::ToggleWorkbench() {
   if (main_) workbench_->PlaceBeside(*main_, debug_);
   workbench_->show();
   workbench_->raise();
+  // Asked for by its key, it takes the focus, so the keyboard can use it at once.
+  workbench_->activateWindow();
+  workbench_->FocusShownPane();
   RefreshWorkbench();
 }
 

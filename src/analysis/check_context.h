@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -10,15 +11,19 @@
 
 namespace fw {
 
-// The shared state of one check: the project, its indexes and the findings so far.
+// The shared state of one check: the project, its indexes and the findings so far, kept apart
+// by severity so that the report, errors first, needs no sorting.
 struct CheckContext {
   const Project& project;
   const ProjectIndex& index;
-  std::vector<Finding>& findings;
+  std::array<std::vector<Finding>, 3> findings;
 
   void Add(Severity severity, ProjectFile file, RecordRef record, std::string message) {
-    findings.push_back({severity, file, std::move(record), std::move(message)});
+    findings[static_cast<std::size_t>(severity)].push_back(
+        {severity, file, std::move(record), std::move(message)});
   }
+  // Errors, then warnings, then notes, each in the order found.
+  std::vector<Finding> TakeFindings();
 };
 
 // Each looks at one part of the project; CheckProject runs them in the order of the files.

@@ -1,5 +1,7 @@
 // The starting location, the exits and which locations a player can get to.
 
+#include <array>
+
 #include "analysis/check_context.h"
 #include "core/str.h"
 
@@ -14,21 +16,22 @@ RecordRef ExitRef(const MGameLocation& here, std::size_t pos, int slot) {
   return ref;
 }
 
-void CheckExit(CheckContext& c, const MGameLocation& here, std::size_t pos, int slot) {
+// Most exits are sound, so the exit's name is looked up only for a finding.
+void CheckExit(CheckContext& c, const std::array<std::string, kExitCount>& names,
+               const MGameLocation& here, std::size_t pos, int slot) {
   const Id to = here.Exits[slot - 1];
-  const std::string exit = ExitName(c.index, slot);
-  const RecordRef ref = ExitRef(here, pos, slot);
+  const std::string& exit = names[static_cast<std::size_t>(slot - 1)];
   if (slot == kUnusedSlot) {
-    c.Add(Severity::kWarning, ProjectFile::kLocations, ref,
+    c.Add(Severity::kWarning, ProjectFile::kLocations, ExitRef(here, pos, slot),
           Str(exit, " leads to location ", to, ", but play never follows exit 14"));
     return;
   }
   if (!c.index.HasLocation(to)) {
-    c.Add(Severity::kError, ProjectFile::kLocations, ref,
+    c.Add(Severity::kError, ProjectFile::kLocations, ExitRef(here, pos, slot),
           Str(exit, " leads to location ", to, ", which does not exist"));
   }
   if (c.index.MovementWord(slot).empty()) {
-    c.Add(Severity::kWarning, ProjectFile::kLocations, ref,
+    c.Add(Severity::kWarning, ProjectFile::kLocations, ExitRef(here, pos, slot),
           Str(exit, " leads to location ", to, ", but no noun has the value ", slot,
               ", so the player cannot type it"));
   }
@@ -68,10 +71,24 @@ void CheckStartLocation(CheckContext& c) {
 }
 
 void CheckExits(CheckContext& c) {
+  std::array<std::string, kExitCount> names;
+  for (int slot = 1; slot <= kExitCount; ++slot) {
+    names[static_cast<std::size_t>(slot - 1)] = ExitName(c.index, slot);
+  }
   const auto& locations = c.project.locations.All();
+  // Whether an exit warns depends on its slot alone; where many do, room for them is made once.
+  std::size_t warnings = 0;
+  for (const MGameLocation& here : locations) {
+    for (int slot = 1; slot <= kExitCount; ++slot) {
+      warnings +=
+          here.Exits[slot - 1] != 0 && (slot == kUnusedSlot || c.index.MovementWord(slot).empty());
+    }
+  }
+  auto& warned = c.findings[static_cast<std::size_t>(Severity::kWarning)];
+  warned.reserve(warned.size() + warnings);
   for (std::size_t pos = 0; pos < locations.size(); ++pos) {
     for (int slot = 1; slot <= kExitCount; ++slot) {
-      if (locations[pos].Exits[slot - 1] != 0) CheckExit(c, locations[pos], pos, slot);
+      if (locations[pos].Exits[slot - 1] != 0) CheckExit(c, names, locations[pos], pos, slot);
     }
   }
 }

@@ -1,5 +1,7 @@
 #include "analysis/check_project.h"
 
+#include <iterator>
+
 #include "analysis/check_context.h"
 #include "analysis/project_index.h"
 #include "core/str.h"
@@ -15,10 +17,22 @@ std::string ExitName(const ProjectIndex& index, int slot) {
   return word.empty() ? Str("exit ", slot) : Str("exit ", slot, " (", word, ")");
 }
 
+std::vector<Finding> CheckContext::TakeFindings() {
+  std::size_t total = 0;
+  for (const auto& some : findings) total += some.size();
+  std::vector<Finding> all = std::move(findings[0]);
+  all.reserve(total);
+  for (std::size_t s = 1; s < findings.size(); ++s) {
+    all.insert(all.end(), std::make_move_iterator(findings[s].begin()),
+               std::make_move_iterator(findings[s].end()));
+    findings[s] = {};
+  }
+  return all;
+}
+
 std::vector<Finding> CheckProject(const Project& project) {
   const ProjectIndex index(project);
-  std::vector<Finding> findings;
-  CheckContext c{project, index, findings};
+  CheckContext c{project, index, {}};
   CheckPlayable(c);
   CheckStartLocation(c);
   CheckExits(c);
@@ -31,8 +45,7 @@ std::vector<Finding> CheckProject(const Project& project) {
   const TableReferences refs = CollectReferences(project);
   CheckReachable(c, refs);
   CheckUnused(c, refs);
-  SortBySeverity(findings);
-  return findings;
+  return c.TakeFindings();
 }
 
 }  // namespace fw

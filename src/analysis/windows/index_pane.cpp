@@ -55,6 +55,8 @@ IndexPane::IndexPane(QWidget* parent)
   view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   view_->setToolTip(tr("Enter or a double-click opens the record in its editor"));
   view_->setAccessibleDescription(view_->toolTip());
+  // Focus given to the pane goes to where the author types.
+  setFocusProxy(filter_);
   auto* top = new QHBoxLayout;
   top->addWidget(label);
   top->addWidget(filter_);
@@ -75,10 +77,13 @@ IndexPane::IndexPane(QWidget* parent)
 IndexPane::~IndexPane() = default;
 
 void IndexPane::Refresh(const Project& project) {
+  const int row = view_->currentIndex().row();
   search_ = std::make_unique<ProjectSearch>(project);
   shown_for_.clear();
   shown_.clear();
   ApplyFilter();
+  // Back from an editor, the author goes on from the row they were on.
+  if (row > 0 && row < model_->rowCount()) view_->setCurrentIndex(model_->index(row));
 }
 
 void IndexPane::ApplyFilter() {

@@ -55,8 +55,8 @@ MapView::MapView(QWidget* parent) : QWidget(parent), map_(std::make_unique<World
   SetNames(this, "MapView");
   setAccessibleName(tr("World map"));
   setToolTip(
-      tr("Drag or arrow keys: move; wheel or + and -: zoom; Home: the start; "
-         "double-click or Enter: the room's connections"));
+      tr("Drag or arrow keys: move; wheel or + and -: zoom; Home: the start; double-click or "
+         "Enter: the connections of the room chosen, or else of the room in the middle"));
   setAccessibleDescription(toolTip());
   setFocusPolicy(Qt::StrongFocus);
   setAutoFillBackground(true);
@@ -260,6 +260,14 @@ void MapView::DrawBoxes(QPainter& painter, QSize size,
   }
 }
 
+std::optional<Id> MapView::RoomInMiddle() const {
+  const GridCell cell{static_cast<int>(std::lround(centre_.x())),
+                      static_cast<int>(std::lround(centre_.y()))};
+  const int node = layout_->NodeAt(cell);
+  if (node < 0 || layout_->Nodes()[static_cast<std::size_t>(node)].missing) return std::nullopt;
+  return map_->rooms[layout_->Nodes()[static_cast<std::size_t>(node)].room].number;
+}
+
 void MapView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   Render(painter, size());
@@ -319,11 +327,16 @@ void MapView::keyPressEvent(QKeyEvent* event) {
       return ZoomBy(1 / kWheelStep, middle);
     case Qt::Key_Home:
       for (const MapRoom& r : map_->rooms) {
-        if (r.start) return CentreOn(r.number);
+        if (!r.start) continue;
+        selected_ = r.number;
+        return CentreOn(r.number);
       }
       return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
+      // Without a mouse a room is chosen by moving it to the middle of the view.
+      if (!selected_) selected_ = RoomInMiddle();
+      update();
       if (selected_ && on_open_connections) on_open_connections(*selected_);
       return;
     default:

@@ -58,6 +58,8 @@ class MapView final : public QWidget {
   QPointF ToMap(QPointF widget, QSize size) const;
   // The room under a widget point, if any.
   std::optional<Id> RoomAt(QPointF widget) const;
+  // The room in the cell at the middle of the view, if any.
+  std::optional<Id> RoomInMiddle() const;
   void DrawDots(QPainter& painter, QSize size, const std::vector<std::uint32_t>& nodes) const;
   void DrawExits(QPainter& painter, QSize size, const std::vector<std::uint32_t>& nodes) const;
   void DrawBoxes(QPainter& painter, QSize size, const std::vector<std::uint32_t>& nodes) const;

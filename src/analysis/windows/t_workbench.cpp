@@ -17,6 +17,8 @@ constexpr int kIndexTab = 0;
 constexpr int kProblemsTab = 1;
 constexpr int kMapTab = 2;
 constexpr QSize kFirstSize(640, 560);
+// Narrower than this, the panes are of little use; it then covers the main window instead.
+constexpr int kLeastWidth = 320;
 
 }  // namespace
 
@@ -44,6 +46,11 @@ TWorkbench::TWorkbench(const Project& project, QWidget* parent)
   };
   resize(kFirstSize);
   connect(panes_, &QTabWidget::currentChanged, this, [this] { RefreshShownPane(); });
+}
+
+void TWorkbench::FocusShownPane() {
+  QWidget* pane = panes_->currentWidget();
+  if (pane != nullptr) pane->setFocus(Qt::OtherFocusReason);
 }
 
 void TWorkbench::AddPane(QWidget* pane, const QString& title) { panes_->addTab(pane, title); }
@@ -88,7 +95,10 @@ void TWorkbench::PlaceBeside(const QWidget& beside, const QWidget* avoid) {
   const QRect next = beside.frameGeometry();
   // Its own frame may not exist before it is first shown; the main window's is the same.
   const QSize frame = beside.frameGeometry().size() - beside.geometry().size();
-  const int width = std::min(size().width() + frame.width(), room.width());
+  // Narrowed to the room right of the main window where that room is wide enough.
+  const int right_room = room.right() - next.right();
+  int width = std::min(size().width() + frame.width(), room.width());
+  if (right_room >= kLeastWidth + frame.width()) width = std::min(width, right_room);
   const int height = std::min(size().height() + frame.height(), room.height());
   // Right of the main window where there is room; else as far right as it fits.
   const int left = std::clamp(next.right() + 1, room.left(), room.right() + 1 - width);

@@ -33,6 +33,8 @@ class TWorkbench final : public QWidget {
   void AddPane(QWidget* pane, const QString& title);
   // Next to `beside` (to its right, within its screen) and clear of `avoid` where there is room.
   void PlaceBeside(const QWidget& beside, const QWidget* avoid);
+  // The shown pane's first control takes the focus: the filter, the problem list or the map.
+  void FocusShownPane();
 
   QTabWidget& Panes() { return *panes_; }
   IndexPane& Index() { return *index_; }

@@ -77,6 +77,9 @@ TEST_F(WorkbenchPanesTest, TheIndexNarrowsAsTheAuthorTypesAndEnterOpensTheChosen
   QTest::keyClick(&index.View(), Qt::Key_Return);
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0], (OpenTarget{OpenDialog::kObject, 1, 0}));
+  // Read again once the editor closes, the list keeps the row the author was on.
+  bench.Refresh();
+  EXPECT_EQ(index.View().currentIndex().row(), 1);
   // What no project text can hold matches nothing.
   index.Filter().setText(QStringLiteral("\u4e00"));
   EXPECT_EQ(index.ShownCount(), 0);
@@ -128,6 +131,42 @@ TEST_F(WorkbenchPanesTest, TheMapMovesAndZoomsFromTheKeyboardAndSelectsByClick) 
   QTest::keyClick(&map, Qt::Key_Return);
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0], (OpenTarget{OpenDialog::kConnections, 2, 0}));
+}
+
+// Where the main window leaves less room to its right than the workbench's size, the workbench
+// narrows to that room rather than covering the main window.
+TEST_F(WorkbenchPanesTest, ItStandsRightOfTheMainWindowWithoutCoveringIt) {
+  QWidget main;
+  main.resize(300, 200);
+  main.move(100, 50);
+  main.show();
+  const QRect screen = main.screen()->availableGeometry();
+  ASSERT_GT(screen.right() - main.frameGeometry().right(), 300) << "the test needs that room";
+  bench.PlaceBeside(main, nullptr);
+  EXPECT_TRUE(screen.contains(bench.frameGeometry()));
+  EXPECT_GT(bench.frameGeometry().left(), main.frameGeometry().right());
+  EXPECT_EQ(bench.frameGeometry().top(), main.frameGeometry().top());
+}
+
+// Without a mouse: Home selects the start, and Enter opens the room in the middle of the view
+// when none is selected, so every room can be reached by moving the map.
+TEST_F(WorkbenchPanesTest, TheMapOpensARoomFromTheKeyboardAlone) {
+  bench.Panes().setCurrentIndex(2);
+  qt::MapView& map = bench.Map();
+  QApplication::processEvents();
+  QTest::keyClick(&map, Qt::Key_Home);
+  EXPECT_EQ(map.SelectedRoom(), std::optional<Id>(1));
+  QTest::keyClick(&map, Qt::Key_Return);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], (OpenTarget{OpenDialog::kConnections, 1, 0}));
+
+  map.CentreOn(2);
+  QTest::mouseClick(&map, Qt::LeftButton, {}, QPoint(1, 1));  // clears the selection
+  ASSERT_FALSE(map.SelectedRoom().has_value());
+  QTest::keyClick(&map, Qt::Key_Enter);
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_EQ(opened[1], (OpenTarget{OpenDialog::kConnections, 2, 0}));
+  EXPECT_EQ(map.SelectedRoom(), std::optional<Id>(2));
 }
 
 }  // namespace

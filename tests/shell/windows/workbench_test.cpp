@@ -96,6 +96,21 @@ TEST_F(WorkbenchTest, IsMadeLastShownBesideTheMainWindowAndGoesFirstAtShutdown) 
   EXPECT_TRUE(bench_window.isNull()) << "destroyed at shutdown, first of the windows";
 }
 
+// Shown by its key, the workbench takes the focus in its filter, so the keyboard can use it.
+TEST_F(WorkbenchTest, ShownByItsKeyItTakesTheFocusInItsFilter) {
+  StartOnSample();
+  QWidget& main = *program->main_window();
+  QTest::keyClick(&main, Qt::Key_F12);
+  ASSERT_FALSE(Bench().isVisible());
+  QTest::keyClick(&main, Qt::Key_F12);
+  ASSERT_TRUE(Bench().isVisible());
+  EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &Bench(); }));
+  EXPECT_EQ(QApplication::focusWidget(), &Bench().Index().Filter());
+  QTest::keyClick(&Bench(), Qt::Key_F12);
+  EXPECT_FALSE(Bench().isVisible());
+  Exit();
+}
+
 TEST_F(WorkbenchTest, EachKindOfRecordOpensItsEditorAtThatRecord) {
   StartOnSample();
   struct Case {
