@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "analysis/open_target.h"
@@ -78,6 +79,12 @@ class DesktopProgram {
   // Where the author picks another folder when the project's own takes no save; the standard
   // folder dialog unless a test puts in its own.
   void SetFolderChooser(FolderChooser& chooser) { chooser_ = &chooser; }
+  // Where Publish... writes the page: the standard save dialog unless a test answers instead.
+  void SetPageFileChooser(std::function<std::optional<std::filesystem::path>()> choose) {
+    choose_page_ = std::move(choose);
+  }
+  // Publish... in the workbench (publish.cpp).
+  void PublishGame();
 
   Project& project() { return project_; }
   TraceLog& trace() { return trace_; }
@@ -103,6 +110,7 @@ class DesktopProgram {
   void ShowWorkbenchAsKept();
   void RefreshWorkbench();
   void AddTranscriptsPane();
+  std::optional<std::filesystem::path> ChoosePageFile();
   void OpenFromWorkbench(const OpenTarget& target);
 
   Project project_;
@@ -125,6 +133,7 @@ class DesktopProgram {
   std::array<QWidget*, kWindowCount> made_{};
   qt::QtFolderChooser folder_dialog_;
   FolderChooser* chooser_ = &folder_dialog_;
+  std::function<std::optional<std::filesystem::path>()> choose_page_;
   // Last, so the windows go before what they refer to.
   std::vector<std::unique_ptr<QWidget>> windows_;
 };

@@ -43,6 +43,7 @@ QWidget* DesktopProgram::MakeWorkbench() {
   // It stands beside the main window and never takes the focus from it by showing.
   workbench_->setAttribute(Qt::WA_ShowWithoutActivating);
   workbench_->on_open = [this](const OpenTarget& target) { OpenFromWorkbench(target); };
+  workbench_->on_publish = [this] { PublishGame(); };
   workbench_->installEventFilter(new CloseKept(workbench_));
   after_modal_ = [this] { RefreshWorkbench(); };
   AddTranscriptsPane();

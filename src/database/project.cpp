@@ -239,7 +239,7 @@ bool Project::FolderTakesSaves() const {
   return fw::FolderTakesSaves(*files_, dir_, {kFileNames.begin(), kFileNames.end()});
 }
 
-Status Project::SaveAllTo(const std::filesystem::path& dir) {
+Status Project::WriteCopyTo(const std::filesystem::path& dir) const {
   std::string failures;
   for (std::size_t i = 0; i < kProjectFileCount; ++i) {
     const auto file = static_cast<ProjectFile>(i);
@@ -247,8 +247,13 @@ Status Project::SaveAllTo(const std::filesystem::path& dir) {
     if (!written) failures = JoinLines(failures, written.error().text);
   }
   if (!failures.empty()) return Fail(failures);
-  save_failed_ = {};
   return {};
+}
+
+Status Project::SaveAllTo(const std::filesystem::path& dir) {
+  const Status written = WriteCopyTo(dir);
+  if (written) save_failed_ = {};
+  return written;
 }
 
 // The old file gets the backup's name as a second name, so the vocabulary's own name never

@@ -96,6 +96,9 @@ class Project {
   // Writes every project file, the vocabulary too, from memory into another folder, so that it
   // holds the whole project; every file is tried, and the failures are told together.
   Status SaveAllTo(const std::filesystem::path& dir);
+  // The same files written into another folder as a copy for someone else (the published page):
+  // the project's own saves stand as they were, failed ones included.
+  Status WriteCopyTo(const std::filesystem::path& dir) const;
   // Removes the temporary files of the project's files that killed saves left behind, and
   // nothing else; answers how many. Run at start-up, before the loads.
   std::size_t RemoveLeftoverTempFiles();

@@ -1,6 +1,8 @@
 #include "analysis/windows/t_workbench.h"
 
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -37,8 +39,19 @@ TWorkbench::TWorkbench(const Project& project, QWidget* parent)
   panes_->insertTab(kIndexTab, index_, tr("&Index"));
   panes_->insertTab(kProblemsTab, problems_, tr("&Problems"));
   panes_->insertTab(kMapTab, map_, tr("&Map"));
+  auto* publish = new QPushButton(tr("P&ublish..."), this);
+  publish->setObjectName("PublishBtn");
+  publish->setToolTip(tr("Writes the game as it stands as one web page that any browser plays"));
+  publish->setAutoDefault(false);
+  connect(publish, &QPushButton::clicked, this, [this] {
+    if (on_publish) on_publish();
+  });
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(publish);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(panes_);
+  layout->addLayout(buttons);
   index_->on_open = [this](const OpenTarget& t) { Open(t); };
   problems_->on_open = [this](const OpenTarget& t) { Open(t); };
   map_->on_open_connections = [this](Id room) {

@@ -42,6 +42,8 @@ class TWorkbench final : public QWidget {
   MapView& Map() { return *map_; }
 
   std::function<void(const OpenTarget&)> on_open;
+  // Publish... was pressed: the game is to be written as a web page.
+  std::function<void()> on_publish;
 
  private:
   void Open(const OpenTarget& target);

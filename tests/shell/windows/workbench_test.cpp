@@ -10,6 +10,7 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTest>
@@ -22,7 +23,9 @@
 #include "analysis/windows/t_workbench.h"
 #include "interpreter/windows/state_view.h"
 #include "interpreter/windows/transcripts_view.h"
+#include "release_page.h"
 #include "shell/windows/desktop_fixture.h"
+#include "web_assets.h"
 
 namespace fw {
 namespace {
@@ -229,6 +232,35 @@ TEST_F(WorkbenchTest, ATestGameIsOfferedInTheTranscriptsPaneAndF6ShowsItsState) 
   Click("TestButton");
   EXPECT_TRUE(state_shown);
   ASSERT_EQ(program->transcripts()->Unsaved().size(), 1u);
+}
+
+// Publish... writes the game as the editors hold it as one web page, through the save dialog,
+// and leaves the project's own files to the shutdown; a build without the web player says so.
+TEST_F(WorkbenchTest, PublishWritesTheGameAsOneWebPageAndNoProjectFile) {
+  StartOnSample();
+  const std::string messages = dir.Read("Project.Msg");
+  testing::ScratchDir out;
+  const std::filesystem::path page = out.path() / "storm-light.html";
+  program->SetPageFileChooser([&] { return std::optional<std::filesystem::path>(page); });
+  testing::SeenBox box;
+  testing::AnswerBox(QStringLiteral("OK"), &box);
+  QTest::mouseClick(Bench().findChild<QPushButton*>(QStringLiteral("PublishBtn")), Qt::LeftButton);
+  if (release::HasWebPlayer()) {
+    EXPECT_EQ(box.caption, "Publish");
+    EXPECT_EQ(box.text, "The game is published as " + page.string() + ".");
+    const std::string html = out.Read("storm-light.html");
+    EXPECT_TRUE(html.starts_with("<!DOCTYPE html>")) << html.substr(0, 40);
+  } else {
+    EXPECT_EQ(box.caption, "Error");
+    EXPECT_THAT(box.text, ::testing::HasSubstr("web player"));
+    EXPECT_FALSE(std::filesystem::exists(page));
+  }
+  EXPECT_EQ(dir.Read("Project.Msg"), messages);
+  // Cancelled, nothing is written and no box is shown.
+  std::filesystem::remove(page);
+  program->SetPageFileChooser([] { return std::optional<std::filesystem::path>(); });
+  QTest::mouseClick(Bench().findChild<QPushButton*>(QStringLiteral("PublishBtn")), Qt::LeftButton);
+  EXPECT_FALSE(std::filesystem::exists(page));
 }
 
 }  // namespace
