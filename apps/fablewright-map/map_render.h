@@ -1,10 +1,10 @@
 #pragma once
 
 #include <string>
-#include "core/expected.h"
 
 #include "analysis/world_map.h"
 #include "core/error.h"
+#include "core/expected.h"
 
 namespace fw::map {
 

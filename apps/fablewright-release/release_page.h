@@ -2,9 +2,9 @@
 
 #include <filesystem>
 #include <string>
-#include "core/expected.h"
 
 #include "core/error.h"
+#include "core/expected.h"
 
 namespace fw::release {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 #include <string_view>
-#include "core/expected.h"
 
 #include "core/error.h"
+#include "core/expected.h"
 
 namespace fw {
 

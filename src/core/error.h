@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "core/expected.h"
 
 namespace fw {

@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-#include "core/expected.h"
 
 #include "core/error.h"
+#include "core/expected.h"
 
 namespace fw {
 

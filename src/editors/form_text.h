@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include "core/expected.h"
 
 #include "core/error.h"
+#include "core/expected.h"
 #include "core/form.h"
 #include "core/ids.h"
 #include "core/prompter.h"

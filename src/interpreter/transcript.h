@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 #include <vector>
-#include "core/expected.h"
 
 #include "core/error.h"
+#include "core/expected.h"
 
 namespace fw {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 #include <vector>
-#include "core/expected.h"
 
 #include "core/error.h"
+#include "core/expected.h"
 #include "interpreter/transcript.h"
 
 namespace fw {

@@ -2,9 +2,9 @@
 
 #include <string>
 #include <string_view>
-#include "core/expected.h"
 
 #include "core/error.h"
+#include "core/expected.h"
 #include "database/action_tables.h"
 #include "textform/word_names.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 #include <vector>
-#include "core/expected.h"
 
 #include "core/error.h"
+#include "core/expected.h"
 #include "core/ids.h"
 
 namespace fw {

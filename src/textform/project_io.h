@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 #include <vector>
-#include "core/expected.h"
 
 #include "core/error.h"
+#include "core/expected.h"
 #include "database/project.h"
 #include "textform/project_text.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
-#include "core/expected.h"
 
+#include "core/expected.h"
 #include "database/project.h"
 
 namespace fw {

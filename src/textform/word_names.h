@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include "core/expected.h"
 
 #include "core/error.h"
+#include "core/expected.h"
 #include "core/ids.h"
 #include "database/vocabulary.h"
 
