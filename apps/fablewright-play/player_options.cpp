@@ -27,7 +27,16 @@ ParsedCommand ParseCommandLine(int argc, const char* const* argv) {
       ->option_text("N");
   app.add_option("--trace", options.trace, "write the debug trace to FILE ('-' = standard error)")
       ->option_text("FILE");
+  // The game itself goes to the standard output, so a transcript cannot go there too.
   app.add_option("--record", options.record, "write a transcript of the session to FILE")
+      ->check(CLI::Validator(
+          [](const std::string& file) {
+            return file == "-" ? std::string(
+                                     "the game is written to the standard output; give a "
+                                     "file for the transcript")
+                               : std::string();
+          },
+          ""))
       ->option_text("FILE");
   app.add_option("--check", options.check,
                  "replay the transcript FILE (- is the standard input) and compare the output")
