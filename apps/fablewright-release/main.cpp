@@ -15,12 +15,30 @@ int main(int argc, char** argv) {
   fw::cli::Describe(app, "the page was written",
                     "the project did not load or the page could not be written");
   fw::cli::AddFolderArgument(app, dir);
-  app.add_option("-o,--output", output, "the page to write")->option_text("FILE.html")->required();
+  // Not marked required, so that an unknown option is reported as such first.
+  app.add_option("-o,--output", output, "the page to write (- is the standard output)")
+      ->option_text("FILE.html");
   app.add_option("--title", options.title, "the page's title (default: Project)")
       ->option_text("TEXT");
-  if (const auto end = fw::cli::ParseOrEnd(
-          app, argc, argv, "usage: fablewright-release [DIR] -o FILE.html [--title TEXT]"))
-    return *end;
+  constexpr const char* kUsage = "usage: fablewright-release [DIR] -o FILE.html [--title TEXT]";
+  if (const auto end = fw::cli::ParseOrEnd(app, argc, argv, kUsage)) return *end;
+  if (output.empty()) {
+    std::cerr << "fablewright-release: --output is required; " << kUsage << "\n";
+    return fw::cli::kExitUsage;
+  }
+  if (fw::cli::IsStandardStream(output)) {
+    const auto page = fw::release::MakeReleasePage(dir, options);
+    if (page) {
+      std::cout << *page;
+      std::cout.flush();
+      if (std::cout) return 0;
+    }
+    std::cerr << "fablewright-release: "
+              << (page ? std::string("cannot write the standard output")
+                       : fw::Cp1252ToUtf8(page.error().text))
+              << "\n";
+    return 1;
+  }
   if (const fw::Status written = fw::release::WriteReleasePage(dir, output, options); !written) {
     std::cerr << "fablewright-release: " << fw::Cp1252ToUtf8(written.error().text) << "\n";
     return 1;
