@@ -43,7 +43,8 @@ void AppendUtf8(std::string& out, char32_t cp) {
 // The lowest code point that needs as many continuation bytes as the index.
 constexpr std::array<char32_t, 4> kShortestFrom = {0, 0x80, 0x800, 0x10000};
 
-// Decodes one UTF-8 sequence at `pos`, advancing it; -1 for a malformed sequence.
+}  // namespace
+
 long DecodeUtf8(std::string_view s, std::size_t& pos) {
   const auto lead = static_cast<unsigned char>(s[pos++]);
   if (lead < 0x80) return lead;
@@ -72,8 +73,6 @@ long DecodeUtf8(std::string_view s, std::size_t& pos) {
   if (cp < kShortestFrom[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return -1;
   return static_cast<long>(cp);
 }
-
-}  // namespace
 
 std::string Cp1252ToUtf8(std::string_view bytes) {
   std::string out;

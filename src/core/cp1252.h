@@ -19,6 +19,11 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // end-of-text byte 26 that the files use as a terminator.
 std::expected<std::string, Error> Utf8ToCp1252(std::string_view utf8);
 
+// Decodes the UTF-8 sequence at `pos` to its code point and moves `pos` past it; -1 for a
+// malformed sequence (an overlong form, a surrogate, past U+10FFFF, cut short), leaving `pos`
+// somewhere within it.
+long DecodeUtf8(std::string_view s, std::size_t& pos);
+
 // True when every byte can be stored in a project file text (no byte 26).
 bool IsStorableText(std::string_view bytes);
 

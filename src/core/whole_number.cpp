@@ -20,6 +20,10 @@ std::expected<std::int32_t, Error> ParseWholeNumber(std::string_view text) {
     const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
     if (ec == std::errc() && ptr == number.data() + number.size()) return value;
   }
+  return NotAWholeNumber(text);
+}
+
+std::unexpected<Error> NotAWholeNumber(std::string_view text) {
   // Built by appending: GCC 12 at -O3 warns falsely on "'" + std::string(...). A damaged file
   // can hold a field of megabytes; its start is enough to find it.
   std::string message = "'";

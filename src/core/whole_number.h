@@ -14,6 +14,8 @@ namespace fw {
 // than kQuotedFieldLength is quoted by its start and "...".
 inline constexpr std::size_t kQuotedFieldLength = 40;
 std::expected<std::int32_t, Error> ParseWholeNumber(std::string_view text);
+// That conversion error, for a field that a stricter reader refuses.
+std::unexpected<Error> NotAWholeNumber(std::string_view text);
 
 // The low 16 bits, which is what the files and fields keep of a converted number.
 inline std::uint16_t Low16(std::int64_t value) {

@@ -269,12 +269,8 @@ void TActDlg::ModifyEntry(Id table_number, std::size_t place) {
   const Id verb = entry.Verb;
   const Id noun = entry.Noun;
   const WordTexts words(ctx_.project.vocabulary);
-  const std::string verb_text = verb == kAnyWord       ? std::string("*")
-                                : verb == kAnyWordHash ? std::string("#")
-                                                       : std::string(words.TextOf(verb, kVerb));
-  const std::string noun_text = noun == kAnyWord       ? std::string("*")
-                                : noun == kAnyWordHash ? std::string("#")
-                                                       : std::string(words.TextOf(noun, kNoun));
+  const std::string verb_text = EntryWordText(verb, kVerb, words);
+  const std::string noun_text = EntryWordText(noun, kNoun, words);
   const std::string kept = enter_entry_.entry.text;
   enter_entry_.caption = "Modify Entry";
   enter_entry_.second_line =

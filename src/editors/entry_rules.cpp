@@ -30,9 +30,7 @@ std::optional<MessageBox> CheckBox(const Vocabulary& vocabulary, std::string_vie
 }
 
 std::string WordColumn(Id value, WordType type, const WordTexts& words) {
-  if (value == kAnyWord) return Padded("*", kColumn);
-  if (value == kAnyWordHash) return Padded("#", kColumn);
-  return Padded(std::string(words.TextOf(value, type)), kColumn);
+  return Padded(EntryWordText(value, type, words), kColumn);
 }
 
 std::string ItemText(const MGameCondAct& item) {
@@ -52,6 +50,12 @@ Id EntryWordValue(const Vocabulary& vocabulary, std::string_view text) {
   if (text == "*") return kAnyWord;
   if (text == "#") return kAnyWordHash;
   return vocabulary.WordValueOf(text);
+}
+
+std::string EntryWordText(Id value, WordType type, const WordTexts& words) {
+  if (value == kAnyWord) return "*";
+  if (value == kAnyWordHash) return "#";
+  return std::string(words.TextOf(value, type));
 }
 
 std::optional<MessageBox> CheckVerbBox(const Vocabulary& vocabulary, std::string_view text) {

@@ -15,6 +15,8 @@ namespace fw {
 // The verb or noun an entry is keyed by, from its box: "*" is 0, "#" is 65535, and any other text
 // is the value of the word with that text (65535 when there is none).
 Id EntryWordValue(const Vocabulary& vocabulary, std::string_view text);
+// The other way: "*", "#", or the text of the word (empty when there is none).
+std::string EntryWordText(Id value, WordType type, const WordTexts& words);
 
 // The checks of the verb and noun boxes: "*", "#" or a word of the box's type. The refusal, if
 // the box does not pass.

@@ -73,8 +73,7 @@ void TObjectDlg::ChangeObject(Id number) {
   if (const GameObject* object = ctx_.project.objects.ObjectByNumber(number)) {
     ModifyObject(*object);
   } else {
-    ctx_.prompter.Show(
-        MessageBox{std::string(kNoSuchObject), "Error", Icon::kWarning, Buttons::kOk});
+    ctx_.prompter.Show(WarningBox(std::string(kNoSuchObject), "Error"));
   }
   ResetObjectForm(dialog_);
 }

@@ -26,11 +26,7 @@ std::string_view TypeWord(WordType type) {
 std::expected<std::uint32_t, Error> ReadNumber(std::string_view token, std::uint32_t max) {
   // The writer never signs a number, so a sign is no text of ours; the plus would otherwise
   // give a second spelling of every number.
-  if (token.starts_with('+')) {
-    const bool cut = token.size() > kQuotedFieldLength;
-    return Fail(Str("'", token.substr(0, kQuotedFieldLength), cut ? "..." : "",
-                    "' is not a valid integer value"));
-  }
+  if (token.starts_with('+')) return NotAWholeNumber(token);
   const auto number = ParseWholeNumber(token);
   if (!number) return std::unexpected(number.error());
   if (*number < 0 || static_cast<std::uint32_t>(*number) > max) {
