@@ -41,7 +41,7 @@ void ReportErrors(const std::string& name, const std::vector<fw::TextError>& err
 }
 
 std::optional<std::string> ReadInput(const std::string& file) {
-  if (file == "-") {
+  if (fw::cli::IsStandardStream(file)) {
     std::string text;
     char chunk[1 << 16];
     for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, stdin)) > 0;) text.append(chunk, n);
@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
   fw::Project project(dir);
   const auto files = fw::ReadProjectText(*text, project);
   if (!files) {
-    ReportErrors(file == "-" ? "<stdin>" : file, files.error());
+    ReportErrors(fw::cli::IsStandardStream(file) ? "<stdin>" : file, files.error());
     return 1;
   }
   const auto kept = fw::WriteProjectFiles(project, *files, force);

@@ -13,12 +13,14 @@
 namespace fw::qt {
 namespace {
 
-// A dialog is shown without its event loop for as long as its picture takes.
+// A dialog is shown without its event loop for as long as its picture takes, and drawn as it
+// stands into <its class name>.png in `dir`.
 bool Picture(QWidget& window, const QString& dir) {
   const bool was_visible = window.isVisible();
   window.show();
   QApplication::processEvents();
-  const bool saved = SaveWindowPicture(window, dir);
+  const QString path = QDir(dir).filePath(window.objectName() + QStringLiteral(".png"));
+  const bool saved = window.grab().save(path, "PNG");
   if (!was_visible) window.hide();
   return saved;
 }
@@ -64,11 +66,6 @@ class ShellCamera final : public ShellHost, public Prompter {
 };
 
 }  // namespace
-
-bool SaveWindowPicture(QWidget& window, const QString& dir) {
-  const QString path = QDir(dir).filePath(window.objectName() + QStringLiteral(".png"));
-  return window.grab().save(path, "PNG");
-}
 
 bool SaveShellScreenshots(QtShellHost& host, Project& project, const QString& dir) {
   bool saved = true;

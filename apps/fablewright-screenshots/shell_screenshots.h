@@ -1,15 +1,11 @@
 #pragma once
 
 #include <QString>
-#include <QWidget>
 
 #include "database/project.h"
 #include "shell/windows/qt_shell_host.h"
 
 namespace fw::qt {
-
-// Saves what a window shows as <its class name>.png in `dir`; false when it cannot be written.
-bool SaveWindowPicture(QWidget& window, const QString& dir);
 
 // Pictures of the application shell's windows as the author sees them: the main window and the
 // debug window as they stand, and the About box and the options as their presenters fill them

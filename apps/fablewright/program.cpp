@@ -131,6 +131,8 @@ void DesktopProgram::Shutdown() {
   main_ = nullptr;
   made_.fill(nullptr);
   workbench_ = nullptr;
+  transcripts_ = nullptr;
+  state_view_ = nullptr;
   after_modal_ = nullptr;
   while (!windows_.empty()) windows_.pop_back();
 }

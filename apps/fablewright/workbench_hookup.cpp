@@ -48,7 +48,6 @@ QWidget* DesktopProgram::MakeWorkbench() {
   after_modal_ = [this] { RefreshWorkbench(); };
   AddTranscriptsPane();
   for (QWidget* owner : {static_cast<QWidget*>(main_), static_cast<QWidget*>(workbench_)}) {
-    if (owner == nullptr) continue;
     auto* toggle = new QShortcut(QKeySequence(kToggleKey), owner);
     toggle->setObjectName("WorkbenchKey");
     QObject::connect(toggle, &QShortcut::activated, [this] { ToggleWorkbench(); });
@@ -57,13 +56,12 @@ QWidget* DesktopProgram::MakeWorkbench() {
 }
 
 // Every test game is kept as an unsaved transcript in the pane; "Play to here" plays the branch
-// in the play window, where the author goes on by hand.
+// in the play window (made by an earlier row), where the author goes on by hand.
 void DesktopProgram::AddTranscriptsPane() {
   auto* play = static_cast<qt::TTestUnit*>(window(WindowId::kTestUnit));
   transcripts_ = new qt::TranscriptsView(project_);
   transcripts_->SetProjectFolder(project_.Dir());
   workbench_->AddPane(transcripts_, QObject::tr("&Transcripts"));
-  if (play == nullptr) return;
   play->OnGameRecorded([this](RecordedGame game) { transcripts_->AddUnsaved(std::move(game)); });
   QObject::connect(
       transcripts_, &qt::TranscriptsView::PlayToHere,
