@@ -62,6 +62,10 @@ void DesktopProgram::AddTranscriptsPane() {
   transcripts_ = new qt::TranscriptsView(project_);
   transcripts_->SetProjectFolder(project_.Dir());
   workbench_->AddPane(transcripts_, QObject::tr("&Transcripts"));
+  // The transcripts are read from the folder again when their pane comes into view.
+  QObject::connect(&workbench_->Panes(), &QTabWidget::currentChanged, transcripts_, [this] {
+    if (transcripts_->isVisible()) transcripts_->Refresh();
+  });
   play->OnGameRecorded([this](RecordedGame game) { transcripts_->AddUnsaved(std::move(game)); });
   QObject::connect(
       transcripts_, &qt::TranscriptsView::PlayToHere,
@@ -111,7 +115,7 @@ void DesktopProgram::RefreshWorkbench() {
     reported.push_back(EntryCompileFinding(failure->table, failure->text, failure->position));
   }
   workbench_->Refresh(reported);
-  if (transcripts_) transcripts_->Refresh();
+  if (transcripts_ && transcripts_->isVisible()) transcripts_->Refresh();
 }
 
 void DesktopProgram::OpenFromWorkbench(const OpenTarget& target) {
