@@ -4,6 +4,7 @@
 
 #include "analysis/check_context.h"
 #include "core/str.h"
+#include "database/entry_source.h"
 #include "database/int_messages.h"
 #include "database/objects.h"
 
@@ -33,14 +34,6 @@ RecordRef ItemRef(const ItemPlace& at, std::size_t table_pos) {
   ref.entry = at.entry;
   ref.item = at.item;
   return ref;
-}
-
-// "ISAT 5 40", as the author typed it.
-std::string ItemText(const CondActInfo& info, const MGameCondAct& item) {
-  std::string text(info.name);
-  if (info.data_count >= 1) text += Str(" ", item.Data1);
-  if (info.data_count == 2) text += Str(" ", item.Data2);
-  return text;
 }
 
 std::string Lower(std::string_view text) {
@@ -80,16 +73,16 @@ const ContainerItem* ContainerItemOf(int code) {
 bool IsSpecialPlace(Id n) { return n == LocWorn || n == LocCarried || n == LocNotCreated; }
 
 void CheckContainer(CheckContext& c, const ItemPlace& at, std::size_t table_pos,
-                    const CondActInfo& info, const MGameCondAct& item, Id value) {
+                    const MGameCondAct& item, Id value) {
   if (c.index.IsContainer(value) || IsSpecialPlace(value)) return;
   if (!c.index.HasLocation(value)) {
     c.Add(Severity::kError, ProjectFile::kTables, ItemRef(at, table_pos),
-          Str(ItemText(info, item), ": there is no container object ", value, " (nor location ",
+          Str(ItemSourceText(item), ": there is no container object ", value, " (nor location ",
               value, ")"));
     return;
   }
   c.Add(Severity::kWarning, ProjectFile::kTables, ItemRef(at, table_pos),
-        Str(ItemText(info, item), ": ", value,
+        Str(ItemSourceText(item), ": ", value,
             " is a location but not a container object, so nothing goes in or out of it"));
 }
 
@@ -105,10 +98,10 @@ void CheckItem(CheckContext& c, const ItemPlace& at, std::size_t table_pos,
   const Id data[2] = {item.Data1, item.Data2};
   for (int i = 0; i < info->data_count; ++i) {
     if (container != nullptr && container->item == i) {
-      CheckContainer(c, at, table_pos, *info, item, data[i]);
+      CheckContainer(c, at, table_pos, item, data[i]);
     } else if (!c.index.Accepts(info->kinds[i], info->word_type, data[i])) {
       c.Add(Severity::kError, ProjectFile::kTables, ItemRef(at, table_pos),
-            Str(ItemText(*info, item), ": ", Missing(info->kinds[i], info->word_type, data[i])));
+            Str(ItemSourceText(item), ": ", Missing(info->kinds[i], info->word_type, data[i])));
     }
   }
 }

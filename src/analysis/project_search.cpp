@@ -162,10 +162,7 @@ void ProjectSearch::AddWords(const Project& p) {
 // Rooms are shown by the words that tell them apart, as the map labels them.
 void ProjectSearch::AddLocations(const Project& p) {
   const std::vector<const MGameLocation*> played = PlayedLocations(p.locations);
-  std::vector<std::string_view> texts;
-  texts.reserve(played.size());
-  for (const MGameLocation* l : played) texts.push_back(l->text);
-  const std::vector<std::string> labels = RoomLabels(texts);
+  const std::vector<std::string> labels = RoomLabelsOf(played);
   for (std::size_t i = 0; i < played.size(); ++i) {
     const MGameLocation& l = *played[i];
     Add({IndexGroup::kLocation, 0, l.number, 0}, Str("location ", l.number, ": ", labels[i]),

@@ -125,4 +125,11 @@ std::vector<std::string> RoomLabels(const std::vector<std::string_view>& texts) 
   return labels;
 }
 
+std::vector<std::string> RoomLabelsOf(const std::vector<const MGameLocation*>& rooms) {
+  std::vector<std::string_view> texts;
+  texts.reserve(rooms.size());
+  for (const MGameLocation* room : rooms) texts.push_back(room->text);
+  return RoomLabels(texts);
+}
+
 }  // namespace fw

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "database/locations.h"
+
 namespace fw {
 
 // Words that tell rooms apart, one label per text, Windows-1252. Most games open nearly every
@@ -13,6 +15,8 @@ namespace fw {
 // then the first few words of what follows. A text that is nothing but that opening keeps its last
 // word.
 std::vector<std::string> RoomLabels(const std::vector<std::string_view>& texts);
+// The same, one label per room, from the rooms' texts.
+std::vector<std::string> RoomLabelsOf(const std::vector<const MGameLocation*>& rooms);
 
 // The first few words of a text, on one line, with an ellipsis when the text goes on.
 std::string FirstWords(std::string_view text);

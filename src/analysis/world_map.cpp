@@ -99,10 +99,7 @@ WorldMap BuildWorldMap(const Project& p, bool with_objects) {
   for (const MGameLocation& here : p.locations.All()) {
     if (index.Location(here.number) == &here) played.push_back(&here);
   }
-  std::vector<std::string_view> texts;
-  texts.reserve(played.size());
-  for (const MGameLocation* here : played) texts.push_back(here->text);
-  std::vector<std::string> labels = RoomLabels(texts);
+  std::vector<std::string> labels = RoomLabelsOf(played);
   WorldMap map;
   for (std::size_t i = 0; i < played.size(); ++i) {
     const MGameLocation& here = *played[i];

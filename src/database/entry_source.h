@@ -11,4 +11,7 @@ namespace fw {
 // outside the catalogue, which only a damaged file holds, is written as "?" and its code.
 std::string EntrySourceText(const MGameTableEntry& entry);
 
+// One item the same way ("AT 5").
+std::string ItemSourceText(const MGameCondAct& item);
+
 }  // namespace fw

@@ -4,12 +4,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
-#include "core/str.h"
 #include "core/windows/qt_text.h"
 #include "core/windows/widget_names.h"
 
@@ -28,6 +26,7 @@ constexpr double kLeastZoom = 1.0 / kCellWidth;  // a column a pixel wide
 // a room is a dot and the exits are left out.
 constexpr double kLabelZoom = 0.55;
 constexpr double kDotZoom = 0.06;
+// From this on the exits' words are written beside their lines.
 constexpr double kExitWordsZoom = 0.9;
 constexpr double kWheelStep = 1.25;
 constexpr double kKeyPanShare = 0.125;  // of the view's width or height
@@ -40,6 +39,7 @@ struct BoxLook {
 };
 constexpr QRgb kExitColour = qRgb(0x50, 0x50, 0x50);
 constexpr QRgb kMissingColour = qRgb(0xD0, 0x10, 0x10);
+constexpr QRgb kStartDotColour = qRgb(0x10, 0x80, 0x10);
 
 BoxLook LookOf(const MapRoom& room, bool selected) {
   if (selected) return {QColor(0xCC, 0xE4, 0xFF), QColor(0x10, 0x50, 0xC0), Qt::black};
@@ -167,7 +167,7 @@ void MapView::DrawDots(QPainter& painter, QSize size,
     if (!node.missing) {
       const MapRoom& room = map_->rooms[node.room];
       colour = LookOf(room, selected_ == room.number).edge.rgb();
-      if (room.start) colour = qRgb(0x10, 0x80, 0x10);
+      if (room.start) colour = kStartDotColour;
     }
     const QPointF p = ToWidget(node.cell, size);
     const int x0 = static_cast<int>(p.x()) - dot / 2;
