@@ -26,7 +26,7 @@ WebSession::WebSession(std::filesystem::path dir, PageHost& host, std::optional<
       random_(std::make_unique<PortableSeededRandom>(seed_)) {}
 
 const std::string& WebSession::Transcript() {
-  transcript_file_ = TranscriptHeader(ReplaySettings{seed_, kTranscriptWidth}) + transcript_.Text();
+  transcript_file_ = TranscriptText(ReplaySettings{seed_, kTranscriptWidth}, transcript_.Lines());
   return transcript_file_;
 }
 
@@ -73,7 +73,7 @@ TurnEnd WebSession::Turn(std::string_view typed) {
   transcript_.Typed(typed);
   const TurnEnd end = play_->Turn(*field);
   // The game is over: its last row is final.
-  if (end == TurnEnd::kClose) transcript_.Text();
+  if (end == TurnEnd::kClose) transcript_.Lines();
   return end;
 }
 
