@@ -53,35 +53,34 @@ std::optional<std::string> ReadAll(int fd) {
   }
 }
 
-std::optional<Transcript> ReadCheckFile(const std::string& path, int input_fd, std::FILE* errors) {
+// The bytes of the file to check against, or why they cannot be read (nothing said when the file
+// is not there).
+std::expected<std::string, std::string> ReadCheckText(const std::string& path, int input_fd) {
   if (cli::IsStandardStream(path)) {
-    const auto text = ReadAll(input_fd);
-    if (!text) {
-      std::fprintf(errors, "fablewright-play: cannot read the standard input: %s\n",
-                   std::strerror(errno));
-      return std::nullopt;
-    }
+    auto text = ReadAll(input_fd);
+    if (!text) return std::unexpected(std::string(std::strerror(errno)));
+    return std::move(*text);
+  }
+  auto bytes = ReadWholeFile(path);
+  if (!bytes) return std::unexpected(bytes.error().text);
+  if (!bytes->has_value()) return std::unexpected(std::string());
+  return std::move(**bytes);
+}
+
+std::optional<Transcript> ReadCheckFile(const std::string& path, int input_fd, std::FILE* errors) {
+  auto text = ReadCheckText(path, input_fd);
+  std::string why;
+  if (text) {
     auto transcript = ParseTranscript(*text);
-    if (!transcript) {
-      std::fprintf(errors, "fablewright-play: cannot read the standard input: %s\n",
-                   transcript.error().text.c_str());
-      return std::nullopt;
-    }
-    return std::move(*transcript);
+    if (transcript) return std::move(*transcript);
+    why = transcript.error().text;
+  } else {
+    why = text.error();
   }
-  const auto bytes = ReadWholeFile(path);
-  if (!bytes || !bytes->has_value()) {
-    std::fprintf(errors, "fablewright-play: cannot read %s%s%s\n", path.c_str(), bytes ? "" : ": ",
-                 bytes ? "" : bytes.error().text.c_str());
-    return std::nullopt;
-  }
-  auto transcript = ParseTranscript(**bytes);
-  if (!transcript) {
-    std::fprintf(errors, "fablewright-play: cannot read %s: %s\n", path.c_str(),
-                 transcript.error().text.c_str());
-    return std::nullopt;
-  }
-  return std::move(*transcript);
+  const std::string name = cli::IsStandardStream(path) ? "the standard input" : path;
+  std::fprintf(errors, "fablewright-play: cannot read %s%s%s\n", name.c_str(),
+               why.empty() ? "" : ": ", why.c_str());
+  return std::nullopt;
 }
 
 // A recording keeps its seed in its header, so a game played without one draws from a seed
