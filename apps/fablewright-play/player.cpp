@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -81,13 +80,6 @@ std::optional<Transcript> ReadCheckFile(const std::string& path, int input_fd, s
   std::fprintf(errors, "fablewright-play: cannot read %s%s%s\n", name.c_str(),
                why.empty() ? "" : ": ", why.c_str());
   return std::nullopt;
-}
-
-// A recording keeps its seed in its header, so a game played without one draws from a seed
-// taken from the clock: chance then replays exactly.
-std::uint32_t ClockSeed() {
-  return static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch() /
-                                    std::chrono::milliseconds(1));
 }
 
 std::unique_ptr<RandomSource> MakeRandom(const std::optional<std::uint32_t>& seed) {
@@ -180,6 +172,7 @@ int RunPlayer(const PlayerOptions& options, const PlayerStreams& streams) {
   }
   std::optional<std::uint32_t> seed = options.seed;
   if (record) {
+    // The header keeps the seed, so that chance replays exactly.
     if (!seed) seed = ClockSeed();
     const std::string header = TranscriptHeader(SettingsFor(options, {.seed = *seed}));
     std::fwrite(header.data(), 1, header.size(), record.get());

@@ -2,7 +2,6 @@
 
 #include "interpreter/stream_input.h"
 
-#include <chrono>
 #include <string>
 
 namespace fw {
@@ -34,10 +33,7 @@ TurnEnd PlayPresenter::Open() {
   RandomSource* random = random_;
   const bool own_chances = random_ == &clock_random_ || replay_settings_;
   if (own_chances && (seed_ || replay_settings_ || record_sink_)) {
-    ReplaySettings settings{
-        .seed = seed_.value_or(static_cast<std::uint32_t>(
-            std::chrono::system_clock::now().time_since_epoch() / std::chrono::milliseconds(1))),
-        .width = kRecordWidth};
+    ReplaySettings settings{.seed = seed_ ? *seed_ : ClockSeed(), .width = kRecordWidth};
     if (replay_settings_) settings = *replay_settings_;
     replay_settings_.reset();
     random = &seeded_.emplace(settings.seed);

@@ -1,8 +1,7 @@
 #include "web_session.h"
 
-#include <chrono>
-
 #include "core/cp1252.h"
+#include "interpreter/random_source.h"
 #include "interpreter/transcript.h"
 #include "page_load.h"
 #include "portable_random.h"
@@ -11,11 +10,7 @@ namespace fw::web {
 namespace {
 
 // A page opened without a seed takes one from the clock, so that its saved transcript replays.
-std::uint32_t SeedFor(std::optional<std::uint32_t> seed) {
-  if (seed) return *seed;
-  return static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch() /
-                                    std::chrono::milliseconds(1));
-}
+std::uint32_t SeedFor(std::optional<std::uint32_t> seed) { return seed ? *seed : ClockSeed(); }
 
 }  // namespace
 
