@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "bench_game.h"
 #include "database/project.h"
 #include "interpreter/game_state.h"
 #include "interpreter/play_presenter.h"
@@ -13,18 +14,12 @@
 namespace fw {
 namespace {
 
-class NoAnswers final : public PlayerQuestions {
- public:
-  bool AskYesNo(std::string_view, std::string_view) override { return false; }
-  void ShowKeyBox(std::string_view, std::string_view) override {}
-};
-
 void BM_ReadGameState(benchmark::State& state) {
   auto project = std::make_unique<Project>(".", Access::kReadOnly);
   bench::FillMaximalProject(*project);
   const CharacterMeasure measure(80);
   ScreenView view;
-  NoAnswers questions;
+  bench::NoAnswers questions;
   PlayPresenter play(
       *project, measure, [] { return 25; }, view, questions);
   play.UseSeed(1);

@@ -12,9 +12,9 @@
 #include <memory>
 #include <string>
 
+#include "bench_game.h"
 #include "core/str.h"
 #include "core/trace_sink.h"
-#include "database/int_messages.h"
 #include "database/project.h"
 #include "interpreter/screen_rows.h"
 #include "interpreter/windows/test_unit.h"
@@ -75,10 +75,7 @@ void BM_SampleTurn(benchmark::State& state) {
 BENCHMARK(BM_SampleTurn)->Unit(benchmark::kMillisecond);
 
 std::unique_ptr<Project> ThousandRowsProject() {
-  auto project = std::make_unique<Project>(".", Access::kReadOnly);
-  for (int n = 1; n <= kDefaultIntMessageCount; ++n) {
-    project->int_messages.AddMessage(static_cast<Id>(n), std::string(DefaultIntMessage(n)));
-  }
+  auto project = bench::ProjectWithDefaultMessages();
   project->vocabulary.Append(MGameVocab{"FLOOD", kVerb, 5});
   project->locations.Append(MGameLocation{1, "You are in a small room.", {}});
   project->settings.StartLocation = 1;

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "bench_game.h"
 #include "core/str.h"
 #include "database/condacts.h"
-#include "database/int_messages.h"
 #include "database/project.h"
 #include "interpreter/transcript_keep.h"
 #include "interpreter/transcript_replay.h"
@@ -27,10 +27,7 @@ constexpr int kShared = 500;
 
 // Two rooms, north and south of each other, and a lamp to look at.
 std::unique_ptr<Project> TwoRooms() {
-  auto project = std::make_unique<Project>(".", Access::kReadOnly);
-  for (int n = 1; n <= kDefaultIntMessageCount; ++n) {
-    project->int_messages.AddMessage(static_cast<Id>(n), std::string(DefaultIntMessage(n)));
-  }
+  auto project = bench::ProjectWithDefaultMessages();
   project->vocabulary.Append(MGameVocab{"NORTH", kNoun, 1});
   project->vocabulary.Append(MGameVocab{"SOUTH", kNoun, 3});
   project->vocabulary.Append(MGameVocab{"EXAMINE", kVerb, 8});

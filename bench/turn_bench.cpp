@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "bench_game.h"
 #include "core/str.h"
 #include "core/trace_sink.h"
-#include "database/int_messages.h"
 #include "database/project.h"
 #include "interpreter/game.h"
 #include "interpreter/row_screen.h"
@@ -24,10 +24,7 @@ constexpr int kMessageCode = 140;
 constexpr int kDoneCode = 114;
 
 std::unique_ptr<Project> TurnProject() {
-  auto project = std::make_unique<Project>(".", Access::kReadOnly);
-  for (int n = 1; n <= kDefaultIntMessageCount; ++n) {
-    project->int_messages.AddMessage(static_cast<Id>(n), std::string(DefaultIntMessage(n)));
-  }
+  auto project = bench::ProjectWithDefaultMessages();
   for (int n = 0; n < kWords - 2; ++n) {
     project->vocabulary.Append(
         MGameVocab{Str("W", n), n % 2 == 0 ? kVerb : kNoun, static_cast<Id>(100 + n)});
@@ -58,18 +55,12 @@ class LastLine final : public TraceSink {
   std::string last_;
 };
 
-class NoQuestions final : public PlayerQuestions {
- public:
-  bool AskYesNo(std::string_view, std::string_view) override { return false; }
-  void ShowKeyBox(std::string_view, std::string_view) override {}
-};
-
 void BM_Turn(benchmark::State& state) {
   const bool tracing = state.range(0) != 0;
   const std::unique_ptr<Project> project = TurnProject();
   const CharacterMeasure measure(80);
   RowScreen screen(measure, [] { return 25; });
-  NoQuestions questions;
+  bench::NoAnswers questions;
   SeededRandom random(1);
   LastLine sink;
   Game game(*project, screen, questions, random, Tracer(sink, [tracing] { return tracing; }));

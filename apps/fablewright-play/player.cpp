@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -53,42 +52,34 @@ std::optional<std::string> ReadAll(int fd) {
   }
 }
 
-std::optional<Transcript> ReadCheckFile(const std::string& path, int input_fd, std::FILE* errors) {
+// The bytes of the file to check against, or why they cannot be read (nothing said when the file
+// is not there).
+std::expected<std::string, std::string> ReadCheckText(const std::string& path, int input_fd) {
   if (cli::IsStandardStream(path)) {
-    const auto text = ReadAll(input_fd);
-    if (!text) {
-      std::fprintf(errors, "fablewright-play: cannot read the standard input: %s\n",
-                   std::strerror(errno));
-      return std::nullopt;
-    }
-    auto transcript = ParseTranscript(*text);
-    if (!transcript) {
-      std::fprintf(errors, "fablewright-play: cannot read the standard input: %s\n",
-                   transcript.error().text.c_str());
-      return std::nullopt;
-    }
-    return std::move(*transcript);
+    auto text = ReadAll(input_fd);
+    if (!text) return std::unexpected(std::string(std::strerror(errno)));
+    return std::move(*text);
   }
-  const auto bytes = ReadWholeFile(path);
-  if (!bytes || !bytes->has_value()) {
-    std::fprintf(errors, "fablewright-play: cannot read %s%s%s\n", path.c_str(), bytes ? "" : ": ",
-                 bytes ? "" : bytes.error().text.c_str());
-    return std::nullopt;
-  }
-  auto transcript = ParseTranscript(**bytes);
-  if (!transcript) {
-    std::fprintf(errors, "fablewright-play: cannot read %s: %s\n", path.c_str(),
-                 transcript.error().text.c_str());
-    return std::nullopt;
-  }
-  return std::move(*transcript);
+  auto bytes = ReadWholeFile(path);
+  if (!bytes) return std::unexpected(bytes.error().text);
+  if (!bytes->has_value()) return std::unexpected(std::string());
+  return std::move(**bytes);
 }
 
-// A recording keeps its seed in its header, so a game played without one draws from a seed
-// taken from the clock: chance then replays exactly.
-std::uint32_t ClockSeed() {
-  return static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch() /
-                                    std::chrono::milliseconds(1));
+std::optional<Transcript> ReadCheckFile(const std::string& path, int input_fd, std::FILE* errors) {
+  auto text = ReadCheckText(path, input_fd);
+  std::string why;
+  if (text) {
+    auto transcript = ParseTranscript(*text);
+    if (transcript) return std::move(*transcript);
+    why = transcript.error().text;
+  } else {
+    why = text.error();
+  }
+  const std::string name = cli::IsStandardStream(path) ? "the standard input" : path;
+  std::fprintf(errors, "fablewright-play: cannot read %s%s%s\n", name.c_str(),
+               why.empty() ? "" : ": ", why.c_str());
+  return std::nullopt;
 }
 
 std::unique_ptr<RandomSource> MakeRandom(const std::optional<std::uint32_t>& seed) {
@@ -181,6 +172,7 @@ int RunPlayer(const PlayerOptions& options, const PlayerStreams& streams) {
   }
   std::optional<std::uint32_t> seed = options.seed;
   if (record) {
+    // The header keeps the seed, so that chance replays exactly.
     if (!seed) seed = ClockSeed();
     const std::string header = TranscriptHeader(SettingsFor(options, {.seed = *seed}));
     std::fwrite(header.data(), 1, header.size(), record.get());

@@ -2,7 +2,6 @@
 
 #include "interpreter/stream_input.h"
 
-#include <chrono>
 #include <string>
 
 namespace fw {
@@ -32,18 +31,16 @@ TurnEnd PlayPresenter::Open() {
   game_.reset();
   FinishRecord();
   RandomSource* random = random_;
-  const bool own_chances = random_ == &clock_random_ || replay_settings_;
-  if (own_chances && (seed_ || replay_settings_ || record_sink_)) {
-    ReplaySettings settings{
-        .seed = seed_.value_or(static_cast<std::uint32_t>(
-            std::chrono::system_clock::now().time_since_epoch() / std::chrono::milliseconds(1))),
-        .width = kRecordWidth};
+  const bool replaying = replay_settings_.has_value();
+  const bool own_chances = random_ == &clock_random_ || replaying;
+  if (own_chances && (seed_ || replaying || record_sink_)) {
+    ReplaySettings settings{.seed = seed_ ? *seed_ : ClockSeed(), .width = kRecordWidth};
     if (replay_settings_) settings = *replay_settings_;
     replay_settings_.reset();
     random = &seeded_.emplace(settings.seed);
-    if (record_sink_ || replaying_) {
+    if (record_sink_ || replaying) {
       recorder_ = std::make_unique<GameRecorder>(screen_, questions_, settings);
-      if (replaying_) recorder_->AnswerFrom(&replay_lines_);
+      if (replaying) recorder_->AnswerFrom(&replay_lines_);
     }
   }
   GameScreen& screen = recorder_ ? recorder_->Screen() : screen_;
@@ -58,7 +55,11 @@ TurnEnd PlayPresenter::Open() {
 
 TurnEnd PlayPresenter::Turn(std::string_view line) {
   if (!game_ || in_step_ || line.empty()) return TurnEnd::kIgnored;
-  if (recorder_ && !replaying_) recorder_->Typed(line);
+  if (recorder_) recorder_->Typed(line);
+  return Play(line);
+}
+
+TurnEnd PlayPresenter::Play(std::string_view line) {
   return RunStep([this, line] {
     input_.assign(line);
     return game_->Edit1KeyUp(kEnterKey, input_);
@@ -81,7 +82,6 @@ TurnEnd PlayPresenter::OpenReplaying(const ReplaySettings& settings,
   if (in_step_) return TurnEnd::kIgnored;
   replay_settings_ = settings;
   replay_lines_.assign(lines.begin(), lines.end());
-  replaying_ = true;
   TurnEnd end = Open();
   std::string refusal;
   while (end != TurnEnd::kClose && !replay_lines_.empty()) {
@@ -89,11 +89,10 @@ TurnEnd PlayPresenter::OpenReplaying(const ReplaySettings& settings,
     replay_lines_.pop_front();
     if (recorder_) recorder_->TypedAsKept(line);
     const std::optional<std::string> field = FieldText(line, refusal);
-    if (field && !field->empty()) end = Turn(*field);
+    if (field && !field->empty() && game_) end = Play(*field);
   }
   if (recorder_) recorder_->AnswerFrom(nullptr);
   replay_lines_.clear();
-  replaying_ = false;
   return end == TurnEnd::kIgnored ? TurnEnd::kPlayed : end;
 }
 

@@ -91,6 +91,8 @@ class PlayPresenter {
   // Runs a step that may wait in a box; a close asked for meanwhile ends the game after it.
   template <typename Step>
   TurnEnd RunStep(Step&& step);
+  // One Enter in the input field with the line, which the caller has recorded already.
+  TurnEnd Play(std::string_view line);
   // The game that has just ended goes to the record sink.
   void FinishRecord();
 
@@ -106,7 +108,6 @@ class PlayPresenter {
   std::unique_ptr<GameRecorder> recorder_;
   std::optional<ReplaySettings> replay_settings_;  // the next opening's, once
   std::deque<std::string> replay_lines_;
-  bool replaying_ = false;
   std::unique_ptr<Game> game_;
   std::string input_;  // the line of the turn, as the game takes it
   bool in_step_ = false;

@@ -20,6 +20,11 @@ std::uint32_t MillisecondOfDay() {
 
 }  // namespace
 
+std::uint32_t ClockSeed() {
+  return static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch() /
+                                    std::chrono::milliseconds(1));
+}
+
 std::uint32_t ClockRandom::Draw(std::uint32_t bound) {
   // minstd_rand refuses a zero seed by treating it as 1, so midnight is no special case.
   std::minstd_rand engine(MillisecondOfDay());

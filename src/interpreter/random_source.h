@@ -13,6 +13,10 @@ class RandomSource {
   virtual std::uint32_t Draw(std::uint32_t bound) = 0;
 };
 
+// A seed taken from the clock (milliseconds since the epoch, cut to 32 bits), for a game whose
+// record must replay: the record keeps the seed.
+std::uint32_t ClockSeed();
+
 // Reseeds from the time of day, in milliseconds, at every draw: two draws within the same
 // millisecond give the same number, which games written for this interpreter expect.
 class ClockRandom final : public RandomSource {

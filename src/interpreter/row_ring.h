@@ -2,11 +2,12 @@
 
 #include <compare>
 #include <cstddef>
-#include <cstring>
 #include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/string_copy.h"
 
 namespace fw {
 
@@ -73,15 +74,8 @@ class RowRing {
 
   void push_back(std::string_view row) {
     if (count_ == slots_.size()) Grow();
-    // Copied straight in: the slot's buffer never overlaps the row, which assign must allow for.
-#if defined(__cpp_lib_string_resize_and_overwrite)
-    slots_[Slot(count_)].resize_and_overwrite(row.size(), [row](char* buffer, std::size_t) {
-      if (!row.empty()) std::memcpy(buffer, row.data(), row.size());
-      return row.size();
-    });
-#else  // the WebAssembly build's older C++ library
-    slots_[Slot(count_)].assign(row.data(), row.size());
-#endif
+    // The slot's buffer never holds the row.
+    CopyInto(slots_[Slot(count_)], row);
     ++count_;
   }
   void pop_front() { drop_front(1); }

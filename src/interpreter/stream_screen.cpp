@@ -1,6 +1,6 @@
 #include "interpreter/stream_screen.h"
 
-#include <cstring>
+#include "core/string_copy.h"
 
 namespace fw {
 
@@ -12,15 +12,8 @@ void StreamScreen::ShowLastRow() {
 // The row before the new one can no longer change: it goes out now.
 void StreamScreen::RowAdded(std::string_view row) {
   ShowLastRow();
-  // Copied straight in: the row is never this buffer, which assign must allow for.
-#if defined(__cpp_lib_string_resize_and_overwrite)
-  last_.resize_and_overwrite(row.size(), [row](char* buffer, std::size_t) {
-    if (!row.empty()) std::memcpy(buffer, row.data(), row.size());
-    return row.size();
-  });
-#else  // the WebAssembly build's older C++ library
-  last_.assign(row.data(), row.size());
-#endif
+  // The row is never this buffer.
+  CopyInto(last_, row);
   has_last_ = true;
   last_written_ = false;
 }

@@ -3,30 +3,17 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "interpreter/screen_rows.h"
-#include "interpreter/session_output.h"
 #include "interpreter/stream_screen.h"
+#include "interpreter/transcript_lines.h"
 #include "interpreter/word_wrap.h"
 
 namespace fw::web {
 
 // The terminal player's default width, at which a saved transcript replays without options.
 inline constexpr int kTranscriptWidth = 80;
-
-// The transcript's text, in the terminal player's format, UTF-8.
-class TranscriptText final : public SessionOutput {
- public:
-  void Line(std::string_view text) override;
-  void Input(std::string_view line) override;
-  void ClearScreen() override {}
-  void Beep() override {}
-  const std::string& Text() const { return text_; }
-  void Clear() { text_.clear(); }
-
- private:
-  std::string text_;
-};
 
 // The session as the terminal player writes it at its default width, whatever the page's width,
 // so that `fablewright-play --check` replays a saved transcript without options: the game's
@@ -44,13 +31,14 @@ class SessionTranscript {
   void Typed(std::string_view line);
   // A box's text (Windows-1252), then the player's answer to it.
   void Box(std::string_view text);
-  void Answered(std::string_view answer) { text_.Input(answer); }
-  // The session so far, the last row with it.
-  const std::string& Text();
+  void Answered(std::string_view answer) { out_.Input(answer); }
+  // The session so far as a transcript holds its lines, the last row with it.
+  const std::vector<std::string>& Lines();
 
  private:
   CharacterMeasure measure_;
-  TranscriptText text_;
+  std::vector<std::string> lines_;
+  TranscriptLines out_{lines_};
   std::optional<StreamScreen> screen_;
   std::optional<ScreenRows> rows_;
 };

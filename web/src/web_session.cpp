@@ -1,8 +1,7 @@
 #include "web_session.h"
 
-#include <chrono>
-
 #include "core/cp1252.h"
+#include "interpreter/random_source.h"
 #include "interpreter/transcript.h"
 #include "page_load.h"
 #include "portable_random.h"
@@ -11,11 +10,7 @@ namespace fw::web {
 namespace {
 
 // A page opened without a seed takes one from the clock, so that its saved transcript replays.
-std::uint32_t SeedFor(std::optional<std::uint32_t> seed) {
-  if (seed) return *seed;
-  return static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch() /
-                                    std::chrono::milliseconds(1));
-}
+std::uint32_t SeedFor(std::optional<std::uint32_t> seed) { return seed ? *seed : ClockSeed(); }
 
 }  // namespace
 
@@ -26,7 +21,7 @@ WebSession::WebSession(std::filesystem::path dir, PageHost& host, std::optional<
       random_(std::make_unique<PortableSeededRandom>(seed_)) {}
 
 const std::string& WebSession::Transcript() {
-  transcript_file_ = TranscriptHeader(ReplaySettings{seed_, kTranscriptWidth}) + transcript_.Text();
+  transcript_file_ = TranscriptText(ReplaySettings{seed_, kTranscriptWidth}, transcript_.Lines());
   return transcript_file_;
 }
 
@@ -73,7 +68,7 @@ TurnEnd WebSession::Turn(std::string_view typed) {
   transcript_.Typed(typed);
   const TurnEnd end = play_->Turn(*field);
   // The game is over: its last row is final.
-  if (end == TurnEnd::kClose) transcript_.Text();
+  if (end == TurnEnd::kClose) transcript_.Lines();
   return end;
 }
 
