@@ -53,8 +53,8 @@ TranscriptsView::TranscriptsView(Project& project, QWidget* parent)
                                  "differ from the kept ones"))),
       bless_(Button(this, "BlessBtn", QStringLiteral("&Bless"),
                     QStringLiteral("Keep the selected turn's new reply as the right one"))),
-      branch_(new QCheckBox(QStringLiteral("With the turns &below"), this)),
-      play_(Button(this, "PlayToHereBtn", QStringLiteral("&Play to here"),
+      branch_(new QCheckBox(QStringLiteral("&With the turns below"), this)),
+      play_(Button(this, "PlayToHereBtn", QStringLiteral("Play to &here"),
                    QStringLiteral("Play the game up to the selected turn and go on by hand"))),
       keep_(Button(this, "KeepBtn", QStringLiteral("&Keep..."),
                    QStringLiteral("Name the selected unsaved game and keep it as a transcript"))),
@@ -64,7 +64,6 @@ TranscriptsView::TranscriptsView(Project& project, QWidget* parent)
   setObjectName(QStringLiteral("TranscriptsView"));
   setAccessibleName(QStringLiteral("Transcripts"));
   branch_->setObjectName(QStringLiteral("BlessBranchBox"));
-  branch_->setAccessibleName(QStringLiteral("With the turns below"));
   view_->setObjectName(QStringLiteral("TranscriptTree"));
   view_->setAccessibleName(QStringLiteral("Transcripts"));
   view_->setColumnCount(2);
