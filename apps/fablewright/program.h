@@ -67,7 +67,7 @@ class DesktopProgram {
   QWidget* MakeDebugWindow();
   QWidget* MakeMiscOpt();
   QWidget* MakePlayWindow();
-  // The workbench, made after every window of the Parts (workbench_hookup.cpp).
+  // The workbench, made after every other window (workbench_hookup.cpp).
   QWidget* MakeWorkbench();
   // Shows and hides the workbench, as its key in the main window does; kept between runs.
   void ToggleWorkbench();

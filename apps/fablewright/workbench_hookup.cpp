@@ -1,4 +1,4 @@
-// The workbench in the desktop program: made after the last of the Parts' windows, shown beside
+// The workbench in the desktop program: made after every other window, shown beside
 // the main window, opening the editors at a record and read again whenever an editor window, a
 // dialog it opened or a test game closes. Everything the program does for it is here.
 #include <QEvent>
