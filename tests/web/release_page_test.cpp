@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/file_io.h"
+#include "core/scratch_dir.h"
 #include "sha256.h"
 #include "web_assets.h"
 
@@ -42,13 +43,9 @@ TEST(Sha256Test, KnownDigests) {
 
 class ReleasePageTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::path(::testing::TempDir()) / "release_page_test";
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    fs::copy(FW_SAMPLE_DIR, dir_ / "project");
-  }
-  fs::path dir_;
+  void SetUp() override { fs::copy(FW_SAMPLE_DIR, dir_ / "project"); }
+  // A folder of each test's own: the tests of this file run at the same time.
+  fw::testing::ScratchDir dir_;
 };
 
 TEST_F(ReleasePageTest, PageCarriesTheGameAndNamesItsScriptInThePolicy) {
