@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "editor_screenshots.h"
+#include "ready_for_picture.h"
 #include "editors/windows/t_add_word_dlg.h"
 #include "editors/windows/t_change_loc_dlg.h"
 #include "editors/windows/t_chng_cnct_dlg.h"
@@ -37,9 +38,11 @@ template <typename Window, typename F>
 Answer CameraHost::TakeRunning(F& form) {
   Window& window = windows_.Dialog<Window>();
   bool taken = false;
+  int waits = 0;
   QTimer timer;
   QObject::connect(&timer, &QTimer::timeout, &window, [&] {
     if (taken || QApplication::activeModalWidget() != &window || !window.isVisible()) return;
+    if (!IsReadyForPicture(window, waits)) return;
     taken = SaveWindowPicture(&window, dir_);
     window.reject();
   });

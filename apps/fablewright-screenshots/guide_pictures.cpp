@@ -16,6 +16,7 @@
 #include "interpreter/random_source.h"
 #include "interpreter/windows/test_unit.h"
 #include "program.h"
+#include "ready_for_picture.h"
 #include "shell/windows/misc_opt_window.h"
 
 namespace fw::guide {
@@ -46,10 +47,11 @@ bool SaveShown(QWidget& window, const QString& dir, const QString& name) {
 bool SaveOpened(const std::function<void()>& handler, const QString& shot, const QString& dir,
                 const QString& name) {
   bool saved = false;
+  int waits = 0;
   QTimer timer;
   QObject::connect(&timer, &QTimer::timeout, [&] {
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || !modal->isVisible()) return;
+    if (!modal || !modal->isVisible() || !qt::IsReadyForPicture(*modal, waits)) return;
     auto* dialog = qobject_cast<qt::FormDialog*>(modal);
     if (dialog && dialog->objectName() == shot) {
       saved = Save(*dialog, dir, name);

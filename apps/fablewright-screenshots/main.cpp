@@ -34,6 +34,8 @@ bool CopyProject(const std::filesystem::path& from, const std::filesystem::path&
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setWindowIcon(fw::qt::ProgramIcon());
+  // A steady text cursor: a picture taken on a busy machine shows it as a quick one does.
+  QApplication::setCursorFlashTime(0);
   const QStringList args = QApplication::arguments();
   if (args.size() == 3 && args.at(1) == QLatin1String("--guide")) {
     return fw::guide::SaveGuidePictures(args.at(2)) ? 0 : 1;

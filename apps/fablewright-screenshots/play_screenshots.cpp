@@ -10,6 +10,7 @@
 #include "core/trace_sink.h"
 #include "core/windows/qt_text.h"
 #include "interpreter/windows/test_unit.h"
+#include "ready_for_picture.h"
 
 namespace fw::qt {
 namespace {
@@ -28,6 +29,7 @@ class BoxCamera final : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     auto* box = qobject_cast<QMessageBox*>(watched);
     if (box && event->type() == QEvent::Show) {
+      waits_ = 0;
       QTimer::singleShot(0, box, [this, box] { Answer(box); });
     }
     return false;
@@ -35,6 +37,10 @@ class BoxCamera final : public QObject {
 
  private:
   void Answer(QMessageBox* box) {
+    if (!IsReadyForPicture(*box, waits_)) {
+      QTimer::singleShot(10, box, [this, box] { Answer(box); });
+      return;
+    }
     if (!name_.isEmpty()) {
       ok_ = box->grab().save(QDir(dir_).filePath(name_)) && ok_;
       name_.clear();
@@ -45,6 +51,7 @@ class BoxCamera final : public QObject {
   QString dir_;
   QString name_;
   bool ok_ = true;
+  int waits_ = 0;
 };
 
 void TypeAndEnter(QLineEdit& edit, const std::string& line) {
