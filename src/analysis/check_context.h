@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -16,14 +15,11 @@ namespace fw {
 struct CheckContext {
   const Project& project;
   const ProjectIndex& index;
-  std::array<std::vector<Finding>, 3> findings;
+  FindingGroups findings;
 
   void Add(Severity severity, ProjectFile file, RecordRef record, std::string message) {
-    findings[static_cast<std::size_t>(severity)].push_back(
-        {severity, file, std::move(record), std::move(message)});
+    findings.Group(severity).push_back({severity, file, std::move(record), std::move(message)});
   }
-  // Errors, then warnings, then notes, each in the order found.
-  std::vector<Finding> TakeFindings();
 };
 
 // Each looks at one part of the project; CheckProject runs them in the order of the files.

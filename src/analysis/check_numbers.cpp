@@ -63,12 +63,15 @@ void CheckVocabulary(CheckContext& c) {
   const auto& words = c.project.vocabulary.All();
   std::unordered_map<std::string_view, std::vector<std::size_t>> by_text;
   by_text.reserve(words.size());
-  for (std::size_t pos = 0; pos < words.size(); ++pos) by_text[words[pos].text].push_back(pos);
+  // Each text's positions, in the order the texts first appear: one lookup per word.
+  std::vector<const std::vector<std::size_t>*> in_order;
   for (std::size_t pos = 0; pos < words.size(); ++pos) {
-    const auto it = by_text.find(words[pos].text);
-    if (it == by_text.end() || it->second.size() < 2) continue;
-    ReportWord(c, it->second);
-    by_text.erase(it);  // once per text
+    const auto [it, first] = by_text.try_emplace(words[pos].text);
+    it->second.push_back(pos);
+    if (first) in_order.push_back(&it->second);
+  }
+  for (const std::vector<std::size_t>* positions : in_order) {
+    if (positions->size() > 1) ReportWord(c, *positions);
   }
 }
 

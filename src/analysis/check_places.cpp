@@ -84,7 +84,7 @@ void CheckExits(CheckContext& c) {
           here.Exits[slot - 1] != 0 && (slot == kUnusedSlot || c.index.MovementWord(slot).empty());
     }
   }
-  auto& warned = c.findings[static_cast<std::size_t>(Severity::kWarning)];
+  auto& warned = c.findings.Group(Severity::kWarning);
   warned.reserve(warned.size() + warnings);
   for (std::size_t pos = 0; pos < locations.size(); ++pos) {
     for (int slot = 1; slot <= kExitCount; ++slot) {

@@ -1,6 +1,6 @@
 #include "analysis/check_project.h"
 
-#include <iterator>
+#include <utility>
 
 #include "analysis/check_context.h"
 #include "analysis/project_index.h"
@@ -17,20 +17,7 @@ std::string ExitName(const ProjectIndex& index, int slot) {
   return word.empty() ? Str("exit ", slot) : Str("exit ", slot, " (", word, ")");
 }
 
-std::vector<Finding> CheckContext::TakeFindings() {
-  std::size_t total = 0;
-  for (const auto& some : findings) total += some.size();
-  std::vector<Finding> all = std::move(findings[0]);
-  all.reserve(total);
-  for (std::size_t s = 1; s < findings.size(); ++s) {
-    all.insert(all.end(), std::make_move_iterator(findings[s].begin()),
-               std::make_move_iterator(findings[s].end()));
-    findings[s] = {};
-  }
-  return all;
-}
-
-std::vector<Finding> CheckProject(const Project& project) {
+FindingGroups CheckProjectBySeverity(const Project& project) {
   const ProjectIndex index(project);
   CheckContext c{project, index, {}};
   CheckPlayable(c);
@@ -45,7 +32,11 @@ std::vector<Finding> CheckProject(const Project& project) {
   const TableReferences refs = CollectReferences(project);
   CheckReachable(c, refs);
   CheckUnused(c, refs);
-  return c.TakeFindings();
+  return std::move(c.findings);
+}
+
+std::vector<Finding> CheckProject(const Project& project) {
+  return CheckProjectBySeverity(project).Flatten();
 }
 
 }  // namespace fw

@@ -11,5 +11,7 @@ namespace fw {
 // order of the files and, within each severity, of the records. One pass with indexes over each
 // collection.
 std::vector<Finding> CheckProject(const Project& project);
+// The same findings, left in their groups.
+FindingGroups CheckProjectBySeverity(const Project& project);
 
 }  // namespace fw

@@ -1,6 +1,7 @@
 #include "analysis/finding.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "core/str.h"
@@ -97,6 +98,25 @@ FindingCounts CountFindings(const std::vector<Finding>& findings) {
 std::string SummaryLine(const FindingCounts& c) {
   return Str(Counted(c.errors, "error"), ", ", Counted(c.warnings, "warning"), ", ",
              Counted(c.notes, "note"));
+}
+
+const Finding& FindingGroups::operator[](std::size_t row) const {
+  for (const std::vector<Finding>& group : groups_) {
+    if (row < group.size()) return group[row];
+    row -= group.size();
+  }
+  return groups_[2].at(groups_[2].size() + row);  // past the end: throws
+}
+
+std::vector<Finding> FindingGroups::Flatten() && {
+  std::vector<Finding> all = std::move(groups_[0]);
+  all.reserve(size());
+  for (std::size_t s = 1; s < groups_.size(); ++s) {
+    all.insert(all.end(), std::make_move_iterator(groups_[s].begin()),
+               std::make_move_iterator(groups_[s].end()));
+  }
+  groups_ = {};
+  return all;
 }
 
 }  // namespace fw

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/ids.h"
@@ -66,6 +68,32 @@ struct FindingCounts {
   std::size_t notes = 0;
 };
 FindingCounts CountFindings(const std::vector<Finding>& findings);
+
+// Findings in one group per severity, errors first, each in the order found. A list of a
+// million findings is read in that order without being moved into one vector.
+class FindingGroups {
+ public:
+  using Groups = std::array<std::vector<Finding>, 3>;
+
+  FindingGroups() = default;
+  explicit FindingGroups(Groups groups) : groups_(std::move(groups)) {}
+
+  std::size_t size() const {
+    return groups_[0].size() + groups_[1].size() + groups_[2].size();
+  }
+  bool empty() const { return size() == 0; }
+  // The finding at `row` of the whole list.
+  const Finding& operator[](std::size_t row) const;
+  std::vector<Finding>& Group(Severity severity) {
+    return groups_[static_cast<std::size_t>(severity)];
+  }
+  FindingCounts Counts() const { return {groups_[0].size(), groups_[1].size(), groups_[2].size()}; }
+  // The whole list in one vector.
+  std::vector<Finding> Flatten() &&;
+
+ private:
+  Groups groups_;
+};
 // "2 errors, 1 warning, 0 notes"
 std::string SummaryLine(const FindingCounts& counts);
 

@@ -1,6 +1,5 @@
 #include "analysis/problem_list.h"
 
-#include <algorithm>
 #include <iterator>
 
 #include "analysis/check_project.h"
@@ -8,23 +7,18 @@
 
 namespace fw {
 
-// The check's findings come sorted already; the few reported ones are merged in, each before
-// the check's of its severity, so no pass moves the long list more than once.
+// The check's findings stay in their groups; the few reported ones go before the check's of
+// their severity.
 ProblemList BuildProblemList(const Project& project, const std::vector<Finding>& reported) {
-  ProblemList list;
-  std::vector<Finding> checked = CheckProject(project);
-  if (reported.empty()) {
-    list.findings = std::move(checked);
-  } else {
-    std::vector<Finding> first = reported;
-    SortBySeverity(first);
-    list.findings.reserve(first.size() + checked.size());
-    std::merge(std::make_move_iterator(first.begin()), std::make_move_iterator(first.end()),
-               std::make_move_iterator(checked.begin()), std::make_move_iterator(checked.end()),
-               std::back_inserter(list.findings),
-               [](const Finding& a, const Finding& b) { return a.severity < b.severity; });
+  ProblemList list{CheckProjectBySeverity(project), {}};
+  for (const Severity severity : {Severity::kError, Severity::kWarning, Severity::kNote}) {
+    std::vector<Finding>& group = list.findings.Group(severity);
+    auto at = group.begin();
+    for (const Finding& f : reported) {
+      if (f.severity == severity) at = std::next(group.insert(at, f));
+    }
   }
-  list.counts = CountFindings(list.findings);
+  list.counts = list.findings.Counts();
   return list;
 }
 

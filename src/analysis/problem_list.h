@@ -11,7 +11,7 @@ namespace fw {
 // What the problems pane lists: the project check's findings and the ones the editors reported
 // (an entry that did not compile), errors first, and the counts for the pane's title.
 struct ProblemList {
-  std::vector<Finding> findings;
+  FindingGroups findings;
   FindingCounts counts;
 };
 

@@ -38,7 +38,7 @@ ProblemsPane::ProblemsPane(QWidget* parent) : QListView(parent), model_(new Rows
 
 void ProblemsPane::Refresh(const Project& project, const std::vector<Finding>& reported) {
   problems_ = BuildProblemList(project, reported);
-  const std::vector<Finding>* findings = &problems_.findings;
+  const FindingGroups* findings = &problems_.findings;
   model_->SetRows(
       static_cast<int>(findings->size()),
       [findings](int row) {
