@@ -86,6 +86,14 @@ std::expected<std::string, Error> Utf8ToCp1252(std::string_view utf8) {
   out.reserve(utf8.size());
   std::size_t pos = 0;
   while (pos < utf8.size()) {
+    // Plain ASCII is the same byte in both: a run of it is copied whole.
+    const std::size_t run = pos;
+    while (pos < utf8.size() && static_cast<unsigned char>(utf8[pos]) < 0x80 &&
+           utf8[pos] != kEndOfText) {
+      ++pos;
+    }
+    out.append(utf8, run, pos - run);
+    if (pos == utf8.size()) break;
     const long cp = DecodeUtf8(utf8, pos);
     if (cp < 0) return Fail("The text is not valid UTF-8.");
     const int byte = CodePointToByte(static_cast<char32_t>(cp));

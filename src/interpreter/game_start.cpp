@@ -27,7 +27,7 @@ void StartGame(PlayContext& ctx) {
 
 void DescribeLocation(PlayContext& ctx) {
   const Id here = ctx.Here();
-  const std::size_t pos = ctx.project.locations.FindLocation(here);
+  const std::size_t pos = ctx.location_index.Find(here);
   if (pos == kNotFound) {
     // An exit or GOTO may lead to a number no location has: nothing to print, but table 1 still
     // runs, so a game can describe such a place itself.

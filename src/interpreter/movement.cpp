@@ -3,7 +3,7 @@
 namespace fw {
 
 int DoConnect(PlayContext& ctx, std::int64_t flag, Id direction) {
-  const std::size_t pos = ctx.project.locations.FindLocation(ctx.Flag(flag));
+  const std::size_t pos = ctx.location_index.Find(ctx.Flag(flag));
   if (pos == kNotFound) {
     ctx.trace("error occurred retreiving location from list in DoConnect");
     return kConnectNoLocation;

@@ -6,6 +6,7 @@
 #include "database/project.h"
 #include "interpreter/flags.h"
 #include "interpreter/game_screen.h"
+#include "interpreter/location_index.h"
 #include "interpreter/play_state.h"
 #include "interpreter/player_questions.h"
 #include "interpreter/random_source.h"
@@ -29,6 +30,7 @@ struct PlayContext {
         trace(std::move(trace)),
         dispatcher(dispatcher) {
     words.Build(project.vocabulary);
+    location_index.Build(project.locations);
   }
   PlayContext(const PlayContext&) = delete;
   PlayContext& operator=(const PlayContext&) = delete;
@@ -44,6 +46,7 @@ struct PlayContext {
   MGameFlags flags;
   MGameBulbs bulbs;
   WordIndex words;
+  LocationIndex location_index;
   // The matching switch of the table whose entry is running; TABLE passes it on.
   bool matching = false;
   // How many table runs are under way, one inside the other.
