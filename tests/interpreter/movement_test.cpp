@@ -133,6 +133,17 @@ TEST(DoConnectTest, ResultsAndTheFlagItMoves) {
   EXPECT_EQ(play.Flag(kFlagLocation), 0);  // only the named flag moves
 }
 
+// Hand-edited files can hold a number twice; play describes and walks the last of them.
+TEST(MovementTest, ANumberHeldTwiceIsTheLastLocationWithIt) {
+  PlayFixture play;
+  AddHouse(play.build).Location(2, "You are in the scullery.").Exit(2, 1, 3);
+  play.StartGame();
+  ProcessSentence(play.ctx(), "NORTH");
+  EXPECT_EQ(play.Rows().back(), "You are in the scullery.");
+  ProcessSentence(play.ctx(), "NORTH");
+  EXPECT_EQ(play.Flag(kFlagLocation), 3);
+}
+
 TEST(MovementTest, ArrivingWhereNoLocationIsDescribesNothingButRunsTableOne) {
   PlayFixture play;
   AddHouse(play.build).Exit(1, 5, 777).Word("UP", kNoun, 5);
