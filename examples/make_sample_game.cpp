@@ -686,7 +686,8 @@ class SampleGame {
 }  // namespace fw
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
+  // An option is not a folder to write into (a folder named "-x" is "./-x").
+  if (argc != 2 || argv[1][0] == '-') {
     std::fprintf(stderr, "usage: fablewright-make-sample FOLDER\n");
     return 2;
   }
