@@ -132,7 +132,40 @@ RecordRef IndexRecord(const IndexRow& row) {
   return {};
 }
 
+// Room for every row made once: growing a maximal project's buffers step by step would copy them
+// several times over. The texts' bytes are counted; each row's own words are allowed for.
+void ProjectSearch::Reserve(const Project& p) {
+  constexpr std::size_t kRowWords = 48;  // "connection 65000 NORTHEAST to 64000", a word's type
+  constexpr std::size_t kItemWords = 24;  // a condact and its arguments in the condact language
+  std::size_t rows = p.vocabulary.Count() + p.objects.All().size() + p.messages.All().size() +
+                     p.int_messages.All().size() + p.tables.GetTableCount();
+  std::size_t bytes = 0;
+  for (const MGameLocation& l : p.locations.All()) {
+    rows += 1 + static_cast<std::size_t>(std::count_if(l.Exits.begin(), l.Exits.end(),
+                                                       [](Id to) { return to != 0; }));
+    bytes += l.text.size();
+  }
+  for (const GameObject& o : p.objects.All()) {
+    bytes += 2 * o.ShortName.size() + o.Present.size() + o.Description.size();
+  }
+  for (const MGameMessage& m : p.messages.All()) bytes += m.text.size();
+  for (const IntMessage& m : p.int_messages.All()) bytes += m.text.size();
+  for (std::size_t t = 0; t < p.tables.GetTableCount(); ++t) {
+    for (const MGameTableEntry& e : p.tables.GetTableAt(t).Table) {
+      ++rows;
+      bytes += e.TableEntry.size() * kItemWords;
+    }
+  }
+  bytes += rows * kRowWords;
+  rows_.reserve(rows);
+  line_at_.reserve(rows + 1);
+  searched_at_.reserve(rows + 1);
+  lines_.reserve(bytes);
+  searched_.reserve(bytes + rows);
+}
+
 ProjectSearch::ProjectSearch(const Project& project) {
+  Reserve(project);
   AddWords(project);
   AddLocations(project);
   AddObjects(project);

@@ -59,6 +59,7 @@ class ProjectSearch {
                                     const std::vector<std::uint32_t>& within) const;
 
  private:
+  void Reserve(const Project& project);
   void Add(IndexRow row, std::string_view line, std::string_view searched);
   void AddWords(const Project& project);
   void AddLocations(const Project& project);

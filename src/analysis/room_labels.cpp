@@ -17,23 +17,25 @@ constexpr std::size_t kLongestOpening = 6;
 // where the description starts; it stays.
 constexpr std::size_t kShortestOpening = 2;
 constexpr char kEllipsis = '\x85';  // Windows-1252
-constexpr std::string_view kBlanks = " \r\n\t";
 
 struct Word {
   std::size_t start;
   std::size_t end;
 };
 
-// The first `most` words of a text.
+bool IsBlank(char c) { return c == ' ' || c == '\r' || c == '\n' || c == '\t'; }
+
+// The first `most` words of a text. A test per byte: every room, message and entry of the
+// index passes through here.
 std::vector<Word> LeadingWords(std::string_view text, std::size_t most) {
   std::vector<Word> words;
   std::size_t pos = 0;
   while (words.size() < most) {
-    const std::size_t start = text.find_first_not_of(kBlanks, pos);
-    if (start == std::string_view::npos) break;
-    const std::size_t end = std::min(text.find_first_of(kBlanks, start), text.size());
-    words.push_back({start, end});
-    pos = end;
+    while (pos < text.size() && IsBlank(text[pos])) ++pos;
+    if (pos == text.size()) break;
+    const std::size_t start = pos;
+    while (pos < text.size() && !IsBlank(text[pos])) ++pos;
+    words.push_back({start, pos});
   }
   return words;
 }
