@@ -17,7 +17,9 @@
 #include "core/trace_sink.h"
 #include "database/project.h"
 #include "interpreter/screen_rows.h"
+#include "interpreter/windows/state_view.h"
 #include "interpreter/windows/test_unit.h"
+#include "max_project.h"
 #include "project_loader.h"
 #include "shell/trace_log.h"
 #include "shell/windows/debug_window.h"
@@ -127,6 +129,26 @@ void BM_ThousandRowTurnTraced(benchmark::State& state) {
   window.close();
 }
 BENCHMARK(BM_ThousandRowTurnTraced)->Unit(benchmark::kMillisecond);
+
+// The state view shown beside the play window on a maximal project: after each turn it reads the
+// game again and lists 65500 objects' places.
+void BM_StateViewTurn(benchmark::State& state) {
+  auto project = std::make_unique<Project>(".", Access::kReadOnly);
+  bench::FillMaximalProject(*project);
+  NullTrace trace;
+  AnswerEveryBox answers;
+  qt::TTestUnit window(*project, trace);
+  window.Open();
+  qt::StateView view(window);
+  view.show();
+  for (auto _ : state) {
+    PlayTurn(window, QStringLiteral("LOOK"));
+    view.repaint();
+  }
+  state.counters["rows"] = static_cast<double>(view.Tree().topLevelItemCount());
+  window.close();
+}
+BENCHMARK(BM_StateViewTurn)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace fw

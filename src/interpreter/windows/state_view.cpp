@@ -27,6 +27,29 @@ void MarkChanged(QTreeWidgetItem* item) {
   item->setText(kColumnChanged, QStringLiteral("changed"));
 }
 
+void UnmarkChanged(QTreeWidgetItem* item) {
+  for (int column : {kColumnName, kColumnValue, kColumnChanged}) {
+    item->setData(column, Qt::FontRole, QVariant());
+    item->setData(column, Qt::BackgroundRole, QVariant());
+  }
+  item->setText(kColumnChanged, QString());
+}
+
+// Whether two readings list the same sections and entries in the same places, so that the tree
+// showing one needs only the other's values.
+bool SameShape(const GameStateSnapshot& a, const GameStateSnapshot& b) {
+  if (a.sections.size() != b.sections.size()) return false;
+  for (std::size_t s = 0; s < a.sections.size(); ++s) {
+    const StateSection& x = a.sections[s];
+    const StateSection& y = b.sections[s];
+    if (x.title != y.title || x.entries.size() != y.entries.size()) return false;
+    for (std::size_t e = 0; e < x.entries.size(); ++e) {
+      if (x.entries[e].label != y.entries[e].label) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 StateView::StateView(TTestUnit& play)
@@ -96,8 +119,32 @@ void StateView::Update() {
   }
   const bool comparable = last_ && !last_->sections.empty();
   GameStateSnapshot state = ReadGameState(*game, watched_, comparable ? &*last_ : nullptr);
-  Show(state);
+  // A maximal game lists 65500 objects; a turn mostly moves a few of them.
+  if (comparable && static_cast<std::size_t>(tree_->topLevelItemCount()) == state.sections.size() &&
+      SameShape(*last_, state)) {
+    ShowChanges(*last_, state);
+  } else {
+    Show(state);
+  }
   last_ = std::move(state);
+}
+
+void StateView::ShowChanges(const GameStateSnapshot& shown, const GameStateSnapshot& state) {
+  for (std::size_t s = 0; s < state.sections.size(); ++s) {
+    QTreeWidgetItem* top = tree_->topLevelItem(static_cast<int>(s));
+    const std::vector<StateEntry>& was = shown.sections[s].entries;
+    const std::vector<StateEntry>& now = state.sections[s].entries;
+    for (std::size_t e = 0; e < now.size(); ++e) {
+      if (now[e].value == was[e].value && now[e].changed == was[e].changed) continue;
+      QTreeWidgetItem* item = top->child(static_cast<int>(e));
+      item->setText(kColumnValue, FromBytes(now[e].value));
+      if (now[e].changed) {
+        MarkChanged(item);
+      } else {
+        UnmarkChanged(item);
+      }
+    }
+  }
 }
 
 void StateView::Show(const GameStateSnapshot& state) {

@@ -31,7 +31,11 @@ class StateView final : public QWidget {
   QLineEdit& WatchEdit() { return *watch_; }
 
  private:
+  // The whole tree anew.
   void Show(const GameStateSnapshot& state);
+  // Only the entries whose value or mark differs from `shown`, which the tree shows now and
+  // which has the same shape as `state`.
+  void ShowChanges(const GameStateSnapshot& shown, const GameStateSnapshot& state);
   void WatchEdited();
 
   TTestUnit& play_;

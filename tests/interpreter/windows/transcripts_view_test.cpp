@@ -175,11 +175,20 @@ TEST(StateViewTest, AfterATurnThatMovesSetsAFlagAndTakesAnObjectTheChangesAreBol
   EXPECT_FALSE(find(QStringLiteral("Flag 0"))->font(1).bold());
   EXPECT_EQ(find(QStringLiteral("Verb"))->text(1), QStringLiteral("5 TAKE"));
 
+  // The next turn takes the marks off what it left alone.
+  p.Type("west");
+  lamp = find(QStringLiteral("Object 1 brass lamp"));
+  EXPECT_EQ(lamp->text(1), QStringLiteral("carried"));
+  EXPECT_FALSE(lamp->font(1).bold());
+  EXPECT_TRUE(lamp->text(2).isEmpty());
+  EXPECT_EQ(find(QStringLiteral("Turns played"))->text(1), QStringLiteral("3"));
+  EXPECT_TRUE(find(QStringLiteral("Turns played"))->font(1).bold());
+
   // A watched flag above 30 is listed; the game is not changed by any of it.
   state.WatchEdit().setText(QStringLiteral("200"));
   Q_EMIT state.WatchEdit().editingFinished();
   EXPECT_EQ(find(QStringLiteral("Flag 200"))->text(1), QStringLiteral("0"));
-  EXPECT_EQ(p.window.Presenter().State()->Flag(kFlagTurns), 2);
+  EXPECT_EQ(p.window.Presenter().State()->Flag(kFlagTurns), 3);
 }
 
 }  // namespace
