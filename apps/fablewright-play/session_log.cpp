@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "core/cp1252.h"
+#include "core/terminal_text.h"
 #include "interpreter/transcript.h"
-#include "terminal_text.h"
 
 namespace fw::play {
 namespace {

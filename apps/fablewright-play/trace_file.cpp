@@ -2,8 +2,8 @@
 
 #include <unistd.h>
 
+#include "core/terminal_text.h"
 #include "session_log.h"
-#include "terminal_text.h"
 
 namespace fw::play {
 

@@ -4,7 +4,6 @@
 #include <QTimer>
 
 #include "editor_screenshots.h"
-#include "ready_for_picture.h"
 #include "editors/windows/t_add_word_dlg.h"
 #include "editors/windows/t_change_loc_dlg.h"
 #include "editors/windows/t_chng_cnct_dlg.h"
@@ -20,6 +19,7 @@
 #include "editors/windows/t_save_to_emergency_file_dlg.h"
 #include "editors/windows/t_view_info_dlg.h"
 #include "editors/windows/t_view_vcb_dlg.h"
+#include "ready_for_picture.h"
 
 namespace fw::qt {
 

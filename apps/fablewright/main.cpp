@@ -13,9 +13,9 @@
 #include <string_view>
 
 #include "common/command_line.h"
+#include "core/project_lock.h"
 #include "end_signals.h"
 #include "program.h"
-#include "project_lock.h"
 #include "shell/windows/program_icon.h"
 
 namespace {
@@ -144,7 +144,7 @@ int main(int argc, char** argv) {
                   fw::cli::kExitUsage);
   }
 
-  auto lock = fw::desktop::ProjectLock::Acquire(dir);
+  auto lock = fw::ProjectLock::Acquire(dir);
   if (!lock) return Refuse(QString::fromStdString(lock.error()), fw::cli::kExitFailed);
 
   program = std::make_unique<fw::desktop::DesktopProgram>(dir);

@@ -78,9 +78,7 @@ class FindingGroups {
   FindingGroups() = default;
   explicit FindingGroups(Groups groups) : groups_(std::move(groups)) {}
 
-  std::size_t size() const {
-    return groups_[0].size() + groups_[1].size() + groups_[2].size();
-  }
+  std::size_t size() const { return groups_[0].size() + groups_[1].size() + groups_[2].size(); }
   bool empty() const { return size() == 0; }
   // The finding at `row` of the whole list.
   const Finding& operator[](std::size_t row) const;

@@ -135,14 +135,14 @@ RecordRef IndexRecord(const IndexRow& row) {
 // Room for every row made once: growing a maximal project's buffers step by step would copy them
 // several times over. The texts' bytes are counted; each row's own words are allowed for.
 void ProjectSearch::Reserve(const Project& p) {
-  constexpr std::size_t kRowWords = 48;  // "connection 65000 NORTHEAST to 64000", a word's type
+  constexpr std::size_t kRowWords = 48;   // "connection 65000 NORTHEAST to 64000", a word's type
   constexpr std::size_t kItemWords = 24;  // a condact and its arguments in the condact language
   std::size_t rows = p.vocabulary.Count() + p.objects.All().size() + p.messages.All().size() +
                      p.int_messages.All().size() + p.tables.GetTableCount();
   std::size_t bytes = 0;
   for (const MGameLocation& l : p.locations.All()) {
-    rows += 1 + static_cast<std::size_t>(std::count_if(l.Exits.begin(), l.Exits.end(),
-                                                       [](Id to) { return to != 0; }));
+    rows += 1 + static_cast<std::size_t>(
+                    std::count_if(l.Exits.begin(), l.Exits.end(), [](Id to) { return to != 0; }));
     bytes += l.text.size();
   }
   for (const GameObject& o : p.objects.All()) {

@@ -19,7 +19,9 @@ class LocationIndex {
     Id highest = 0;
     for (const MGameLocation& l : all) highest = l.number > highest ? l.number : highest;
     pos_.assign(all.empty() ? 0 : std::size_t{highest} + 1, kNone);
-    for (std::size_t i = 0; i < all.size(); ++i) pos_[all[i].number] = static_cast<std::uint32_t>(i);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      pos_[all[i].number] = static_cast<std::uint32_t>(i);
+    }
   }
   // Position of the location with this number, or kNotFound.
   std::size_t Find(Id number) const {

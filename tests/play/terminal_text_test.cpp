@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/terminal_text.h"
 #include "session_log.h"
-#include "terminal_text.h"
 
 namespace fw::play {
 namespace {

@@ -9,13 +9,13 @@
 #include <QSpinBox>
 #include <algorithm>
 
+#include "core/project_lock.h"
 #include "core/windows/application_title.h"
 #include "core/windows/qt_text.h"
 #include "database/bytes.h"
 #include "database/int_messages.h"
 #include "database/play_readiness.h"
 #include "desktop_fixture.h"
-#include "project_lock.h"
 #include "shell/startup.h"
 
 namespace fw {
@@ -90,7 +90,7 @@ TEST_F(MainWindowTest, StartsOnAnEmptyFolderWithTheTraceAndTheDebugWindowShown) 
     EXPECT_EQ(dir.Read(name), "") << name;
   }
   EXPECT_FALSE(dir.Has("Project.Vocabulary.FBW"));
-  EXPECT_FALSE(dir.Has(desktop::ProjectLock::kFileName));
+  EXPECT_FALSE(dir.Has(ProjectLock::kFileName));
 }
 
 TEST_F(MainWindowTest, TestIsRefusedWithTheBoxWhileSomethingIsMissing) {

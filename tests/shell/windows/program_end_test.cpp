@@ -10,9 +10,9 @@
 #include <utility>
 
 #include "core/faulty_file_layer.h"
+#include "core/project_lock.h"
 #include "database/bytes.h"
 #include "desktop_fixture.h"
-#include "project_lock.h"
 
 namespace fw {
 namespace {
@@ -221,18 +221,18 @@ TEST_F(ProgramEndTest, TheSessionsEndWritesTheProjectAtOnceWithoutBoxes) {
 TEST(ProjectLock, OneHolderAtATimeAndNoneAfterItEnds) {
   testing::ScratchDir dir;
   {
-    auto first = desktop::ProjectLock::Acquire(dir.path());
+    auto first = ProjectLock::Acquire(dir.path());
     ASSERT_TRUE(first.has_value());
     EXPECT_TRUE(first->Held());
-    auto second = desktop::ProjectLock::Acquire(dir.path());
+    auto second = ProjectLock::Acquire(dir.path());
     ASSERT_FALSE(second.has_value());
     EXPECT_THAT(second.error(), HasSubstr("Another copy of Fablewright (process "));
     EXPECT_THAT(second.error(), HasSubstr(dir.path().string()));
   }
-  EXPECT_FALSE(dir.Has(desktop::ProjectLock::kFileName));
+  EXPECT_FALSE(dir.Has(ProjectLock::kFileName));
   // A lock file left by a copy that crashed holds nobody off: the kernel let go of its lock.
-  dir.Write(desktop::ProjectLock::kFileName, "99999\n");
-  EXPECT_TRUE(desktop::ProjectLock::Acquire(dir.path()).has_value());
+  dir.Write(ProjectLock::kFileName, "99999\n");
+  EXPECT_TRUE(ProjectLock::Acquire(dir.path()).has_value());
 }
 
 // The real program in its own process, as the desktop starts it.
@@ -250,7 +250,7 @@ class RunningProgram : public ::testing::Test {
   }
   // The lock is taken before the windows are made; the main window follows within moments.
   bool Running() const {
-    return QTest::qWaitFor([this] { return dir.Has(desktop::ProjectLock::kFileName); }, 20000);
+    return QTest::qWaitFor([this] { return dir.Has(ProjectLock::kFileName); }, 20000);
   }
 
   testing::ScratchDir dir;
@@ -297,7 +297,7 @@ TEST_F(RunningProgram, EachEndingSignalSavesTheProject) {
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << signal;
     EXPECT_EQ(program.exitCode(), 0) << signal;
     EXPECT_EQ(dir.Read("PROJECT.MSC"), Le(0) + Le(0) + Le(0)) << signal;
-    EXPECT_FALSE(dir.Has(desktop::ProjectLock::kFileName)) << signal;
+    EXPECT_FALSE(dir.Has(ProjectLock::kFileName)) << signal;
   }
 }
 
