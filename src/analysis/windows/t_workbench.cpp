@@ -108,6 +108,7 @@ void TWorkbench::PlaceBeside(const QWidget& beside, const QWidget* avoid) {
   const QRect next = beside.frameGeometry();
   // Its own frame may not exist before it is first shown; the main window's is the same.
   const QSize frame = beside.frameGeometry().size() - beside.geometry().size();
+  const QPoint inset = beside.geometry().topLeft() - next.topLeft();
   // Narrowed to the room right of the main window where that room is wide enough.
   const int right_room = room.right() - next.right();
   int width = std::min(size().width() + frame.width(), room.width());
@@ -116,8 +117,9 @@ void TWorkbench::PlaceBeside(const QWidget& beside, const QWidget* avoid) {
   // Right of the main window where there is room; else as far right as it fits.
   const int left = std::clamp(next.right() + 1, room.left(), room.right() + 1 - width);
   const int top = std::clamp(next.top(), room.top(), room.bottom() + 1 - height);
-  resize(width - frame.width(), height - frame.height());
-  move(left, top);
+  // Placed by its inside, which the window manager keeps where it is asked to; a frame's place
+  // asked for before the frame exists lands a title bar low under some window managers.
+  setGeometry(QRect(QPoint(left, top) + inset, QSize(width, height) - frame));
 }
 
 }  // namespace fw::qt
