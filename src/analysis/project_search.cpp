@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <array>
-#include <unordered_map>
 
 #include "analysis/room_labels.h"
 #include "core/cp1252.h"
 #include "core/str.h"
 #include "database/entry_source.h"
+#include "database/word_texts.h"
 
 namespace fw {
 namespace {
@@ -50,29 +50,14 @@ std::string Folded(std::string_view text) {
   return out;
 }
 
-// Texts of words by value and type, built once, for the entries' verbs and the exits' words.
-class WordNames {
- public:
-  explicit WordNames(const Vocabulary& vocabulary) {
-    for (const MGameVocab& w : vocabulary.All()) names_[Key(w.value, w.type)] = w.text;
-  }
-  std::string_view Of(Id value, WordType type) const {
-    const auto it = names_.find(Key(value, type));
-    return it == names_.end() ? std::string_view() : std::string_view(it->second);
-  }
-  std::string EntryWord(Id value, WordType type) const {
-    if (value == kAnyWord) return "*";
-    if (value == kAnyWordHash) return "#";
-    const std::string_view name = Of(value, type);
-    return name.empty() ? Str("(", value, ")") : std::string(name);
-  }
-
- private:
-  static std::uint32_t Key(Id value, WordType type) {
-    return (static_cast<std::uint32_t>(type) << 16) | value;
-  }
-  std::unordered_map<std::uint32_t, std::string> names_;
-};
+// An entry's verb or noun as the index shows it: "*", "#", the word, or the value in brackets
+// where no word has it.
+std::string EntryWord(const WordTexts& words, Id value, WordType type) {
+  if (value == kAnyWord) return "*";
+  if (value == kAnyWordHash) return "#";
+  const std::string_view name = words.TextOf(value, type);
+  return name.empty() ? Str("(", value, ")") : std::string(name);
+}
 
 // The locations play uses: the last of each number.
 std::vector<const MGameLocation*> PlayedLocations(const Locations& locations) {
@@ -204,12 +189,12 @@ void ProjectSearch::AddLocations(const Project& p) {
 }
 
 void ProjectSearch::AddObjects(const Project& p) {
-  const WordNames names(p.vocabulary);
+  const WordTexts names(p.vocabulary);
   for (const GameObject& o : p.objects.All()) {
     const std::string line =
         Str("object ", o.Number, ": ", o.ShortName, ", ", PlaceName(o.StartLoc));
     Add({IndexGroup::kObject, 0, o.Number, 0}, line,
-        Str(line, " ", names.Of(o.Noun, kNoun), " ", o.Present, " ", o.Description));
+        Str(line, " ", names.TextOf(o.Noun, kNoun), " ", o.Present, " ", o.Description));
   }
 }
 
@@ -226,7 +211,7 @@ void ProjectSearch::AddMessages(const Project& p) {
 }
 
 void ProjectSearch::AddTables(const Project& p) {
-  const WordNames names(p.vocabulary);
+  const WordTexts names(p.vocabulary);
   const std::size_t count = p.tables.GetTableCount();
   for (std::size_t t = 0; t < count; ++t) {
     const MGameTable& table = p.tables.GetTableAt(t);
@@ -239,20 +224,20 @@ void ProjectSearch::AddTables(const Project& p) {
     for (std::size_t e = 0; e < table.Table.size(); ++e) {
       const MGameTableEntry& entry = table.Table[e];
       const std::string line = Str(
-          "table ", table.TableNumber, ", entry ", e + 1, ": ", names.EntryWord(entry.Verb, kVerb),
-          " ", names.EntryWord(entry.Noun, kNoun), ": ", EntrySourceText(entry));
+          "table ", table.TableNumber, ", entry ", e + 1, ": ", EntryWord(names, entry.Verb, kVerb),
+          " ", EntryWord(names, entry.Noun, kNoun), ": ", EntrySourceText(entry));
       Add({IndexGroup::kEntry, 0, table.TableNumber, static_cast<std::uint32_t>(e)}, line, line);
     }
   }
 }
 
 void ProjectSearch::AddConnections(const Project& p) {
-  const WordNames names(p.vocabulary);
+  const WordTexts names(p.vocabulary);
   for (const MGameLocation* l : PlayedLocations(p.locations)) {
     for (std::size_t slot = 1; slot <= kExitCount; ++slot) {
       const Id to = l->Exits[slot - 1];
       if (to == 0) continue;
-      const std::string_view word = names.Of(static_cast<Id>(slot), kNoun);
+      const std::string_view word = names.TextOf(static_cast<Id>(slot), kNoun);
       const std::string line =
           Str("connection ", l->number, " ", word.empty() ? Str("exit ", slot) : std::string(word),
               " to ", to);

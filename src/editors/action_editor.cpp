@@ -7,10 +7,10 @@
 #include "database/entry_compiler.h"
 #include "database/entry_source.h"
 #include "database/entry_tokens.h"
+#include "database/word_texts.h"
 #include "editors/boxes.h"
 #include "editors/entry_rules.h"
 #include "editors/form_text.h"
-#include "editors/word_texts.h"
 
 namespace fw {
 namespace {

@@ -8,7 +8,7 @@
 #include "core/prompter.h"
 #include "database/action_tables.h"
 #include "database/vocabulary.h"
-#include "editors/word_texts.h"
+#include "database/word_texts.h"
 
 namespace fw {
 

@@ -5,9 +5,9 @@
 
 #include "core/prompter.h"
 #include "database/project.h"
+#include "database/word_texts.h"
 #include "editors/dialog_host.h"
 #include "editors/object_forms.h"
-#include "editors/word_texts.h"
 
 namespace fw {
 
