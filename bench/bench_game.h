@@ -16,9 +16,7 @@ namespace fw::bench {
 // A read-only project in memory with the interpreter's default messages and nothing else.
 inline std::unique_ptr<Project> ProjectWithDefaultMessages() {
   auto project = std::make_unique<Project>(".", Access::kReadOnly);
-  for (int n = 1; n <= kDefaultIntMessageCount; ++n) {
-    project->int_messages.AddMessage(static_cast<Id>(n), std::string(DefaultIntMessage(n)));
-  }
+  AddDefaultIntMessages(project->int_messages);
   return project;
 }
 

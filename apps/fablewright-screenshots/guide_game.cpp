@@ -119,9 +119,7 @@ void AddMessages(Project& p) {
   Id number = 1;
   for (std::string_view text : kMessages)
     p.messages.Append(MGameMessage{number++, std::string(text)});
-  for (int n = 1; n <= kDefaultIntMessageCount; ++n) {
-    p.int_messages.AddMessage(static_cast<Id>(n), std::string(DefaultIntMessage(n)));
-  }
+  AddDefaultIntMessages(p.int_messages);
 }
 
 Id WordOrAny(const Project& p, std::string_view text) {

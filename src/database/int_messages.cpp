@@ -82,6 +82,12 @@ std::string_view DefaultIntMessage(int number) {
   return kDefaults.at(static_cast<std::size_t>(number - 1));
 }
 
+void AddDefaultIntMessages(MGameIntMessage& messages) {
+  for (int n = 1; n <= kDefaultIntMessageCount; ++n) {
+    messages.AddMessage(static_cast<Id>(n), std::string(DefaultIntMessage(n)));
+  }
+}
+
 std::string DefaultIntMessagesFile() {
   std::string out;
   for (int n = 1; n <= kDefaultIntMessageCount; ++n) {

@@ -54,4 +54,7 @@ class MGameIntMessage {
   std::vector<IntMessage> items_;
 };
 
+// Adds the 53 default texts under their numbers, as a new project's Project.Int holds them.
+void AddDefaultIntMessages(MGameIntMessage& messages);
+
 }  // namespace fw

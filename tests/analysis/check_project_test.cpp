@@ -131,9 +131,7 @@ TEST(CheckProject, TheSampleGameIsClean) {
 // and a table.
 Project Playable() {
   Project p("unused", Access::kReadOnly);
-  for (int n = 1; n <= kDefaultIntMessageCount; ++n) {
-    p.int_messages.AddMessage(static_cast<Id>(n), std::string(DefaultIntMessage(n)));
-  }
+  AddDefaultIntMessages(p.int_messages);
   p.vocabulary.Append({"LOOK", kVerb, 1});
   p.locations.Append({1, "A room.", {}});
   p.tables.AddTable({{}, 3});

@@ -82,9 +82,7 @@ inline std::vector<MGameCondAct> Items(std::string_view text) {
 class ProjectBuilder {
  public:
   explicit ProjectBuilder(Project& project) : p_(project) {
-    for (int n = 1; n <= kDefaultIntMessageCount; ++n) {
-      p_.int_messages.AddMessage(static_cast<Id>(n), std::string(DefaultIntMessage(n)));
-    }
+    AddDefaultIntMessages(p_.int_messages);
   }
 
   ProjectBuilder& Word(std::string text, WordType type, Id value) {
