@@ -18,6 +18,12 @@ namespace {
 constexpr int kIndexTab = 0;
 constexpr int kProblemsTab = 1;
 constexpr int kMapTab = 2;
+// How long a window manager is given to frame the window beside: 40 looks 25 ms apart.
+constexpr int kFrameWaits = 40;
+constexpr int kFrameWaitMs = 25;
+
+bool HasFrame(const QWidget& window) { return window.frameGeometry() != window.geometry(); }
+
 constexpr QSize kFirstSize(640, 560);
 // Narrower than this, the panes are of little use; it then covers the main window instead.
 constexpr int kLeastWidth = 320;
@@ -32,6 +38,7 @@ TWorkbench::TWorkbench(const Project& project, QWidget* parent)
       problems_(new ProblemsPane),
       map_(new MapView) {
   setObjectName("TWorkbench");
+  connect(&frame_wait_, &QTimer::timeout, this, &TWorkbench::PlaceAgainWhenFramed);
   setWindowTitle(tr(kCaption));
   setAccessibleName(windowTitle());
   panes_->setObjectName("Panes");
@@ -93,6 +100,27 @@ void TWorkbench::Open(const OpenTarget& target) {
 }
 
 void TWorkbench::PlaceBeside(const QWidget& beside, const QWidget* avoid) {
+  PlaceAt(beside, avoid);
+  beside_ = &beside;
+  avoid_ = avoid;
+  frame_waits_ = 0;
+  if (HasFrame(beside)) {
+    frame_wait_.stop();
+  } else {
+    frame_wait_.start(kFrameWaitMs);
+  }
+}
+
+void TWorkbench::PlaceAgainWhenFramed() {
+  if (beside_ == nullptr || ++frame_waits_ > kFrameWaits) {
+    frame_wait_.stop();
+  } else if (HasFrame(*beside_)) {
+    frame_wait_.stop();
+    if (isVisible()) PlaceAt(*beside_, avoid_);
+  }
+}
+
+void TWorkbench::PlaceAt(const QWidget& beside, const QWidget* avoid) {
   const QScreen* screen = beside.screen() ? beside.screen() : QGuiApplication::primaryScreen();
   if (screen == nullptr) return;
   QRect room = screen->availableGeometry();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QPointer>
 #include <QTabWidget>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -32,6 +34,8 @@ class TWorkbench final : public QWidget {
   // A pane of another layer's, after the workbench's own (the transcripts of the test games).
   void AddPane(QWidget* pane, const QString& title);
   // Next to `beside` (to its right, within its screen) and clear of `avoid` where there is room.
+  // Placed again once, when `beside`'s frame comes: a window manager adds it a moment after the
+  // window is shown, and until then the room the frames take is not known.
   void PlaceBeside(const QWidget& beside, const QWidget* avoid);
   // The shown pane's first control takes the focus: the filter, the problem list or the map.
   void FocusShownPane();
@@ -50,6 +54,8 @@ class TWorkbench final : public QWidget {
   // The index and the map are read when they come into view, the problems (whose counts the
   // tab shows) at every refresh.
   void RefreshShownPane();
+  void PlaceAt(const QWidget& beside, const QWidget* avoid);
+  void PlaceAgainWhenFramed();
 
   const Project& project_;
   QTabWidget* panes_;
@@ -58,6 +64,10 @@ class TWorkbench final : public QWidget {
   MapView* map_;
   bool index_stale_ = true;
   bool map_stale_ = true;
+  QPointer<const QWidget> beside_;
+  QPointer<const QWidget> avoid_;
+  QTimer frame_wait_;
+  int frame_waits_ = 0;
 };
 
 }  // namespace fw::qt
