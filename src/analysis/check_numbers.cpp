@@ -61,17 +61,35 @@ void ReportWord(CheckContext& c, const std::vector<std::size_t>& positions) {
 
 void CheckVocabulary(CheckContext& c) {
   const auto& words = c.project.vocabulary.All();
-  std::unordered_map<std::string_view, std::vector<std::size_t>> by_text;
+  // Each text's positions as a chain through `next`, the texts in the order they first appear:
+  // one lookup per word and no list of its own for a text held once, as nearly all are.
+  struct Chain {
+    std::size_t first;
+    std::size_t last;
+    std::size_t count;
+  };
+  constexpr std::size_t kEnd = SIZE_MAX;
+  std::unordered_map<std::string_view, Chain> by_text;
   by_text.reserve(words.size());
-  // Each text's positions, in the order the texts first appear: one lookup per word.
-  std::vector<const std::vector<std::size_t>*> in_order;
+  std::vector<std::size_t> next(words.size(), kEnd);
+  std::vector<const Chain*> in_order;
   for (std::size_t pos = 0; pos < words.size(); ++pos) {
-    const auto [it, first] = by_text.try_emplace(words[pos].text);
-    it->second.push_back(pos);
-    if (first) in_order.push_back(&it->second);
+    const auto [it, first] = by_text.try_emplace(words[pos].text, Chain{pos, pos, 0});
+    Chain& chain = it->second;
+    if (first) {
+      in_order.push_back(&chain);
+    } else {
+      next[chain.last] = pos;
+      chain.last = pos;
+    }
+    ++chain.count;
   }
-  for (const std::vector<std::size_t>* positions : in_order) {
-    if (positions->size() > 1) ReportWord(c, *positions);
+  std::vector<std::size_t> positions;
+  for (const Chain* chain : in_order) {
+    if (chain->count < 2) continue;
+    positions.clear();
+    for (std::size_t pos = chain->first; pos != kEnd; pos = next[pos]) positions.push_back(pos);
+    ReportWord(c, positions);
   }
 }
 

@@ -98,12 +98,19 @@ void CheckReachable(CheckContext& c, const TableReferences& refs) {
   if (!c.index.HasLocation(c.project.settings.StartLocation)) return;
   const std::vector<bool> reached = ReachableLocations(c.project, c.index, refs);
   const auto& locations = c.project.locations.All();
+  std::vector<std::size_t> unreached;
   for (std::size_t pos = 0; pos < locations.size(); ++pos) {
     const Id n = locations[pos].number;
     // A number used twice is reported once, at the location play uses.
-    if (reached[n] || c.index.Location(n) != &locations[pos] || IsContainerInside(c.index, n)) {
-      continue;
+    if (!reached[n] && c.index.Location(n) == &locations[pos] && !IsContainerInside(c.index, n)) {
+      unreached.push_back(pos);
     }
+  }
+  // After a million warned exits, the warnings grow once, by what is added, instead of doubling.
+  auto& warned = c.findings.Group(Severity::kWarning);
+  warned.reserve(warned.size() + unreached.size());
+  for (const std::size_t pos : unreached) {
+    const Id n = locations[pos].number;
     c.Add(Severity::kWarning, ProjectFile::kLocations, Ref(RecordKind::kLocation, n, pos),
           "cannot be reached: no exit, GOTO or MOVE leads here from the starting location");
   }
