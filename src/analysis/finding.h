@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "core/ids.h"
@@ -73,13 +72,7 @@ FindingCounts CountFindings(const std::vector<Finding>& findings);
 // million findings is read in that order without being moved into one vector.
 class FindingGroups {
  public:
-  using Groups = std::array<std::vector<Finding>, 3>;
-
-  FindingGroups() = default;
-  explicit FindingGroups(Groups groups) : groups_(std::move(groups)) {}
-
   std::size_t size() const { return groups_[0].size() + groups_[1].size() + groups_[2].size(); }
-  bool empty() const { return size() == 0; }
   // The finding at `row` of the whole list.
   const Finding& operator[](std::size_t row) const;
   std::vector<Finding>& Group(Severity severity) {
@@ -90,7 +83,7 @@ class FindingGroups {
   std::vector<Finding> Flatten() &&;
 
  private:
-  Groups groups_;
+  std::array<std::vector<Finding>, 3> groups_;
 };
 // "2 errors, 1 warning, 0 notes"
 std::string SummaryLine(const FindingCounts& counts);
