@@ -5,6 +5,8 @@
 // into options, a text to print or a one-line usage error.
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cstdint>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -70,6 +72,24 @@ inline CLI::Validator OneOf(std::string what, std::vector<std::string> names) {
           if (value == name) return std::string();
         }
         return "no " + what + " '" + value + "'; the " + what + "s are " + listed;
+      },
+      "");
+}
+
+// A check that the value is a whole number from `least` to `most`, in decimal digits; its
+// failure says so, where the library's own would say "Could not convert" or name only the range.
+inline CLI::Validator WholeNumber(std::uint64_t least, std::uint64_t most) {
+  return CLI::Validator(
+      [least, most](std::string& value) {
+        std::uint64_t n = 0;
+        const char* const end = value.data() + value.size();
+        const auto [stop, error] = std::from_chars(value.data(), end, n);
+        const bool digits = !value.empty() && value.front() != '-' && value.front() != '+';
+        if (digits && error == std::errc() && stop == end && n >= least && n <= most) {
+          return std::string();
+        }
+        return "'" + value + "' is not a whole number from " + std::to_string(least) + " to " +
+               std::to_string(most);
       },
       "");
 }

@@ -19,11 +19,12 @@ ParsedCommand ParseCommandLine(int argc, const char* const* argv) {
   app.add_option(
          "--width", options.width,
          "wrap rows at N characters; 0 never wraps (default: 80, or the checked transcript's)")
-      ->check(CLI::Range(0, 1000000))
+      ->check(cli::WholeNumber(0, 1000000))
       ->option_text("N");
   app.add_option("--seed", options.seed,
                  "draw chance and random numbers from a fixed seed (default with --check: the "
                  "transcript's)")
+      ->check(cli::WholeNumber(0, UINT32_MAX))
       ->option_text("N");
   app.add_option("--trace", options.trace, "write the debug trace to FILE ('-' = standard error)")
       ->option_text("FILE");
