@@ -3,26 +3,29 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QStringList>
 #include <QTimer>
 
 #include "core/trace_sink.h"
-#include "core/windows/qt_text.h"
 #include "interpreter/windows/test_unit.h"
 #include "ready_for_picture.h"
 
 namespace fw::qt {
 namespace {
 
-// Watches for message boxes: saves the next one under a name, if one is asked for, and
-// answers every one with its escape button (OK, or No).
+// Watches for message boxes: saves the first of each title it is asked for under its name, and
+// answers every box as a player would: Yes where it is asked to, else its escape button (OK,
+// or No).
 class BoxCamera final : public QObject {
  public:
   explicit BoxCamera(QString dir) : dir_(std::move(dir)) { qApp->installEventFilter(this); }
   ~BoxCamera() override { qApp->removeEventFilter(this); }
 
-  void NameNext(const QString& name) { name_ = name; }
+  void Take(const QString& title, const QString& file) { files_.insert(title, file); }
+  void AnswerYes(const QString& title) { yes_ << title; }
   bool Ok() const { return ok_; }
 
  protected:
@@ -41,15 +44,17 @@ class BoxCamera final : public QObject {
       QTimer::singleShot(10, box, [this, box] { Answer(box); });
       return;
     }
-    if (!name_.isEmpty()) {
-      ok_ = box->grab().save(QDir(dir_).filePath(name_)) && ok_;
-      name_.clear();
+    const QString title = box->windowTitle();
+    if (const QString file = files_.take(title); !file.isEmpty()) {
+      ok_ = box->grab().save(QDir(dir_).filePath(file)) && ok_;
     }
-    if (QAbstractButton* escape = box->escapeButton()) escape->click();
+    QAbstractButton* yes = yes_.contains(title) ? box->button(QMessageBox::Yes) : nullptr;
+    if (QAbstractButton* answer = yes ? yes : box->escapeButton()) answer->click();
   }
 
   QString dir_;
-  QString name_;
+  QHash<QString, QString> files_;
+  QStringList yes_;
   bool ok_ = true;
   int waits_ = 0;
 };
@@ -69,22 +74,19 @@ bool SavePlayScreenshots(Project& project, const QString& dir,
   TTestUnit window(project, trace);
   window.UseRandom(random);
   BoxCamera camera(dir);
+  // The boxes as the game raises them: a game that opens on a title screen waits for a key,
+  // and QUIT answered Yes ends the game with END's question.
+  camera.Take(QStringLiteral("FBW"), QStringLiteral("TTestUnit-ANYKEY.png"));
   window.Open();
   for (const std::string& move : moves) {
     if (window.isVisible()) TypeAndEnter(window.Edit1(), move);
   }
   if (!window.isVisible()) window.Open();
   bool ok = window.grab().save(QDir(dir).filePath(QStringLiteral("TTestUnit.png")));
-
-  // The boxes as QUIT, END and ANYKEY show them, over the window as it stands.
-  const MGameIntMessage& messages = project.int_messages;
-  PlayBoxes boxes(&window, nullptr);
-  camera.NameNext(QStringLiteral("TTestUnit-QUIT.png"));
-  boxes.AskYesNo("QUIT", messages.GetMessageText(10));
-  camera.NameNext(QStringLiteral("TTestUnit-END.png"));
-  boxes.AskYesNo("END", messages.GetMessageText(11) + "\r\n" + messages.GetMessageText(12));
-  camera.NameNext(QStringLiteral("TTestUnit-ANYKEY.png"));
-  boxes.ShowKeyBox("FBW", messages.GetMessageText(14));
+  camera.Take(QStringLiteral("QUIT"), QStringLiteral("TTestUnit-QUIT.png"));
+  camera.Take(QStringLiteral("END"), QStringLiteral("TTestUnit-END.png"));
+  camera.AnswerYes(QStringLiteral("QUIT"));
+  if (window.isVisible()) TypeAndEnter(window.Edit1(), "quit");
   window.close();
   return ok && camera.Ok();
 }
