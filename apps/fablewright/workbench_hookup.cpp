@@ -5,6 +5,9 @@
 #include <QKeySequence>
 #include <QSettings>
 #include <QShortcut>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
 
 #include "analysis/problem_list.h"
 #include "analysis/windows/t_workbench.h"
@@ -25,6 +28,31 @@ constexpr auto kStateKey = Qt::Key_F6;
 QSettings Settings() {
   return QSettings(QStringLiteral("Fablewright"), QStringLiteral("Fablewright"));
 }
+
+// Runs `then` once, after `window` is first on the screen and has drawn itself: a maximal
+// project's index and check take most of a second, which the main window need not wait for.
+class AfterFirstExpose final : public QObject {
+ public:
+  AfterFirstExpose(QWindow& window, std::function<void()> then)
+      : QObject(&window), then_(std::move(then)) {
+    window.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, this, [this] {
+        then_();
+        deleteLater();
+      });
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> then_;
+};
 
 // Closed from its title bar, it stays closed at the next start, as the key would leave it.
 class CloseKept final : public QObject {
@@ -86,7 +114,12 @@ void DesktopProgram::ShowWorkbenchAsKept() {
   workbench_->show();
   // Where the focus goes once the author turns to it.
   workbench_->FocusShownPane();
-  RefreshWorkbench();
+  QWindow* const shown = main_ ? main_->windowHandle() : nullptr;
+  if (shown && !shown->isExposed()) {
+    new AfterFirstExpose(*shown, [this] { RefreshWorkbench(); });
+  } else {
+    RefreshWorkbench();
+  }
   // Not every platform honours showing without activating; the main window keeps the focus.
   if (main_) main_->activateWindow();
 }

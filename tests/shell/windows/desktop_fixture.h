@@ -30,6 +30,12 @@ class DesktopTest : public ::testing::Test {
     program = std::make_unique<desktop::DesktopProgram>(dir.path());
     program->Start();
     EXPECT_TRUE(MainWindowActive());
+    // The workbench reads the project once the main window is on the screen.
+    QWidget* main = program->main_window();
+    if (main != nullptr && main->isVisible()) {
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(main));
+      QCoreApplication::processEvents();
+    }
   }
   // What a window manager does when a box over the main window closes; the offscreen platform
   // leaves it to the program.
