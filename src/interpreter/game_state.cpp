@@ -134,4 +134,17 @@ GameStateSnapshot ReadGameState(const PlayContext& game, const std::vector<Id>& 
   return s;
 }
 
+bool SameShape(const GameStateSnapshot& a, const GameStateSnapshot& b) {
+  if (a.sections.size() != b.sections.size()) return false;
+  for (std::size_t s = 0; s < a.sections.size(); ++s) {
+    const StateSection& x = a.sections[s];
+    const StateSection& y = b.sections[s];
+    if (x.title != y.title || x.entries.size() != y.entries.size()) return false;
+    for (std::size_t e = 0; e < x.entries.size(); ++e) {
+      if (x.entries[e].label != y.entries[e].label) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace fw

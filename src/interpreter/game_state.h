@@ -36,5 +36,8 @@ inline constexpr std::size_t kLocationWords = 8;
 // is listed once more as off. Watched flags above 30 are listed in the order given.
 GameStateSnapshot ReadGameState(const PlayContext& game, const std::vector<Id>& watched,
                                 const GameStateSnapshot* before);
+// Whether two readings list the same sections and entries in the same places, so that a view
+// showing one needs only the other's values.
+bool SameShape(const GameStateSnapshot& a, const GameStateSnapshot& b);
 
 }  // namespace fw

@@ -98,5 +98,24 @@ TEST(GameStateTest, ABulbThatWentOffIsListedOnceMoreAsOff) {
   EXPECT_TRUE(later.sections[3].entries.empty());
 }
 
+// A view writes values in place only while the sections and labels stand where they stood.
+TEST(GameStateTest, TheSameShapeMeansTheSameSectionsAndLabelsInTheSamePlaces) {
+  const GameStateSnapshot shown{{{"Flags", {{"Flag 0", "1"}, {"Flag 1", "0"}}}}, {}};
+  GameStateSnapshot values = shown;
+  values.sections[0].entries[1].value = "7";
+  values.sections[0].entries[1].changed = true;
+  GameStateSnapshot longer = shown;
+  longer.sections[0].entries.push_back({"Flag 200", "0"});
+  GameStateSnapshot renamed = shown;
+  renamed.sections[0].entries[0].label = "Flag 9";
+  GameStateSnapshot retitled = shown;
+  retitled.sections[0].title = "Bulbs";
+  EXPECT_TRUE(SameShape(shown, values));
+  for (const GameStateSnapshot* other : {&longer, &renamed, &retitled}) {
+    EXPECT_FALSE(SameShape(shown, *other));
+  }
+  EXPECT_FALSE(SameShape(shown, GameStateSnapshot{}));
+}
+
 }  // namespace
 }  // namespace fw
