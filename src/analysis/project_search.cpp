@@ -9,6 +9,7 @@
 #include "core/cp1252.h"
 #include "core/str.h"
 #include "database/entry_source.h"
+#include "database/location_index.h"
 #include "database/word_texts.h"
 
 namespace fw {
@@ -61,11 +62,12 @@ std::string EntryWord(const WordTexts& words, Id value, WordType type) {
 
 // The locations play uses: the last of each number.
 std::vector<const MGameLocation*> PlayedLocations(const Locations& locations) {
-  std::vector<const MGameLocation*> last(65536, nullptr);
-  for (const MGameLocation& l : locations.All()) last[l.number] = &l;
+  LocationIndex index;
+  index.Build(locations);
+  const auto& all = locations.All();
   std::vector<const MGameLocation*> played;
-  for (const MGameLocation& l : locations.All()) {
-    if (last[l.number] == &l) played.push_back(&l);
+  for (std::size_t pos = 0; pos < all.size(); ++pos) {
+    if (index.Find(all[pos].number) == pos) played.push_back(&all[pos]);
   }
   return played;
 }
@@ -151,12 +153,15 @@ void ProjectSearch::Reserve(const Project& p) {
 
 ProjectSearch::ProjectSearch(const Project& project) {
   Reserve(project);
+  // The word texts and the rooms play uses, found once for the collections that name them.
+  const WordTexts words(project.vocabulary);
+  const std::vector<const MGameLocation*> played = PlayedLocations(project.locations);
   AddWords(project);
-  AddLocations(project);
-  AddObjects(project);
+  AddLocations(played);
+  AddObjects(project, words);
   AddMessages(project);
-  AddTables(project);
-  AddConnections(project);
+  AddTables(project, words);
+  AddConnections(played, words);
 }
 
 void ProjectSearch::Add(IndexRow row, std::string_view line, std::string_view searched) {
@@ -178,8 +183,7 @@ void ProjectSearch::AddWords(const Project& p) {
 }
 
 // Rooms are shown by the words that tell them apart, as the map labels them.
-void ProjectSearch::AddLocations(const Project& p) {
-  const std::vector<const MGameLocation*> played = PlayedLocations(p.locations);
+void ProjectSearch::AddLocations(const std::vector<const MGameLocation*>& played) {
   const std::vector<std::string> labels = RoomLabelsOf(played);
   for (std::size_t i = 0; i < played.size(); ++i) {
     const MGameLocation& l = *played[i];
@@ -188,8 +192,7 @@ void ProjectSearch::AddLocations(const Project& p) {
   }
 }
 
-void ProjectSearch::AddObjects(const Project& p) {
-  const WordTexts names(p.vocabulary);
+void ProjectSearch::AddObjects(const Project& p, const WordTexts& names) {
   for (const GameObject& o : p.objects.All()) {
     const std::string line =
         Str("object ", o.Number, ": ", o.ShortName, ", ", PlaceName(o.StartLoc));
@@ -210,8 +213,7 @@ void ProjectSearch::AddMessages(const Project& p) {
   }
 }
 
-void ProjectSearch::AddTables(const Project& p) {
-  const WordTexts names(p.vocabulary);
+void ProjectSearch::AddTables(const Project& p, const WordTexts& names) {
   const std::size_t count = p.tables.GetTableCount();
   for (std::size_t t = 0; t < count; ++t) {
     const MGameTable& table = p.tables.GetTableAt(t);
@@ -231,9 +233,9 @@ void ProjectSearch::AddTables(const Project& p) {
   }
 }
 
-void ProjectSearch::AddConnections(const Project& p) {
-  const WordTexts names(p.vocabulary);
-  for (const MGameLocation* l : PlayedLocations(p.locations)) {
+void ProjectSearch::AddConnections(const std::vector<const MGameLocation*>& played,
+                                   const WordTexts& names) {
+  for (const MGameLocation* l : played) {
     for (std::size_t slot = 1; slot <= kExitCount; ++slot) {
       const Id to = l->Exits[slot - 1];
       if (to == 0) continue;

@@ -8,6 +8,7 @@
 #include "analysis/finding.h"
 #include "core/ids.h"
 #include "database/project.h"
+#include "database/word_texts.h"
 
 namespace fw {
 
@@ -62,11 +63,11 @@ class ProjectSearch {
   void Reserve(const Project& project);
   void Add(IndexRow row, std::string_view line, std::string_view searched);
   void AddWords(const Project& project);
-  void AddLocations(const Project& project);
-  void AddObjects(const Project& project);
+  void AddLocations(const std::vector<const MGameLocation*>& played);
+  void AddObjects(const Project& project, const WordTexts& words);
   void AddMessages(const Project& project);
-  void AddTables(const Project& project);
-  void AddConnections(const Project& project);
+  void AddTables(const Project& project, const WordTexts& words);
+  void AddConnections(const std::vector<const MGameLocation*>& played, const WordTexts& words);
   std::string_view Searched(std::size_t i) const {
     return std::string_view(searched_).substr(searched_at_[i],
                                               searched_at_[i + 1] - searched_at_[i] - 1);

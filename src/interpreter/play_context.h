@@ -3,10 +3,10 @@
 #include <cstdint>
 
 #include "core/ids.h"
+#include "database/location_index.h"
 #include "database/project.h"
 #include "interpreter/flags.h"
 #include "interpreter/game_screen.h"
-#include "interpreter/location_index.h"
 #include "interpreter/play_state.h"
 #include "interpreter/player_questions.h"
 #include "interpreter/random_source.h"

@@ -10,8 +10,8 @@
 namespace fw {
 
 // Where each location number is in the project's list, as Locations::FindLocation finds it (the
-// last location with the number): a game looks its location up at every move and description,
-// and the list does not change while the game runs.
+// last location with the number), for whoever looks up many while the list stays as it is: a game
+// at every move and description, the project index for the rooms play uses.
 class LocationIndex {
  public:
   void Build(const Locations& locations) {
