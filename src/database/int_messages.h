@@ -7,6 +7,7 @@
 
 #include "core/error.h"
 #include "core/ids.h"
+#include "database/record_splice.h"
 
 namespace fw {
 
@@ -45,6 +46,10 @@ class MGameIntMessage {
   std::size_t Count() const { return items_.size(); }
   const std::vector<IntMessage>& All() const { return items_; }
   void Clear() { items_.clear(); }
+  // Puts back or does again what an edit changed; the records come from this list's own past.
+  void Splice(std::size_t pos, std::size_t count, std::span<const IntMessage> with) {
+    SpliceRecords(items_, pos, count, with);
+  }
 
   // Project.Int: lines of "number text", CR LF ended.
   IntMessageLoad Parse(std::string_view bytes);

@@ -8,6 +8,7 @@
 
 #include "core/error.h"
 #include "core/ids.h"
+#include "database/record_splice.h"
 
 namespace fw {
 
@@ -40,6 +41,10 @@ class Locations {
   std::size_t Count() const { return items_.size(); }
   const std::vector<MGameLocation>& All() const { return items_; }
   void Clear() { items_.clear(); }
+  // Puts back or does again what an edit changed; the records come from this list's own past.
+  void Splice(std::size_t pos, std::size_t count, std::span<const MGameLocation> with) {
+    SpliceRecords(items_, pos, count, with);
+  }
 
   // Project.Loc.
   Status Parse(std::string_view bytes);

@@ -7,6 +7,7 @@
 
 #include "core/error.h"
 #include "core/ids.h"
+#include "database/record_splice.h"
 
 namespace fw {
 
@@ -34,6 +35,10 @@ class GameMessages {
   std::size_t Count() const { return items_.size(); }
   const std::vector<MGameMessage>& All() const { return items_; }
   void Clear() { items_.clear(); }
+  // Puts back or does again what an edit changed; the records come from this list's own past.
+  void Splice(std::size_t pos, std::size_t count, std::span<const MGameMessage> with) {
+    SpliceRecords(items_, pos, count, with);
+  }
 
   // Project.Msg. Parsing appends every complete record and fails at a record the file cuts off.
   Status Parse(std::string_view bytes);

@@ -7,6 +7,7 @@
 
 #include "core/error.h"
 #include "core/ids.h"
+#include "database/record_splice.h"
 
 namespace fw {
 
@@ -71,6 +72,10 @@ class MGameObject {
 
   const std::vector<GameObject>& All() const { return items_; }
   void Clear() { items_.clear(); }
+  // Puts back or does again what an edit changed; the records come from this list's own past.
+  void Splice(std::size_t pos, std::size_t count, std::span<const GameObject> with) {
+    SpliceRecords(items_, pos, count, with);
+  }
 
   // Project.Obj. Records with a number already read, or past the 65500th, are left out and
   // counted in `dropped`.

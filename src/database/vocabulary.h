@@ -9,6 +9,7 @@
 #include "core/error.h"
 #include "core/expected.h"
 #include "core/ids.h"
+#include "database/record_splice.h"
 
 namespace fw {
 
@@ -60,6 +61,10 @@ class Vocabulary {
   std::size_t Count() const { return items_.size(); }
   const std::vector<MGameVocab>& All() const { return items_; }
   void Clear() { items_.clear(); }
+  // Puts back or does again what an edit changed; the records come from this list's own past.
+  void Splice(std::size_t pos, std::size_t count, std::span<const MGameVocab> with) {
+    SpliceRecords(items_, pos, count, with);
+  }
 
   // The vocabulary file: lines of "TEXT value Type", CR LF ended. Errors name `file_name`.
   Status Parse(std::string_view bytes, std::string_view file_name = "Project.Vocabulary.FBW");

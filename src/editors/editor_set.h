@@ -15,8 +15,10 @@ namespace fw {
 // all working on one project.
 class EditorSet {
  public:
-  EditorSet(Project& project, Prompter& prompter, TraceSink& trace, DialogHost& host)
-      : context_{project, prompter, trace, host, shared},
+  // `edits` hears each change the editors make as a named edit; none keeps no history.
+  EditorSet(Project& project, Prompter& prompter, TraceSink& trace, DialogHost& host,
+            EditSink* edits = nullptr)
+      : context_{project, prompter, trace, host, shared, edits},
         vocabulary(context_),
         locations(context_),
         connections(context_),
