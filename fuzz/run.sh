@@ -23,7 +23,7 @@ declare -A seed=(
   [interpreter]=fuzz/seeds/interpreter)
 
 cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DFW_BUILD_FUZZ=ON -DFW_BUILD_GUI=OFF -DFW_BUILD_BENCH=OFF >/dev/null
+  -DFW_BUILD_FUZZ=ON -DFW_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target "${targets[@]/#/fuzz_}"
 
 mkdir -p "$build/fuzz-artifacts"

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "editor_screenshots.h"
 #include "editors/windows/t_add_word_dlg.h"
 #include "editors/windows/t_change_loc_dlg.h"
 #include "editors/windows/t_chng_cnct_dlg.h"
@@ -20,6 +19,7 @@
 #include "editors/windows/t_view_info_dlg.h"
 #include "editors/windows/t_view_vcb_dlg.h"
 #include "ready_for_picture.h"
+#include "window_picture.h"
 
 namespace fw::qt {
 

@@ -1,8 +1,5 @@
 #include "editor_screenshots.h"
 
-#include <QDir>
-#include <QPixmap>
-
 namespace fw::qt {
 
 // Each family of windows fills and renders its own, in its own file.
@@ -23,13 +20,6 @@ const Family kFamilies[] = {
 };
 
 }  // namespace
-
-bool SaveWindowPicture(QWidget* window, const QString& dir) {
-  if (!window) return false;
-  window->ensurePolished();
-  window->adjustSize();
-  return window->grab().save(QDir(dir).filePath(window->objectName() + ".png"), "PNG");
-}
 
 void TypeNumber(CameraHost& camera, Id number, Shot shot) {
   camera.Next<fw::TEnterNumberDlg>(

@@ -9,6 +9,7 @@
 #include "database/project.h"
 #include "editors/editor_set.h"
 #include "editors/windows/editor_windows.h"
+#include "window_picture.h"
 
 namespace fw::qt {
 
@@ -16,9 +17,6 @@ namespace fw::qt {
 // windows work on, into `dir` as <ClassName>.png. Each dialog is opened by its presenter's own
 // handler, driven by a scripted author. Answers false when a picture could not be made.
 bool SaveEditorScreenshots(EditorWindows& windows, const QString& dir);
-
-// Writes one window's picture as <its objectName>.png into `dir`.
-bool SaveWindowPicture(QWidget* window, const QString& dir);
 
 // The author types this number into the next dialog, the number dialog, and presses OK.
 void TypeNumber(CameraHost& camera, Id number, Shot shot = Shot::kNone);

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/grid_cell.h"
 #include "analysis/project_index.h"
-#include "analysis/world_map.h"
 #include "database/locations.h"
 #include "database/project.h"
 

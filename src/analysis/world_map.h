@@ -4,17 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "analysis/grid_cell.h"
 #include "core/ids.h"
 #include "database/project.h"
 
 namespace fw {
-
-// A place on the author's grid: x grows to the east, y to the north.
-struct GridCell {
-  int x = 0;
-  int y = 0;
-  bool operator==(const GridCell&) const = default;
-};
 
 struct MapRoom {
   Id number = 0;

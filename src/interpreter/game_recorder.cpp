@@ -2,7 +2,6 @@
 
 #include "core/cp1252.h"
 #include "interpreter/screen_rows.h"
-#include "interpreter/stream_session.h"
 
 namespace fw {
 

@@ -1,6 +1,6 @@
 #include "interpreter/play_presenter.h"
 
-#include "interpreter/stream_input.h"
+#include "interpreter/input_rule.h"
 
 #include <string>
 
@@ -83,12 +83,11 @@ TurnEnd PlayPresenter::OpenReplaying(const ReplaySettings& settings,
   replay_settings_ = settings;
   replay_lines_.assign(lines.begin(), lines.end());
   TurnEnd end = Open();
-  std::string refusal;
   while (end != TurnEnd::kClose && !replay_lines_.empty()) {
     const std::string line = std::move(replay_lines_.front());
     replay_lines_.pop_front();
     if (recorder_) recorder_->TypedAsKept(line);
-    const std::optional<std::string> field = FieldText(line, refusal);
+    const std::expected<std::string, Error> field = FieldText(line);
     if (field && !field->empty() && game_) end = Play(*field);
   }
   if (recorder_) recorder_->AnswerFrom(nullptr);

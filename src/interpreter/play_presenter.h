@@ -23,11 +23,11 @@
 namespace fw {
 
 // A game's life in the play window, the same for every front end that plays one (the desktop's
-// play window, the terminal player): it owns the game screen's rows and a game from each opening
-// until the player declines to play again. The front end gives the measure the rows are wrapped
-// by, R, a view that hears of the rows, colours and beeps, and the boxes' questions; it calls
-// Open when the window opens, Turn when Enter is pressed with a line, and Close when it is asked
-// to close the window.
+// play window, the terminal player, the web page): it owns the game screen's rows and a game from
+// each opening until the player declines to play again. The front end gives the measure the rows
+// are wrapped by, R, a view that hears of the rows, colours and beeps, and the boxes' questions; it
+// calls Open when the window opens, Turn when Enter is pressed with a line, and Close when it is
+// asked to close the window.
 //
 //     PlayPresenter play(project, CharacterMeasure(80), [] { return 25; }, view, questions);
 //     play.Open();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "interpreter/line_source.h"
@@ -26,9 +25,5 @@ class StreamInput {
   SessionOutput& out_;
   std::string line_;
 };
-
-// A typed line as the input field would hold it: Windows-1252, letters in capitals. Fails when
-// the line holds a character the project files cannot hold.
-std::optional<std::string> FieldText(const std::string& typed, std::string& refusal);
 
 }  // namespace fw

@@ -8,6 +8,10 @@
 
 namespace fw {
 
+// A terminal's classic height. A stream of rows does not depend on R; it only bounds the rows the
+// screen keeps.
+inline constexpr int kStreamRows = 25;
+
 // The game screen as a stream of rows. Of the screen's rows it keeps only the last, the one a
 // later text may still continue; every row before it is final and has gone to the output.
 // Colours have no place in a stream of lines and are ignored.

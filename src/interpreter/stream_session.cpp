@@ -1,5 +1,6 @@
 #include "interpreter/stream_session.h"
 
+#include "interpreter/input_rule.h"
 #include "interpreter/play_presenter.h"
 #include "interpreter/stream_input.h"
 #include "interpreter/stream_questions.h"
@@ -19,13 +20,13 @@ void RunStreamSession(Project& project, const StreamSetup& setup, LineSource& so
       project, measure, [] { return kStreamRows; }, screen, questions, std::move(trace));
   play.UseRandom(random);
   play.Open();
-  std::string refusal;
   while (const std::string* typed = input.Next()) {
-    std::optional<std::string> field = FieldText(*typed, refusal);
+    const std::expected<std::string, Error> field = FieldText(*typed);
     if (!field) {
       // The field refuses what the files cannot hold; the line is not played.
       if (setup.errors != nullptr) {
-        std::fprintf(setup.errors, "fablewright-play: line not played: %s\n", refusal.c_str());
+        std::fprintf(setup.errors, "fablewright-play: line not played: %s\n",
+                     field.error().text.c_str());
       }
       continue;
     }

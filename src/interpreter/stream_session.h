@@ -10,10 +10,6 @@
 
 namespace fw {
 
-// A terminal's classic height. A stream of rows does not depend on R; it only bounds the rows the
-// screen keeps.
-inline constexpr int kStreamRows = 25;
-
 struct StreamSetup {
   int width = 80;               // 0 never wraps
   std::FILE* errors = nullptr;  // where refused input lines are reported

@@ -43,7 +43,7 @@ enum class WindowId {
   kMiscOpt,
   kMatchDialog,
   kSaveToEmergencyFileDlg,
-  kWorkbench,  // not one of the original program's windows: the overview beside them
+  kWorkbench,  // the overview beside the editors
   kLast = kWorkbench,
 };
 

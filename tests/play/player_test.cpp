@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "../core/scratch_dir.h"
+#include "core/cp1252.h"
 #include "database/project.h"
 #include "fd_line_source.h"
+#include "interpreter/input_rule_cases.h"
 #include "player.h"
 
 namespace fw::play {
@@ -164,6 +166,33 @@ TEST(RunPlayerTest, ALineTheFilesCannotHoldIsNotPlayed) {
   EXPECT_EQ(run.status, kExitOk);
   EXPECT_EQ(run.out, "You are in a caf\xC3\xA9.\n \nWhat next?\n");
   EXPECT_NE(run.err.find("line not played"), std::string::npos);
+}
+
+// The play input rule's cases, typed as lines: a line taken is played as the field holds it (the
+// game's echo shows it), a line refused is not played and its reason goes to the errors. Only
+// the terminal can be handed bytes that are not UTF-8 at all.
+TEST(RunPlayerTest, TypedLinesFollowThePlayInputRule) {
+  ScratchDir dir;
+  WriteTinyGame(dir);
+  std::vector<InputRuleCase> cases(std::begin(kInputRuleCases), std::end(kInputRuleCases));
+  cases.push_back({"bad \xFF byte", "", "The text is not valid UTF-8."});
+  std::string input;
+  std::string refusals;
+  for (const InputRuleCase& c : cases) {
+    input += std::string(c.typed) + "\n";
+    if (!c.refusal.empty()) {
+      refusals += "fablewright-play: line not played: " + std::string(c.refusal) + "\n";
+    }
+  }
+  const Outcome run = Play(In(dir), input);
+  EXPECT_EQ(run.status, kExitOk);
+  EXPECT_EQ(run.err, refusals);
+  std::size_t at = 0;
+  for (const InputRuleCase& c : cases) {
+    if (!c.refusal.empty()) continue;
+    at = run.out.find("What next?\n" + Cp1252ToUtf8(c.field) + "\n", at);
+    ASSERT_NE(at, std::string::npos) << c.typed << " is not played as " << c.field;
+  }
 }
 
 TEST(RunPlayerTest, RecordsATranscriptThatChecksAndAChangedOneThatDoesNot) {

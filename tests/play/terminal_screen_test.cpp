@@ -186,17 +186,5 @@ TEST(StreamQuestionsTest, TheKeyBoxShowsItsTextAndTakesOneLine) {
   EXPECT_EQ(out.lines, (Lines{"Half a row ", "Press a key...", "> anything", "> NORTH"}));
 }
 
-TEST(FieldTextTest, CapitalsAsTheFieldMakesThemAndRefusesWhatTheFilesCannotHold) {
-  std::string refusal;
-  EXPECT_EQ(FieldText("get the lamp, n", refusal), "GET THE LAMP, N");
-  EXPECT_EQ(FieldText("caf\xC3\xA9 \xC5\x93uvre \xC3\xBF \xC3\x9F", refusal),
-            "CAF\xC9 \x8CUVRE \x9F \xDF");  // e acute, oe, y diaeresis up; sharp s has no capital
-  EXPECT_EQ(FieldText("", refusal), "");
-  EXPECT_FALSE(FieldText("snow \xE2\x98\x83", refusal));  // U+2603 has no Windows-1252 byte
-  EXPECT_NE(refusal.find("U+2603"), std::string::npos);
-  EXPECT_FALSE(FieldText("bad \xFF byte", refusal));
-  EXPECT_FALSE(FieldText("end\x1Aof text", refusal));
-}
-
 }  // namespace
 }  // namespace fw::play

@@ -4,11 +4,12 @@
 
 #include <deque>
 #include <fstream>
-#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/cp1252.h"
+#include "interpreter/input_rule_cases.h"
 #include "interpreter/random_source.h"
 #include "interpreter/row_screen.h"
 #include "interpreter/word_wrap.h"
@@ -113,11 +114,28 @@ std::string ReadText(const char* path) {
   return text.str();
 }
 
+// The page's rows as its script keeps them: brought up to the screen's at each redraw by the
+// session's row update alone.
+struct PageRows {
+  void Redraw(WebSession& session, const RowRing& rows) {
+    const RowDiff::Update update = session.TakeRowUpdate();
+    ASSERT_LE(update.drop_top + update.drop_bottom, shown.size());
+    ASSERT_LE(update.append, rows.size());
+    shown.erase(shown.begin(), shown.begin() + static_cast<std::ptrdiff_t>(update.drop_top));
+    shown.erase(shown.end() - static_cast<std::ptrdiff_t>(update.drop_bottom), shown.end());
+    shown.insert(shown.end(), rows.end() - static_cast<std::ptrdiff_t>(update.append), rows.end());
+    appended += update.append;
+  }
+  std::deque<std::string> Of(const RowRing& rows) const { return {rows.begin(), rows.end()}; }
+
+  std::deque<std::string> shown;
+  std::size_t appended = 0;
+};
+
 // The page's session played with the transcript's lines, the page narrowing halfway as a phone
 // turned upright: its saved transcript is the golden one whatever the page's width, the rows
-// keep within the page's width and R - 1, and every row the screen holds carries a serial, new
-// rows higher than old; a serial always names the same text, since the page keeps a row's
-// element by it.
+// keep within the page's width and R - 1, and the page's rows, redrawn after every turn, are
+// the screen's.
 TEST(WebSessionTest, WalkthroughGivesTheGoldenTranscriptAtAnyPageWidth) {
   const std::string golden = ReadText(FW_WALKTHROUGH);
   std::deque<std::string> inputs;
@@ -132,10 +150,10 @@ TEST(WebSessionTest, WalkthroughGivesTheGoldenTranscriptAtAnyPageWidth) {
   std::size_t capacity = 12;
   session.SetMetrics(UnitAdvances(), 60, 12);
   session.Open();
+  PageRows shown;
+  shown.Redraw(session, session.Rows());
   const std::size_t narrow_at = inputs.size() / 2;
   TurnEnd end = TurnEnd::kPlayed;
-  std::uint32_t newest = 0;
-  std::map<std::uint32_t, std::string> texts;
   while (!inputs.empty() && end != TurnEnd::kClose) {
     if (inputs.size() == narrow_at) {
       width = 30;
@@ -146,20 +164,12 @@ TEST(WebSessionTest, WalkthroughGivesTheGoldenTranscriptAtAnyPageWidth) {
     inputs.pop_front();
     end = session.Turn(typed);
     ASSERT_LE(session.Rows().size(), capacity - 1);
-    for (std::size_t i = 0; i < session.Rows().size(); ++i) {
-      if (i > 0) {
-        ASSERT_LT(session.Serial(i - 1), session.Serial(i));
-      }
-      const auto [seen, added] = texts.emplace(session.Serial(i), session.Rows()[i]);
-      ASSERT_EQ(seen->second, session.Rows()[i]) << "serial " << session.Serial(i);
+    shown.Redraw(session, session.Rows());
+    ASSERT_EQ(shown.shown, shown.Of(session.Rows())) << typed;
+    for (std::string_view row : session.Rows()) {
       // Blanks that end a line may hang past the width.
-      std::string_view row = session.Rows()[i];
       while (row.ends_with(' ')) row.remove_suffix(1);
       ASSERT_LE(row.size(), width) << typed << ": " << row;
-    }
-    if (!session.Rows().empty()) {
-      ASSERT_GT(session.Serial(session.Rows().size() - 1), newest);
-      newest = session.Serial(session.Rows().size() - 1);
     }
   }
   EXPECT_EQ(end, TurnEnd::kClose);
@@ -168,9 +178,10 @@ TEST(WebSessionTest, WalkthroughGivesTheGoldenTranscriptAtAnyPageWidth) {
   EXPECT_EQ(page.titles, (std::vector<std::string>{"FBW", "FBW", "END"}));
 }
 
-// The serials through what the walkthrough never does: an open row continued and wrapped again,
-// rows scrolled off by a screen that shrank, CLS. The session hears a row screen of its own here.
-TEST(WebSessionTest, SerialsFollowTheRows) {
+// The page's rows through what the walkthrough never does: an open row continued and wrapped
+// again, rows scrolled off by a screen that shrank, CLS. The session hears a row screen of its
+// own here; what a redraw appends is only what changed since the last one.
+TEST(WebSessionTest, ThePageFollowsTheRows) {
   std::deque<std::string> no_inputs;
   ScriptedPage page(no_inputs);
   WebSession session(FW_SAMPLE_DIR, page, 1);
@@ -178,49 +189,43 @@ TEST(WebSessionTest, SerialsFollowTheRows) {
   int capacity = 8;
   RowScreen screen(measure, [&capacity] { return capacity; });
   screen.SetView(&session);
-  std::map<std::uint32_t, std::string> texts;
-  std::uint32_t newest = 0;
-  const auto check = [&](const std::string& step) {
-    for (std::size_t i = 0; i < screen.Rows().size(); ++i) {
-      const std::uint32_t serial = session.Serial(i);
-      if (i > 0) {
-        EXPECT_LT(session.Serial(i - 1), serial) << step;
-      }
-      const auto [seen, added] = texts.emplace(serial, screen.Rows()[i]);
-      EXPECT_EQ(seen->second, screen.Rows()[i]) << step << ", serial " << serial;
-    }
-    if (!screen.Rows().empty()) {
-      EXPECT_GT(session.Serial(screen.Rows().size() - 1), newest) << step;
-      newest = session.Serial(screen.Rows().size() - 1);
-    }
+  PageRows shown;
+  const auto redraw = [&](const std::string& step, std::size_t appended) {
+    shown.appended = 0;
+    shown.Redraw(session, screen.Rows());
+    EXPECT_EQ(shown.shown, shown.Of(screen.Rows())) << step;
+    EXPECT_EQ(shown.appended, appended) << step;
   };
   screen.AddText("one two three", true);
-  check("wrapped");
+  redraw("wrapped", 2);
   screen.AddText("open", false);
-  check("open");
+  redraw("open", 1);
   screen.AddText(" row continued", true);
-  check("continued");
+  redraw("continued", 2);
   screen.AddText("^^^^^", true);
   capacity = 4;
   screen.AddText("after the screen shrank", true);
-  check("shrank");
+  redraw("shrank", 3);
   EXPECT_EQ(screen.Rows().size(), 3u);
   screen.Cls();
   screen.AddText("cls", false);
-  check("cleared");
+  redraw("cleared", 1);
   screen.AddText(" done", true);
-  check("continued after CLS");
+  redraw("continued after CLS", 1);
   EXPECT_EQ(screen.Rows().size(), 1u);
 }
 
-TEST(FieldCapitalsTest, CapitalsWithinWindows1252AndRefusals) {
-  EXPECT_EQ(FieldCapitals("get lamp"), "GET LAMP");
-  EXPECT_EQ(FieldCapitals("caf\xc3\xa9"), "CAF\xc3\x89");  // é becomes É
-  EXPECT_EQ(FieldCapitals("stra\xc3\x9f"
-                          "e"),
-            "STRA\xc3\x9f"
-            "E");                               // ß has no capital of its own
-  EXPECT_FALSE(FieldCapitals("\xe2\x88\x9e"));  // ∞ is not in Windows-1252
+// The page's input field by the play input rule's cases, its text given back in UTF-8.
+TEST(FieldCapitalsTest, ThePageFieldFollowsThePlayInputRule) {
+  for (const InputRuleCase& c : kInputRuleCases) {
+    const std::expected<std::string, Error> field = FieldCapitals(c.typed);
+    if (c.refusal.empty()) {
+      EXPECT_EQ(field, Cp1252ToUtf8(c.field)) << c.typed;
+    } else {
+      ASSERT_FALSE(field) << c.typed;
+      EXPECT_EQ(field.error().text, c.refusal);
+    }
+  }
 }
 
 }  // namespace

@@ -13,7 +13,8 @@
   const [boxTitle, boxText, boxYes, boxNo, boxOk] =
     ['box-title', 'box-text', 'box-yes', 'box-no', 'box-ok'].map($);
   const pageTitle = document.title;
-  const rows = new Map();  // a row's serial -> its element
+  const shown = [];  // the elements of the screen's rows, top to bottom
+  let nextSerial = 1;  // each row element's number, new for every row added, for automation
   let game = null;
   let busy = false;
   let transcriptUrl = null;
@@ -41,27 +42,28 @@
     return out;
   }
 
+  // What Enter in the command line did, as the game's TurnEnd numbers it (fw_turn).
+  const TurnEnd = Object.freeze({ kIgnored: 0, kPlayed: 1, kRestarted: 2, kClose: 3 });
+
   const hex = (rgb) => '#' + (rgb >>> 0).toString(16).padStart(6, '0');
 
-  // Brings the screen up to the game's rows: rows gone from the game go from the page, new rows
-  // are appended, so the live region announces only what is new.
+  // Brings the screen up to the game's rows by the game's row update, as the play window does:
+  // rows gone from the game go from the page, new rows are appended, so the live region
+  // announces only what is new.
   function render() {
+    game._fw_take_rows();
+    const [dropTop, dropBottom, append] = [0, 1, 2].map((part) => game._fw_row_update(part));
+    shown.splice(0, dropTop).forEach((el) => el.remove());
+    shown.splice(shown.length - dropBottom, dropBottom).forEach((el) => el.remove());
     const count = game._fw_row_count();
-    const now = [];
-    for (let i = 0; i < count; ++i) now.push(game._fw_row_serial(i) >>> 0);
-    const kept = new Set(now);
-    for (const [serial, el] of rows) {
-      if (!kept.has(serial)) { el.remove(); rows.delete(serial); }
-    }
-    now.forEach((serial, i) => {
-      if (rows.has(serial)) return;
+    for (let i = count - append; i < count; ++i) {
       const el = document.createElement('div');
       el.className = 'row';
-      el.dataset.serial = String(serial);
+      el.dataset.serial = String(nextSerial++);
       el.textContent = game.UTF8ToString(game._fw_row(i));
       screenEl.appendChild(el);
-      rows.set(serial, el);
-    });
+      shown.push(el);
+    }
     screenEl.style.backgroundColor = hex(game._fw_colour(0));
     screenEl.style.color = hex(game._fw_colour(1));
   }
@@ -155,9 +157,8 @@
     }
   }
 
+  // A new game; its start clears the rows, which the next render takes from the page.
   async function start() {
-    rows.forEach((el) => el.remove());
-    rows.clear();
     newGame.hidden = true;
     command.disabled = false;
     notice.textContent = '';
@@ -206,12 +207,12 @@
     const started = performance.now();
     const end = await step('fw_turn', [text]);
     document.body.dataset.lastTurn = (performance.now() - started).toFixed(2);
-    if (end === 0) {
+    if (end === TurnEnd.kIgnored) {
       setState('ready');
       return;
     }
     command.value = lastGood = '';
-    if (end === 3) {
+    if (end === TurnEnd.kClose) {
       over();
       return;
     }

@@ -1,7 +1,5 @@
 #include "session_transcript.h"
 
-#include "interpreter/stream_session.h"
-
 namespace fw::web {
 
 SessionTranscript::SessionTranscript() : measure_(kTranscriptWidth) { Restart(); }

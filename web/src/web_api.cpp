@@ -34,7 +34,8 @@ class Page final : public fw::web::PageHost {
 Page page;
 std::unique_ptr<fw::web::WebSession> session;
 fw::web::PageMeasure::Advances advances{};
-std::string answer;  // the text the last call hands back; the script copies it at once
+std::string answer;          // the text the last call hands back; the script copies it at once
+fw::RowDiff::Update update;  // the last redraw's, as fw_take_rows took it
 
 const char* Answer(std::string text) {
   answer = std::move(text);
@@ -69,8 +70,11 @@ EMSCRIPTEN_KEEPALIVE void fw_open() {
   if (session) session->Open();
 }
 
-// Enter in the input field: 0 nothing happened, 1 played, 2 a new game after END, 3 the game
-// is over.
+// Enter in the input field: the TurnEnd's number, which the script names as the game does.
+static_assert(static_cast<int>(fw::TurnEnd::kIgnored) == 0 &&
+              static_cast<int>(fw::TurnEnd::kPlayed) == 1 &&
+              static_cast<int>(fw::TurnEnd::kRestarted) == 2 &&
+              static_cast<int>(fw::TurnEnd::kClose) == 3);
 EMSCRIPTEN_KEEPALIVE int fw_turn(const char* typed) {
   if (!session) return 0;
   return static_cast<int>(session->Turn(typed));
@@ -84,8 +88,17 @@ EMSCRIPTEN_KEEPALIVE const char* fw_row(int row) {
   return Answer(fw::Cp1252ToUtf8(session->Rows()[static_cast<std::size_t>(row)]));
 }
 
-EMSCRIPTEN_KEEPALIVE unsigned fw_row_serial(int row) {
-  return session->Serial(static_cast<std::size_t>(row));
+// At a redraw: takes how to bring the page's rows up to the screen's, which fw_row_update then
+// gives part by part.
+EMSCRIPTEN_KEEPALIVE void fw_take_rows() {
+  update = session ? session->TakeRowUpdate() : fw::RowDiff::Update{};
+}
+
+// 0 the shown rows to remove from the top, 1 those to remove from the bottom after them, 2 the
+// screen's last rows to append.
+EMSCRIPTEN_KEEPALIVE int fw_row_update(int part) {
+  const std::size_t parts[] = {update.drop_top, update.drop_bottom, update.append};
+  return part >= 0 && part < 3 ? static_cast<int>(parts[part]) : 0;
 }
 
 // 0 the background, 1 the text: 0xRRGGBB.

@@ -1,6 +1,7 @@
 #include "web_session.h"
 
 #include "core/cp1252.h"
+#include "interpreter/input_rule.h"
 #include "interpreter/random_source.h"
 #include "interpreter/transcript.h"
 #include "page_load.h"
@@ -62,9 +63,8 @@ void WebSession::Open() {
 
 TurnEnd WebSession::Turn(std::string_view typed) {
   // The field holds capitals; a line handed over as typed gets them here.
-  auto field = Utf8ToCp1252(typed);
+  const std::expected<std::string, Error> field = FieldText(typed);
   if (!play_ || !play_->InPlay() || !field || field->empty()) return TurnEnd::kIgnored;
-  for (char& c : *field) c = Cp1252Capital(c);
   transcript_.Typed(typed);
   const TurnEnd end = play_->Turn(*field);
   // The game is over: its last row is final.
@@ -76,16 +76,8 @@ void WebSession::TextPrinted(std::string_view text, bool ends_line) {
   transcript_.Printed(text, ends_line);
 }
 
-// Each row the screen adds gets the next serial; an open row that a text continues goes and
-// comes back as a new row.
-void WebSession::RowAdded(std::string_view /*row*/) { serials_.push_back(next_serial_++); }
-
-void WebSession::TopRowsDropped(std::size_t count) {
-  serials_.erase(serials_.begin(), serials_.begin() + static_cast<std::ptrdiff_t>(count));
-}
-
 void WebSession::Cleared() {
-  serials_.clear();
+  diff_.Cleared();
   transcript_.Cleared();
 }
 
@@ -103,10 +95,9 @@ void WebSession::ShowKeyBox(std::string_view title, std::string_view text) {
 }
 
 std::expected<std::string, Error> FieldCapitals(std::string_view typed) {
-  auto bytes = Utf8ToCp1252(typed);
-  if (!bytes) return std::unexpected(bytes.error());
-  for (char& c : *bytes) c = Cp1252Capital(c);
-  return Cp1252ToUtf8(*bytes);
+  const std::expected<std::string, Error> field = FieldText(typed);
+  if (!field) return std::unexpected(field.error());
+  return Cp1252ToUtf8(*field);
 }
 
 }  // namespace fw::web

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -14,6 +13,7 @@
 #include "interpreter/play_presenter.h"
 #include "interpreter/player_questions.h"
 #include "interpreter/random_source.h"
+#include "interpreter/row_diff.h"
 #include "interpreter/row_ring.h"
 #include "interpreter/screen_view.h"
 #include "page_measure.h"
@@ -32,8 +32,8 @@ class PageHost {
 
 // The web page's game: the play presenter that the play window and the terminal player drive,
 // over the page's font measure, with the page's boxes for its questions and a transcript kept
-// beside the screen. Every screen row carries a serial number, new for each row the screen
-// adds, so that the page can add only the new rows.
+// beside the screen. The page follows the screen's rows as the play window does, by a RowDiff
+// taken at each redraw, so that it adds only the new rows.
 class WebSession final : public ScreenView, public PlayerQuestions {
  public:
   WebSession(std::filesystem::path dir, PageHost& host, std::optional<std::uint32_t> seed);
@@ -50,19 +50,20 @@ class WebSession final : public ScreenView, public PlayerQuestions {
   TurnEnd Turn(std::string_view typed);
 
   const RowRing& Rows() const { return play_ ? play_->Screen().Rows() : no_rows_; }
-  std::uint32_t Serial(std::size_t row) const { return serials_[row]; }
+  // How to bring the rows the page shows up to Rows() since the last redraw; from now on the
+  // page shows them.
+  RowDiff::Update TakeRowUpdate() { return diff_.Take(); }
   Rgb Background() const;
   Rgb Foreground() const;
-  // The session so far, the screen's last row with it.
-  // The session as a transcript file: the header with the seed it was played with, then the
-  // rows at the terminal's width.
+  // The session so far as a transcript file, the screen's last row with it: the header with the
+  // seed it was played with, then the rows at the terminal's width.
   const std::string& Transcript();
 
-  // ScreenView: serials for the rows, the texts to the transcript.
+  // ScreenView: the rows' changes followed until the next redraw, the texts to the transcript.
   void TextPrinted(std::string_view text, bool ends_line) override;
-  void RowAdded(std::string_view row) override;
-  void LastRowTaken() override { serials_.pop_back(); }
-  void TopRowsDropped(std::size_t count) override;
+  void RowAdded(std::string_view /*row*/) override { diff_.RowAdded(); }
+  void LastRowTaken() override { diff_.LastRowTaken(); }
+  void TopRowsDropped(std::size_t count) override { diff_.TopRowsDropped(count); }
   void Cleared() override;
   void Beep() override { host_.Beep(); }
 
@@ -82,12 +83,11 @@ class WebSession final : public ScreenView, public PlayerQuestions {
   SessionTranscript transcript_;
   std::unique_ptr<PlayPresenter> play_;
   RowRing no_rows_;
-  std::deque<std::uint32_t> serials_;
-  std::uint32_t next_serial_ = 1;
+  RowDiff diff_;
 };
 
-// The input field's rule: capitals as typed, and only characters the project files can hold.
-// The field's new text (UTF-8), or why it is refused.
+// The page's input field after a keystroke or paste, by the play input rule (FieldText): its
+// new text (UTF-8), or why it is refused.
 std::expected<std::string, Error> FieldCapitals(std::string_view typed);
 
 }  // namespace fw::web

@@ -5,9 +5,9 @@
 
 namespace fw::qt {
 
-// The input line's rule: letters become capitals as they are typed (the Windows-1252 letters
-// that have a capital too), and a character the project files cannot hold is refused where it
-// is typed, with the reason, as the terminal player refuses a line holding one.
+// The input line's side of the play input rule (FieldText): letters become capitals as they are
+// typed, and a character the project files cannot hold is refused where it is typed, with the
+// reason.
 class InputCapitals final : public QValidator {
   Q_OBJECT
 

@@ -9,6 +9,9 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include "core/windows/qt_text.h"
+#include "interpreter/input_rule_cases.h"
+#include "interpreter/windows/input_capitals.h"
 #include "interpreter/windows/play_window_fixture.h"
 #include "windows_support/text_announcements.h"
 
@@ -190,6 +193,30 @@ TEST_F(PlayWindowTest, TheInputLineMakesCapitalsAndRefusesWhatTheFilesCannotHold
   QTest::keyClick(&edit, Qt::Key_Return);
   EXPECT_EQ(play.Shown()[5], "N");
   EXPECT_EQ(play.Shown()[6], "You are in the kitchen.");
+}
+
+// The play input rule's cases, each pasted whole into the input line: a text taken becomes the
+// field's, a text refused leaves the line as it was and the reason is told.
+TEST_F(PlayWindowTest, TheInputLineFollowsThePlayInputRule) {
+  play.Open();
+  QLineEdit& edit = play.Window().Edit1();
+  const auto* rule = qobject_cast<const qt::InputCapitals*>(edit.validator());
+  ASSERT_NE(rule, nullptr);
+  QSignalSpy refused(rule, &qt::InputCapitals::Refused);
+  for (const InputRuleCase& c : kInputRuleCases) {
+    const QString typed = QString::fromUtf8(c.typed.data(), static_cast<qsizetype>(c.typed.size()));
+    edit.clear();
+    refused.clear();
+    edit.insert(typed);
+    if (c.refusal.empty()) {
+      EXPECT_EQ(edit.text(), FromBytes(c.field)) << c.typed;
+      EXPECT_EQ(refused.count(), 0) << c.typed;
+    } else {
+      EXPECT_EQ(edit.text(), "") << c.typed;
+      ASSERT_EQ(refused.count(), 1) << c.typed;
+      EXPECT_EQ(refused.front().front().toString().toStdString(), c.refusal);
+    }
+  }
 }
 
 TEST_F(PlayWindowTest, AClickOnTheScreenGivesTheFocusBackToTheInputLine) {
