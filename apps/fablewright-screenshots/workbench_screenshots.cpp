@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <utility>
+#include <vector>
 
 #include "analysis/problem_list.h"
 #include "analysis/windows/index_pane.h"
+#include "analysis/windows/problems_pane.h"
 
 namespace fw::qt {
 namespace {
@@ -24,13 +27,18 @@ bool Picture(TWorkbench& workbench, int pane, const char* name, const QString& d
 bool SaveWorkbenchScreenshots(TWorkbench& workbench, const QString& dir) {
   workbench.resize(kPictureSize);
   // A failed entry compile, as the actions editor reports it, so the problems pane has an entry.
-  workbench.Refresh({EntryCompileFinding(3, "AT 6 NOTWEARNG 3 MESSAGE 3 DONE", 3)});
+  ProblemsPane& problems = workbench.Problems();
+  auto reported = std::exchange(problems.reported, [] {
+    return std::vector<Finding>{EntryCompileFinding(3, "AT 6 NOTWEARNG 3 MESSAGE 3 DONE", 3)};
+  });
+  workbench.Refresh();
   workbench.Index().Filter().setText(QStringLiteral("lamp"));
   bool saved = Picture(workbench, 0, "Index", dir);
   saved &= Picture(workbench, 1, "Problems", dir);
   saved &= Picture(workbench, 2, "Map", dir);
   workbench.Index().Filter().clear();
   workbench.Panes().setCurrentIndex(0);
+  problems.reported = std::move(reported);
   return saved;
 }
 

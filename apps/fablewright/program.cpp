@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "analysis/windows/t_workbench.h"
 #include "core/windows/application_title.h"
 #include "core/windows/qt_text.h"
-#include "window_rows.h"
 
 namespace fw::desktop {
 namespace {
@@ -38,7 +38,7 @@ void DesktopProgram::Start() {
   LoadProject(project_, prompter_, trace_, [this](WindowId id) { Make(id); });
   if (main_ && !run_over_) {
     main_->show();
-    ShowWorkbenchAsKept();
+    if (workbench_hookup_) workbench_hookup_->ShowAsKept();
   }
 }
 
@@ -80,6 +80,20 @@ QWidget* DesktopProgram::MakePlayWindow() {
     AfterModal();
   });
   return play;
+}
+
+QWidget* DesktopProgram::MakeWorkbench() {
+  workbench_ = Own<qt::TWorkbench>(project_);
+  auto* play = static_cast<qt::TTestUnit*>(window(WindowId::kTestUnit));
+  workbench_hookup_ = std::make_unique<WorkbenchHookup>(
+      *workbench_, WorkbenchHookup::Parts{project_, editors_, menu_, *play, main_, debug_,
+                                          [this] { AfterModal(); }, [this] { PublishGame(); }});
+  after_modal_ = [this] { workbench_hookup_->Refresh(); };
+  return workbench_;
+}
+
+void DesktopProgram::ToggleWorkbench() {
+  if (workbench_hookup_) workbench_hookup_->Toggle();
 }
 
 void DesktopProgram::Run() {
@@ -131,8 +145,7 @@ void DesktopProgram::Shutdown() {
   main_ = nullptr;
   made_.fill(nullptr);
   workbench_ = nullptr;
-  transcripts_ = nullptr;
-  state_view_ = nullptr;
+  workbench_hookup_.reset();
   after_modal_ = nullptr;
   while (!windows_.empty()) windows_.pop_back();
 }

@@ -10,7 +10,6 @@
 #include <optional>
 #include <vector>
 
-#include "analysis/open_target.h"
 #include "core/windows/message_box_prompter.h"
 #include "database/project.h"
 #include "editors/windows/editor_windows.h"
@@ -25,6 +24,8 @@
 #include "shell/windows/misc_opt_window.h"
 #include "shell/windows/qt_folder_chooser.h"
 #include "shell/windows/qt_shell_host.h"
+#include "window_rows.h"
+#include "workbench_hookup.h"
 
 namespace fw::qt {
 class StateView;
@@ -36,7 +37,7 @@ namespace fw::desktop {
 
 // The desktop program on one project folder: its windows, created once in the start-up order,
 // and the shutdown that writes the project back, however the run ends.
-class DesktopProgram {
+class DesktopProgram final : public ProgramWindows {
  public:
   explicit DesktopProgram(std::filesystem::path dir);
   ~DesktopProgram();
@@ -62,17 +63,17 @@ class DesktopProgram {
 
   // The application shell's own windows and the play window, made by their rows of the
   // start-up table; the editors' windows are made by the editor windows.
-  QWidget* MakeMainWindow();
-  QWidget* MakeAboutBox();
-  QWidget* MakeDebugWindow();
-  QWidget* MakeMiscOpt();
-  QWidget* MakePlayWindow();
-  // The workbench, made after every other window (workbench_hookup.cpp).
-  QWidget* MakeWorkbench();
+  QWidget* MakeMainWindow() override;
+  QWidget* MakeAboutBox() override;
+  QWidget* MakeDebugWindow() override;
+  QWidget* MakeMiscOpt() override;
+  QWidget* MakePlayWindow() override;
+  // The workbench, made after every other window, and its hook-up (workbench_hookup.h).
+  QWidget* MakeWorkbench() override;
   // Shows and hides the workbench, as its key in the main window does; kept between runs.
   void ToggleWorkbench();
   // Runs after every editor window and test game the main window opened has closed.
-  void AfterModal() {
+  void AfterModal() override {
     if (after_modal_) after_modal_();
   }
 
@@ -89,13 +90,17 @@ class DesktopProgram {
   Project& project() { return project_; }
   TraceLog& trace() { return trace_; }
   QtPrompter& prompter() { return prompter_; }
-  qt::QtShellHost& host() { return host_; }
-  qt::EditorWindows& editors() { return editors_; }
+  qt::QtShellHost& host() override { return host_; }
+  qt::EditorWindows& editors() override { return editors_; }
   qt::TMainMenuWindow* main_window() const { return main_; }
   qt::TDebugWindow* debug_window() const { return debug_; }
   qt::TWorkbench* workbench() const { return workbench_; }
-  qt::TranscriptsView* transcripts() const { return transcripts_; }
-  qt::StateView* state_view() const { return state_view_; }
+  qt::TranscriptsView* transcripts() const {
+    return workbench_hookup_ ? workbench_hookup_->transcripts() : nullptr;
+  }
+  qt::StateView* state_view() const {
+    return workbench_hookup_ ? workbench_hookup_->state_view() : nullptr;
+  }
   // The windows created so far, in order.
   const std::vector<WindowId>& created() const { return created_; }
   // The window of a row, once created.
@@ -107,11 +112,7 @@ class DesktopProgram {
   void Make(WindowId id);
   void EndRun();
   void CloseModalWindow();
-  void ShowWorkbenchAsKept();
-  void RefreshWorkbench();
-  void AddTranscriptsPane();
   std::optional<std::filesystem::path> ChoosePageFile();
-  void OpenFromWorkbench(const OpenTarget& target);
 
   Project project_;
   QtPrompter prompter_;
@@ -122,8 +123,7 @@ class DesktopProgram {
   qt::TMainMenuWindow* main_ = nullptr;
   qt::TDebugWindow* debug_ = nullptr;
   qt::TWorkbench* workbench_ = nullptr;
-  qt::TranscriptsView* transcripts_ = nullptr;
-  qt::StateView* state_view_ = nullptr;
+  std::unique_ptr<WorkbenchHookup> workbench_hookup_;
   std::function<void()> after_modal_;
   QEventLoop* loop_ = nullptr;
   bool run_over_ = false;

@@ -25,12 +25,11 @@
 #include "editors/windows/t_view_info_dlg.h"
 #include "editors/windows/t_view_vcb_dlg.h"
 #include "editors/windows/t_vocab_dlg.h"
-#include "program.h"
 
 namespace fw::desktop {
 namespace {
 
-using Maker = QWidget* (*)(DesktopProgram& program, WindowId id);
+using Maker = QWidget* (*)(ProgramWindows& program, WindowId id);
 
 struct WindowMaker {
   WindowId id;
@@ -39,7 +38,7 @@ struct WindowMaker {
 
 // An editor window, which its button of the main window opens.
 template <typename Window>
-QWidget* Editor(DesktopProgram& program, WindowId id) {
+QWidget* Editor(ProgramWindows& program, WindowId id) {
   qt::EditorWindows& editors = program.editors();
   program.host().SetOpener(id, [&program, &editors] {
     editors.RunModal<Window>();
@@ -50,17 +49,17 @@ QWidget* Editor(DesktopProgram& program, WindowId id) {
 
 // A dialog of the editors, which they open themselves.
 template <typename Window>
-QWidget* Dialog(DesktopProgram& program, WindowId) {
+QWidget* Dialog(ProgramWindows& program, WindowId) {
   return &program.editors().Get<Window>();
 }
 
 // A window of the application shell, or the play window.
-template <QWidget* (DesktopProgram::*kMake)()>
-QWidget* ByProgram(DesktopProgram& program, WindowId) {
+template <QWidget* (ProgramWindows::*kMake)()>
+QWidget* ByProgram(ProgramWindows& program, WindowId) {
   return (program.*kMake)();
 }
 
-using P = DesktopProgram;
+using P = ProgramWindows;
 using W = WindowId;
 
 // One line per row of the start-up table, in its order.
@@ -107,7 +106,7 @@ static_assert(OneMakerPerRow(), "every row of the start-up table needs its maker
 
 }  // namespace
 
-QWidget* MakeWindow(DesktopProgram& program, WindowId id) {
+QWidget* MakeWindow(ProgramWindows& program, WindowId id) {
   const WindowMaker& maker = kWindowMakers[WindowIndex(id)];
   return maker.make(program, id);
 }

@@ -1,6 +1,5 @@
-// The workbench in the desktop program: made after every other window, shown beside
-// the main window, opening the editors at a record and read again whenever an editor window, a
-// dialog it opened or a test game closes. Everything the program does for it is here.
+#include "workbench_hookup.h"
+
 #include <QEvent>
 #include <QKeySequence>
 #include <QSettings>
@@ -8,13 +7,16 @@
 #include <QTimer>
 #include <QWindow>
 #include <functional>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "analysis/problem_list.h"
+#include "analysis/windows/problems_pane.h"
 #include "analysis/windows/t_workbench.h"
 #include "editors/windows/t_act_dlg.h"
 #include "interpreter/windows/state_view.h"
 #include "interpreter/windows/transcripts_view.h"
-#include "program.h"
 
 namespace fw::desktop {
 namespace {
@@ -64,42 +66,53 @@ class CloseKept final : public QObject {
   }
 };
 
+// What the editors report, as findings of the problems pane.
+class ReportedFindings final : public FindingReport {
+ public:
+  void EntryDoesNotCompile(Id table, std::string_view text, int position) override {
+    findings.push_back(EntryCompileFinding(table, text, position));
+  }
+  std::vector<Finding> findings;
+};
+
 }  // namespace
 
-QWidget* DesktopProgram::MakeWorkbench() {
-  workbench_ = Own<qt::TWorkbench>(project_);
+WorkbenchHookup::WorkbenchHookup(qt::TWorkbench& workbench, Parts parts)
+    : workbench_(workbench), parts_(std::move(parts)), router_(parts_.editors.Editors(), *this) {
   // It stands beside the main window and never takes the focus from it by showing.
-  workbench_->setAttribute(Qt::WA_ShowWithoutActivating);
-  workbench_->on_open = [this](const OpenTarget& target) { OpenFromWorkbench(target); };
-  workbench_->on_publish = [this] { PublishGame(); };
-  workbench_->installEventFilter(new CloseKept(workbench_));
-  after_modal_ = [this] { RefreshWorkbench(); };
+  workbench_.setAttribute(Qt::WA_ShowWithoutActivating);
+  workbench_.on_open = [this](const OpenTarget& target) { Open(target); };
+  workbench_.on_publish = [this] {
+    if (parts_.publish) parts_.publish();
+  };
+  workbench_.Problems().reported = [this] {
+    ReportedFindings report;
+    parts_.editors.Editors().ReportFindings(report);
+    return std::move(report.findings);
+  };
+  workbench_.installEventFilter(new CloseKept(&workbench_));
   AddTranscriptsPane();
-  for (QWidget* owner : {static_cast<QWidget*>(main_), static_cast<QWidget*>(workbench_)}) {
+  for (QWidget* owner : {parts_.main, static_cast<QWidget*>(&workbench_)}) {
+    if (owner == nullptr) continue;
     auto* toggle = new QShortcut(QKeySequence(kToggleKey), owner);
     toggle->setObjectName("WorkbenchKey");
-    QObject::connect(toggle, &QShortcut::activated, [this] { ToggleWorkbench(); });
+    QObject::connect(toggle, &QShortcut::activated, [this] { Toggle(); });
   }
-  return workbench_;
 }
 
 // Every test game is kept as an unsaved transcript in the pane; "Play to here" plays the branch
 // in the play window (made by an earlier row), where the author goes on by hand.
-void DesktopProgram::AddTranscriptsPane() {
-  auto* play = static_cast<qt::TTestUnit*>(window(WindowId::kTestUnit));
-  transcripts_ = new qt::TranscriptsView(project_);
-  transcripts_->SetProjectFolder(project_.Dir());
-  workbench_->AddPane(transcripts_, QObject::tr("&Transcripts"));
-  // The transcripts are read from the folder again when their pane comes into view.
-  QObject::connect(&workbench_->Panes(), &QTabWidget::currentChanged, transcripts_, [this] {
-    if (transcripts_->isVisible()) transcripts_->Refresh();
-  });
+void WorkbenchHookup::AddTranscriptsPane() {
+  qt::TTestUnit* play = &parts_.play;
+  transcripts_ = new qt::TranscriptsView(parts_.project);
+  transcripts_->SetProjectFolder(parts_.project.Dir());
+  workbench_.AddPane(*transcripts_);
   play->OnGameRecorded([this](RecordedGame game) { transcripts_->AddUnsaved(std::move(game)); });
   QObject::connect(
       transcripts_, &qt::TranscriptsView::PlayToHere,
       [this, play](const ReplaySettings& settings, const std::vector<std::string>& lines) {
         play->RunReplaying(settings, lines);
-        AfterModal();
+        if (parts_.after_modal) parts_.after_modal();
       });
   state_view_ = new qt::StateView(*play);
   auto* toggle = new QShortcut(QKeySequence(kStateKey), play);
@@ -108,84 +121,48 @@ void DesktopProgram::AddTranscriptsPane() {
                    [this] { state_view_->setVisible(!state_view_->isVisible()); });
 }
 
-void DesktopProgram::ShowWorkbenchAsKept() {
-  if (workbench_ == nullptr || !Settings().value(kVisibleSetting, true).toBool()) return;
-  if (main_) workbench_->PlaceBeside(*main_, debug_);
-  workbench_->show();
+void WorkbenchHookup::ShowAsKept() {
+  if (!Settings().value(kVisibleSetting, true).toBool()) return;
+  if (parts_.main) workbench_.PlaceBeside(*parts_.main, parts_.debug);
+  workbench_.show();
   // Where the focus goes once the author turns to it.
-  workbench_->FocusShownPane();
-  QWindow* const shown = main_ ? main_->windowHandle() : nullptr;
+  workbench_.FocusShownPane();
+  QWindow* const shown = parts_.main ? parts_.main->windowHandle() : nullptr;
   if (shown && !shown->isExposed()) {
-    new AfterFirstExpose(*shown, [this] { RefreshWorkbench(); });
+    new AfterFirstExpose(*shown, [this] { Refresh(); });
   } else {
-    RefreshWorkbench();
+    Refresh();
   }
   // Not every platform honours showing without activating; the main window keeps the focus.
-  if (main_) main_->activateWindow();
+  if (parts_.main) parts_.main->activateWindow();
 }
 
-void DesktopProgram::ToggleWorkbench() {
-  if (workbench_ == nullptr) return;
-  const bool show = !workbench_->isVisible();
+void WorkbenchHookup::Toggle() {
+  const bool show = !workbench_.isVisible();
   Settings().setValue(kVisibleSetting, show);
   if (!show) {
-    workbench_->hide();
+    workbench_.hide();
     return;
   }
-  if (main_) workbench_->PlaceBeside(*main_, debug_);
-  workbench_->show();
-  workbench_->raise();
+  if (parts_.main) workbench_.PlaceBeside(*parts_.main, parts_.debug);
+  workbench_.show();
+  workbench_.raise();
   // Asked for by its key, it takes the focus, so the keyboard can use it at once.
-  workbench_->activateWindow();
-  workbench_->FocusShownPane();
-  RefreshWorkbench();
+  workbench_.activateWindow();
+  workbench_.FocusShownPane();
+  Refresh();
 }
 
-void DesktopProgram::RefreshWorkbench() {
-  if (workbench_ == nullptr || !workbench_->isVisible()) return;
-  std::vector<Finding> reported;
-  if (const auto& failure = editors_.Editors().actions.compile_failure) {
-    reported.push_back(EntryCompileFinding(failure->table, failure->text, failure->position));
-  }
-  workbench_->Refresh(reported);
-  if (transcripts_ && transcripts_->isVisible()) transcripts_->Refresh();
+void WorkbenchHookup::Refresh() {
+  if (workbench_.isVisible()) workbench_.Refresh();
 }
 
-void DesktopProgram::OpenFromWorkbench(const OpenTarget& target) {
-  EditorSet& e = editors_.Editors();
-  switch (target.dialog) {
-    case OpenDialog::kNone:
-      return;
-    case OpenDialog::kLocationText:
-      e.locations.ChangeLocation(target.number);
-      break;
-    case OpenDialog::kConnections:
-      e.connections.ChangeConnectionsOf(target.number);
-      break;
-    case OpenDialog::kObject:
-      e.objects.ChangeObject(target.number);
-      break;
-    case OpenDialog::kMessage:
-      e.messages.ChangeMessage(target.number);
-      break;
-    case OpenDialog::kIntMessage:
-      e.int_messages.ChangeIntMessage(target.number);
-      break;
-    case OpenDialog::kTable:
-      e.actions.MakeCurrent(target.number);
-      editors_.RunModal<qt::TActDlgWindow>();
-      break;
-    case OpenDialog::kEntry:
-      e.actions.ModifyEntry(target.number, target.place);
-      break;
-    case OpenDialog::kWord:
-      e.vocabulary.ViewWord(target.place);
-      break;
-    case OpenDialog::kStart:
-      menu_.MiscBtnClick();
-      break;
-  }
-  RefreshWorkbench();
+void WorkbenchHookup::Open(const OpenTarget& target) {
+  if (router_.Open(target)) Refresh();
 }
+
+void WorkbenchHookup::ShowActions() { parts_.editors.RunModal<qt::TActDlgWindow>(); }
+
+void WorkbenchHookup::ShowOptions() { parts_.menu.MiscBtnClick(); }
 
 }  // namespace fw::desktop

@@ -246,6 +246,13 @@ std::optional<MGameTableEntry> TActDlg::CompileTypedEntry(Id table, Id verb, Id 
   return entry;
 }
 
+void TActDlg::ReportFindings(FindingReport& report) const {
+  if (compile_failure) {
+    report.EntryDoesNotCompile(compile_failure->table, compile_failure->text,
+                               compile_failure->position);
+  }
+}
+
 void TActDlg::MakeCurrent(Id table) {
   if (ctx_.project.tables.FindTable(table) == kNotFound) return;
   ctx_.project.tables.CurrentTable = table;

@@ -8,6 +8,7 @@
 
 #include "editors/action_forms.h"
 #include "editors/editor_context.h"
+#include "editors/finding_report.h"
 
 namespace fw {
 
@@ -51,6 +52,8 @@ class TActDlg {
   std::function<void()> labels_changed;
   // The last entry text that did not compile, until one does.
   std::optional<EntryCompileFailure> compile_failure;
+  // Reports the entry text that did not compile, if there is one.
+  void ReportFindings(FindingReport& report) const;
 
  private:
   void ShowCurrentTable();

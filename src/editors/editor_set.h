@@ -3,6 +3,7 @@
 #include "editors/action_editor.h"
 #include "editors/connection_editor.h"
 #include "editors/editor_context.h"
+#include "editors/finding_report.h"
 #include "editors/int_message_editor.h"
 #include "editors/location_editor.h"
 #include "editors/message_editor.h"
@@ -28,6 +29,9 @@ class EditorSet {
         actions(context_) {}
   EditorSet(const EditorSet&) = delete;
   EditorSet& operator=(const EditorSet&) = delete;
+
+  // What every editor found wrong that the project check cannot see.
+  void ReportFindings(FindingReport& report) const { actions.ReportFindings(report); }
 
   SharedForms shared;
 

@@ -3,11 +3,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "database/condacts.h"
 #include "editors/editor_fixture.h"
 #include "editors/editor_set.h"
+#include "editors/open_at_record.h"
 
 namespace fw {
 namespace {
@@ -158,6 +163,144 @@ TEST_F(OpenAtRecordTest, AWordOpensTheListingAtItsLine) {
     return Answer::kOk;
   });
   vocabulary.ViewBtnClick();
+}
+
+// What the router asks of the program, as lines: the actions window with the table then current.
+class SeenWindows final : public RecordWindows {
+ public:
+  explicit SeenWindows(const Project& project) : project_(project) {}
+  void ShowActions() override {
+    shown.push_back("actions, table " + std::to_string(project_.tables.CurrentTable));
+  }
+  void ShowOptions() override { shown.push_back("options"); }
+  std::vector<std::string> shown;
+
+ private:
+  const Project& project_;
+};
+
+TEST_F(OpenAtRecordTest, TheRouterOpensEveryKindOfTargetInItsEditorAtTheRecord) {
+  EditorSet editors(project, script, trace, script);
+  SeenWindows windows(project);
+  const OpenAtRecord router(editors, windows);
+  struct Case {
+    OpenTarget target;
+    std::function<void()> expect;  // scripts the dialog the record shows in and checks it
+    std::vector<std::string> windows;
+  };
+  const auto nothing = [] {};
+  const Case cases[] = {
+      {{OpenDialog::kNone, 2, 0}, nothing, {}},
+      {{OpenDialog::kLocationText, 2, 0},
+       [&] {
+         script.Dialog<TChangeLocDlg>([](TChangeLocDlg& f) {
+           EXPECT_EQ(f.caption, "Modify Location Text");
+           EXPECT_EQ(f.location_number, "2");
+           return Answer::kCancel;
+         });
+       },
+       {}},
+      {{OpenDialog::kConnections, 1, 0},
+       [&] {
+         script.Dialog<TChngCnctDlg>([](TChngCnctDlg& f) {
+           EXPECT_EQ(f.location_number, "1");
+           return Answer::kCancel;
+         });
+       },
+       {}},
+      {{OpenDialog::kObject, 3, 0},
+       [&] {
+         script.Dialog<TNewObjDlg>([](TNewObjDlg& f) {
+           EXPECT_EQ(f.object_number, "3");
+           return Answer::kCancel;
+         });
+       },
+       {}},
+      {{OpenDialog::kMessage, 7, 0},
+       [&] {
+         script.Dialog<TChangeLocDlg>([](TChangeLocDlg& f) {
+           EXPECT_EQ(f.label, "Message:");
+           EXPECT_EQ(f.location_number, "7");
+           return Answer::kCancel;
+         });
+       },
+       {}},
+      {{OpenDialog::kIntMessage, 4, 0},
+       [&] {
+         script.Dialog<TModifyMessage>([](TModifyMessage& f) {
+           EXPECT_EQ(f.message_number, "4");
+           return Answer::kCancel;
+         });
+       },
+       {}},
+      {{OpenDialog::kTable, 3, 0}, nothing, {"actions, table 3"}},
+      {{OpenDialog::kEntry, 3, 0},
+       [&] {
+         script.Dialog<TEnterEntryDlg>([](TEnterEntryDlg& f) {
+           EXPECT_EQ(f.second_line, "\"GET LAMP\" in table 3");
+           EXPECT_EQ(f.entry.text, "AT 2");
+           return Answer::kCancel;
+         });
+       },
+       {}},
+      {{OpenDialog::kWord, 0, 3},
+       [&] {
+         script.Dialog<TViewVcbDlg>([](TViewVcbDlg& f) {
+           EXPECT_EQ(f.current_line, 2u);  // AARDVARK, third as text
+           return Answer::kOk;
+         });
+       },
+       {}},
+      {{OpenDialog::kStart, 0, 0}, nothing, {"options"}},
+  };
+  std::set<OpenDialog> kinds;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.target.dialog));
+    kinds.insert(c.target.dialog);
+    windows.shown.clear();
+    c.expect();
+    EXPECT_EQ(router.Open(c.target), c.target.dialog != OpenDialog::kNone);
+    script.ExpectDone();
+    EXPECT_EQ(windows.shown, c.windows);
+  }
+  EXPECT_EQ(kinds.size(), kOpenDialogCount) << "a kind of target without its case";
+}
+
+// What the editors report, as the workbench hears it.
+class SeenFindings final : public FindingReport {
+ public:
+  void EntryDoesNotCompile(Id table, std::string_view text, int position) override {
+    seen.push_back(std::to_string(table) + " " + std::string(text) + " " +
+                   std::to_string(position));
+  }
+  std::vector<std::string> seen;
+};
+
+TEST_F(OpenAtRecordTest, AnEntryThatDidNotCompileIsReportedUntilOneCompiles) {
+  EditorSet editors(project, script, trace, script);
+  const auto typed = [&](std::string text) {
+    script.Dialog<TEnterEntryDlg>([text](TEnterEntryDlg& f) {
+      f.entry.text = text;
+      return Answer::kOk;
+    });
+  };
+  SeenFindings none;
+  editors.ReportFindings(none);
+  EXPECT_TRUE(none.seen.empty());
+
+  typed("AT 1 NOSUCH 1");
+  script.ExpectBeep();
+  editors.actions.ModifyEntry(3, 0);
+  SeenFindings failed;
+  editors.ReportFindings(failed);
+  EXPECT_EQ(failed.seen, (std::vector<std::string>{"3 AT 1 NOSUCH 1 3"}));
+
+  typed("AT 1");
+  script.Box(InfoBox("Entry changed.", "Changed"));
+  editors.actions.ModifyEntry(3, 0);
+  SeenFindings mended;
+  editors.ReportFindings(mended);
+  EXPECT_TRUE(mended.seen.empty());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "analysis/record_target.h"
 #include "analysis/windows/rows_model.h"
 #include "core/cp1252.h"
 #include "core/windows/qt_text.h"
@@ -111,9 +112,8 @@ void IndexPane::ApplyFilter() {
 
 void IndexPane::Open(int shown_row) {
   if (!search_ || shown_row < 0 || static_cast<std::size_t>(shown_row) >= shown_.size()) return;
-  const OpenTarget target =
-      TargetOf(IndexRecord(search_->Row(shown_[static_cast<std::size_t>(shown_row)])));
-  if (on_open) on_open(target);
+  WorkbenchPane::Open(
+      TargetOf(IndexRecord(search_->Row(shown_[static_cast<std::size_t>(shown_row)]))));
 }
 
 }  // namespace fw::qt

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "analysis/open_target.h"
 #include "analysis/project_search.h"
+#include "core/windows/workbench_pane.h"
 #include "database/project.h"
 
 namespace fw::qt {
@@ -19,20 +19,21 @@ class RowsModel;
 
 // The Index pane: every record of the project in one list (IndexView) and the filter over it
 // (IndexFilter). Enter in either, or a double-click, opens the chosen record.
-class IndexPane final : public QWidget {
+class IndexPane final : public QWidget, public WorkbenchPane {
   Q_OBJECT
 
  public:
   explicit IndexPane(QWidget* parent = nullptr);
   ~IndexPane() override;
 
+  QWidget& Widget() override { return *this; }
+  QString Title() const override { return tr("&Index"); }
   // Builds the index of the project anew and applies the filter as it stands.
-  void Refresh(const Project& project);
+  void Refresh(const Project& project) override;
+  using WorkbenchPane::Refresh;
   QLineEdit& Filter() { return *filter_; }
   QListView& View() { return *view_; }
   int ShownCount() const { return static_cast<int>(shown_.size()); }
-
-  std::function<void(const OpenTarget&)> on_open;
 
  private:
   void ApplyFilter();

@@ -10,6 +10,7 @@
 
 #include "core/windows/qt_text.h"
 #include "core/windows/widget_names.h"
+#include "database/open_target.h"
 
 namespace fw::qt {
 namespace {
@@ -65,6 +66,8 @@ MapView::MapView(QWidget* parent) : QWidget(parent), map_(std::make_unique<World
 }
 
 MapView::~MapView() = default;
+
+void MapView::Refresh(const Project& project) { SetMap(BuildWorldMap(project, false)); }
 
 void MapView::SetMap(WorldMap map) {
   layout_.reset();
@@ -299,7 +302,11 @@ void MapView::mouseDoubleClickEvent(QMouseEvent* event) {
   if (!room) return;
   selected_ = room;
   update();
-  if (on_open_connections) on_open_connections(*room);
+  OpenConnections(*room);
+}
+
+void MapView::OpenConnections(Id room) const {
+  Open(OpenTarget{OpenDialog::kConnections, room, 0});
 }
 
 void MapView::wheelEvent(QWheelEvent* event) {
@@ -337,7 +344,7 @@ void MapView::keyPressEvent(QKeyEvent* event) {
       // Without a mouse a room is chosen by moving it to the middle of the view.
       if (!selected_) selected_ = RoomInMiddle();
       update();
-      if (selected_ && on_open_connections) on_open_connections(*selected_);
+      if (selected_) OpenConnections(*selected_);
       return;
     default:
       QWidget::keyPressEvent(event);

@@ -10,6 +10,7 @@
 
 #include "analysis/map_layout.h"
 #include "analysis/world_map.h"
+#include "core/windows/workbench_pane.h"
 
 namespace fw::qt {
 
@@ -19,12 +20,18 @@ namespace fw::qt {
 // frame costs the same on ten rooms and on 65500. Drag or the arrow keys pan, the wheel or +
 // and - zoom, Home goes to the start; a click selects a room, a double-click or Enter opens
 // its connections.
-class MapView final : public QWidget {
+class MapView final : public QWidget, public WorkbenchPane {
   Q_OBJECT
 
  public:
   explicit MapView(QWidget* parent = nullptr);
   ~MapView() override;
+
+  QWidget& Widget() override { return *this; }
+  QString Title() const override { return tr("&Map"); }
+  // Shows the project's map as SetMap does.
+  void Refresh(const Project& project) override;
+  using WorkbenchPane::Refresh;
 
   // Shows this map; the view stays where it was, or goes to the start room the first time.
   void SetMap(WorldMap map);
@@ -42,8 +49,6 @@ class MapView final : public QWidget {
   // Draws what is in a view of this size; paintEvent's work, apart for measuring.
   void Render(QPainter& painter, QSize size) const;
 
-  std::function<void(Id room)> on_open_connections;
-
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -60,6 +65,7 @@ class MapView final : public QWidget {
   std::optional<Id> RoomAt(QPointF widget) const;
   // The room in the cell at the middle of the view, if any.
   std::optional<Id> RoomInMiddle() const;
+  void OpenConnections(Id room) const;
   void DrawDots(QPainter& painter, QSize size, const std::vector<std::uint32_t>& nodes) const;
   void DrawExits(QPainter& painter, QSize size, const std::vector<std::uint32_t>& nodes) const;
   void DrawBoxes(QPainter& painter, QSize size, const std::vector<std::uint32_t>& nodes) const;

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 
+#include "analysis/record_target.h"
 #include "analysis/windows/rows_model.h"
 #include "core/windows/qt_text.h"
 #include "core/windows/widget_names.h"
@@ -36,8 +37,8 @@ ProblemsPane::ProblemsPane(QWidget* parent) : QListView(parent), model_(new Rows
           [this](const QModelIndex& index) { Open(index.row()); });
 }
 
-void ProblemsPane::Refresh(const Project& project, const std::vector<Finding>& reported) {
-  problems_ = BuildProblemList(project, reported);
+void ProblemsPane::Refresh(const Project& project) {
+  problems_ = BuildProblemList(project, reported ? reported() : std::vector<Finding>{});
   const FindingGroups* findings = &problems_.findings;
   model_->SetRows(
       static_cast<int>(findings->size()),
@@ -49,7 +50,7 @@ void ProblemsPane::Refresh(const Project& project, const std::vector<Finding>& r
       });
 }
 
-QString ProblemsPane::Title() const { return FromBytes(ProblemsTitle(problems_.counts)); }
+QString ProblemsPane::Badge() const { return FromBytes(SummaryLine(problems_.counts)); }
 
 void ProblemsPane::keyPressEvent(QKeyEvent* event) {
   if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
@@ -63,7 +64,7 @@ void ProblemsPane::keyPressEvent(QKeyEvent* event) {
 void ProblemsPane::Open(int row) {
   if (row < 0 || static_cast<std::size_t>(row) >= problems_.findings.size()) return;
   const OpenTarget target = TargetOf(problems_.findings[static_cast<std::size_t>(row)].record);
-  if (target.dialog != OpenDialog::kNone && on_open) on_open(target);
+  if (target.dialog != OpenDialog::kNone) WorkbenchPane::Open(target);
 }
 
 }  // namespace fw::qt

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "analysis/finding.h"
-#include "analysis/open_target.h"
 #include "analysis/problem_list.h"
+#include "core/windows/workbench_pane.h"
 #include "database/project.h"
 
 namespace fw::qt {
@@ -15,19 +15,27 @@ namespace fw::qt {
 class RowsModel;
 
 // The Problems pane (ProblemsView): the project check's findings and the ones the editors
-// reported, errors first. Enter or a double-click opens the record a finding is about.
-class ProblemsPane final : public QListView {
+// reported, errors first. Enter or a double-click opens the record a finding is about. Its tab
+// shows the counts, so it is read at every refresh.
+class ProblemsPane final : public QListView, public WorkbenchPane {
   Q_OBJECT
 
  public:
   explicit ProblemsPane(QWidget* parent = nullptr);
 
-  void Refresh(const Project& project, const std::vector<Finding>& reported);
-  // "Problems (2 errors, 1 warning, 0 notes)", for the pane's tab.
-  QString Title() const;
+  QWidget& Widget() override { return *this; }
+  QString Title() const override { return tr("&Problems"); }
+  // "2 errors, 1 warning, 0 notes"
+  QString Badge() const override;
+  PaneReading Reading() const override { return PaneReading::kWhileHidden; }
+  // The check's findings and the reported ones, as they stand.
+  void Refresh(const Project& project) override;
+  using WorkbenchPane::Refresh;
   const ProblemList& Problems() const { return problems_; }
 
-  std::function<void(const OpenTarget&)> on_open;
+  // What the editors report that the check cannot see (an entry that did not compile), asked
+  // for at every refresh.
+  std::function<std::vector<Finding>()> reported;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

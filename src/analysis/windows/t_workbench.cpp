@@ -6,18 +6,15 @@
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <initializer_list>
 
 #include "analysis/windows/index_pane.h"
 #include "analysis/windows/map_view.h"
 #include "analysis/windows/problems_pane.h"
-#include "analysis/world_map.h"
 
 namespace fw::qt {
 namespace {
 
-constexpr int kIndexTab = 0;
-constexpr int kProblemsTab = 1;
-constexpr int kMapTab = 2;
 // How long a window manager is given to frame the window beside: 40 looks 25 ms apart.
 constexpr int kFrameWaits = 40;
 constexpr int kFrameWaitMs = 25;
@@ -33,7 +30,7 @@ constexpr int kLeastWidth = 320;
 TWorkbench::TWorkbench(const Project& project, QWidget* parent)
     : QWidget(parent, Qt::Window),
       project_(project),
-      panes_(new QTabWidget(this)),
+      tabs_(new QTabWidget(this)),
       index_(new IndexPane),
       problems_(new ProblemsPane),
       map_(new MapView) {
@@ -41,11 +38,12 @@ TWorkbench::TWorkbench(const Project& project, QWidget* parent)
   connect(&frame_wait_, &QTimer::timeout, this, &TWorkbench::PlaceAgainWhenFramed);
   setWindowTitle(tr(kCaption));
   setAccessibleName(windowTitle());
-  panes_->setObjectName("Panes");
-  panes_->setAccessibleName(tr("Workbench panes"));
-  panes_->insertTab(kIndexTab, index_, tr("&Index"));
-  panes_->insertTab(kProblemsTab, problems_, tr("&Problems"));
-  panes_->insertTab(kMapTab, map_, tr("&Map"));
+  tabs_->setObjectName("Panes");
+  tabs_->setAccessibleName(tr("Workbench panes"));
+  // The workbench's own panes, in their tabs' order.
+  for (WorkbenchPane* pane : std::initializer_list<WorkbenchPane*>{index_, problems_, map_}) {
+    AddPane(*pane);
+  }
   auto* publish = new QPushButton(tr("P&ublish..."), this);
   publish->setObjectName("PublishBtn");
   publish->setToolTip(tr("Writes the game as it stands as one web page that any browser plays"));
@@ -57,42 +55,70 @@ TWorkbench::TWorkbench(const Project& project, QWidget* parent)
   buttons->addStretch();
   buttons->addWidget(publish);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(panes_);
+  layout->addWidget(tabs_);
   layout->addLayout(buttons);
-  index_->on_open = [this](const OpenTarget& t) { Open(t); };
-  problems_->on_open = [this](const OpenTarget& t) { Open(t); };
-  map_->on_open_connections = [this](Id room) {
-    Open(OpenTarget{OpenDialog::kConnections, room, 0});
-  };
   resize(kFirstSize);
-  connect(panes_, &QTabWidget::currentChanged, this, [this] { RefreshShownPane(); });
+  connect(tabs_, &QTabWidget::currentChanged, this, [this] { ReadShownPane(); });
 }
 
 void TWorkbench::FocusShownPane() {
-  QWidget* pane = panes_->currentWidget();
+  QWidget* pane = tabs_->currentWidget();
   if (pane != nullptr) pane->setFocus(Qt::OtherFocusReason);
 }
 
-void TWorkbench::AddPane(QWidget* pane, const QString& title) { panes_->addTab(pane, title); }
-
-void TWorkbench::Refresh(const std::vector<Finding>& reported) {
-  problems_->Refresh(project_, reported);
-  panes_->setTabText(kProblemsTab,
-                     problems_->Title().replace(QLatin1String("Problems"), tr("&Problems")));
-  index_stale_ = true;
-  map_stale_ = true;
-  RefreshShownPane();
+// Until a pane is first read its tab shows the title alone: a badge tells of what was read.
+void TWorkbench::AddPane(WorkbenchPane& pane) {
+  pane.on_open = [this](const OpenTarget& t) { Open(t); };
+  panes_.push_back(Pane{&pane});
+  tabs_->addTab(&pane.Widget(), pane.Title());
 }
 
-void TWorkbench::RefreshShownPane() {
-  const int shown = panes_->currentIndex();
-  if (shown == kIndexTab && index_stale_) {
-    index_->Refresh(project_);
-    index_stale_ = false;
-  } else if (shown == kMapTab && map_stale_) {
-    map_->SetMap(BuildWorldMap(project_, false));
-    map_stale_ = false;
+void TWorkbench::Refresh() {
+  for (Pane& p : panes_) p.stale = true;
+  for (std::size_t tab = 0; tab < panes_.size(); ++tab) {
+    if (panes_[tab].pane->Reading() == PaneReading::kWhileHidden) Read(tab);
   }
+  ReadShownPane();
+}
+
+// A stale pane has missed earlier changes, so it reads the whole project.
+void TWorkbench::Refresh(const ChangeSet& changed) {
+  for (std::size_t tab = 0; tab < panes_.size(); ++tab) {
+    Pane& p = panes_[tab];
+    if (!IsShown(tab) && p.pane->Reading() != PaneReading::kWhileHidden) {
+      p.stale = true;
+    } else if (p.stale) {
+      Read(tab);
+    } else {
+      p.pane->Refresh(project_, changed);
+      ShowTitle(tab);
+    }
+  }
+}
+
+void TWorkbench::ReadShownPane() {
+  for (std::size_t tab = 0; tab < panes_.size(); ++tab) {
+    const Pane& p = panes_[tab];
+    if (IsShown(tab) && (p.stale || p.pane->Reading() == PaneReading::kEachShowing)) Read(tab);
+  }
+}
+
+bool TWorkbench::IsShown(std::size_t tab) const {
+  return static_cast<int>(tab) == tabs_->currentIndex();
+}
+
+void TWorkbench::Read(std::size_t tab) {
+  panes_[tab].pane->Refresh(project_);
+  panes_[tab].stale = false;
+  ShowTitle(tab);
+}
+
+void TWorkbench::ShowTitle(std::size_t tab) {
+  const WorkbenchPane& pane = *panes_[tab].pane;
+  const QString badge = pane.Badge();
+  tabs_->setTabText(
+      static_cast<int>(tab),
+      badge.isEmpty() ? pane.Title() : QStringLiteral("%1 (%2)").arg(pane.Title(), badge));
 }
 
 void TWorkbench::Open(const OpenTarget& target) {

@@ -4,11 +4,12 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QWidget>
+#include <cstddef>
 #include <functional>
 #include <vector>
 
-#include "analysis/finding.h"
-#include "analysis/open_target.h"
+#include "core/windows/workbench_pane.h"
+#include "database/open_target.h"
 #include "database/project.h"
 
 namespace fw::qt {
@@ -18,9 +19,10 @@ class MapView;
 class ProblemsPane;
 
 // The whole game at a glance beside the editors: the index of every record with its filter,
-// the problems the check finds, and the world map, each entry opening its editor at the record.
-// It decides nothing about editing: `on_open` gets what to open, and whoever opened an editor
-// calls Refresh once it has closed.
+// the problems the check finds, and the world map, each entry opening its editor at the record,
+// and the panes other layers add (workbench_pane.h). It decides nothing about editing:
+// `on_open` gets what a pane asks to open, and whoever opened an editor calls Refresh once it
+// has closed.
 class TWorkbench final : public QWidget {
   Q_OBJECT
 
@@ -29,10 +31,14 @@ class TWorkbench final : public QWidget {
 
   explicit TWorkbench(const Project& project, QWidget* parent = nullptr);
 
-  // Reads the project again: index, problems (with those the editors reported) and map.
-  void Refresh(const std::vector<Finding>& reported = {});
-  // A pane of another layer's, after the workbench's own (the transcripts of the test games).
-  void AddPane(QWidget* pane, const QString& title);
+  // Reads the project again: the shown pane and those read while hidden now, the others once
+  // they come into view.
+  void Refresh();
+  // Applies what one edit changed, to the same panes; the others read the project once shown.
+  void Refresh(const ChangeSet& changed);
+  // A pane in a tab of its own after those added before; the workbench takes its widget as a
+  // child and sets its on_open.
+  void AddPane(WorkbenchPane& pane);
   // Next to `beside` (to its right, within its screen) and clear of `avoid` where there is room.
   // Placed again once, when `beside`'s frame comes: a window manager adds it a moment after the
   // window is shown, and until then the room the frames take is not known.
@@ -40,7 +46,7 @@ class TWorkbench final : public QWidget {
   // The shown pane's first control takes the focus: the filter, the problem list or the map.
   void FocusShownPane();
 
-  QTabWidget& Panes() { return *panes_; }
+  QTabWidget& Panes() { return *tabs_; }
   IndexPane& Index() { return *index_; }
   ProblemsPane& Problems() { return *problems_; }
   MapView& Map() { return *map_; }
@@ -50,20 +56,27 @@ class TWorkbench final : public QWidget {
   std::function<void()> on_publish;
 
  private:
+  struct Pane {
+    WorkbenchPane* pane;
+    bool stale = true;
+  };
+
   void Open(const OpenTarget& target);
-  // The index and the map are read when they come into view, the problems (whose counts the
-  // tab shows) at every refresh.
-  void RefreshShownPane();
+  // The pane that has come into view reads the project if it is stale, or as its Reading says.
+  void ReadShownPane();
+  bool IsShown(std::size_t tab) const;
+  void Read(std::size_t tab);
+  // "Title (Badge)", or the title alone while the badge is empty.
+  void ShowTitle(std::size_t tab);
   void PlaceAt(const QWidget& beside, const QWidget* avoid);
   void PlaceAgainWhenFramed();
 
   const Project& project_;
-  QTabWidget* panes_;
+  QTabWidget* tabs_;
+  std::vector<Pane> panes_;  // by tab
   IndexPane* index_;
   ProblemsPane* problems_;
   MapView* map_;
-  bool index_stale_ = true;
-  bool map_stale_ = true;
   QPointer<const QWidget> beside_;
   QPointer<const QWidget> avoid_;
   QTimer frame_wait_;

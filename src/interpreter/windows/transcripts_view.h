@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/error.h"
+#include "core/windows/workbench_pane.h"
 #include "database/project.h"
 #include "interpreter/game_recorder.h"
 #include "interpreter/transcript.h"
@@ -24,8 +25,9 @@ namespace fw::qt {
 // and mark each turn as kept or differing), Bless (take the selected turn's new reply, or its
 // whole branch's, as the kept ones), Play to here (asks the play window to replay the branch up
 // to the selected turn) and Keep... (names an unsaved game and writes it to Transcripts/).
-// A turn's reply, or its difference, shows below the tree.
-class TranscriptsView final : public QWidget {
+// A turn's reply, or its difference, shows below the tree. As a workbench pane it reads the
+// folder again whenever it comes into view and opens no record.
+class TranscriptsView final : public QWidget, public WorkbenchPane {
   Q_OBJECT
 
  public:
@@ -36,6 +38,13 @@ class TranscriptsView final : public QWidget {
   void SetProjectFolder(const std::filesystem::path& dir);
   // Reads the transcripts anew; the unsaved games stay.
   void Refresh();
+
+  QWidget& Widget() override { return *this; }
+  QString Title() const override { return tr("&Transcripts"); }
+  PaneReading Reading() const override { return PaneReading::kEachShowing; }
+  // The transcripts are files of the folder, not of the project: read as Refresh() does.
+  void Refresh(const Project&) override { Refresh(); }
+  using WorkbenchPane::Refresh;
   // A game that has just closed, offered to be kept.
   void AddUnsaved(RecordedGame game);
 

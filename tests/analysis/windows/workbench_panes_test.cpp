@@ -6,12 +6,14 @@
 #include <QListView>
 #include <QTabWidget>
 #include <QTest>
+#include <memory>
 #include <vector>
 
 #include "analysis/windows/index_pane.h"
 #include "analysis/windows/map_view.h"
 #include "analysis/windows/problems_pane.h"
 #include "analysis/windows/t_workbench.h"
+#include "core/windows/workbench_pane.h"
 #include "database/project.h"
 
 namespace fw {
@@ -167,6 +169,67 @@ TEST_F(WorkbenchPanesTest, TheMapOpensARoomFromTheKeyboardAlone) {
   ASSERT_EQ(opened.size(), 2u);
   EXPECT_EQ(opened[1], (OpenTarget{OpenDialog::kConnections, 2, 0}));
   EXPECT_EQ(map.SelectedRoom(), std::optional<Id>(2));
+}
+
+// A pane of another layer's, as the contract asks for: it counts how often it is read, shows the
+// count as its badge and asks for its record when told to.
+class CountingPane final : public qt::WorkbenchPane {
+ public:
+  explicit CountingPane(qt::PaneReading reading) : reading_(reading) {}
+  QWidget& Widget() override { return widget_; }
+  QString Title() const override { return QStringLiteral("&Counted"); }
+  QString Badge() const override { return reads == 0 ? QString() : QString::number(reads); }
+  qt::PaneReading Reading() const override { return reading_; }
+  void Refresh(const Project&) override { ++reads; }
+  using WorkbenchPane::Refresh;
+  void AskToOpen() { Open(OpenTarget{OpenDialog::kObject, 1, 0}); }
+
+  int reads = 0;
+
+ private:
+  qt::PaneReading reading_;
+  QWidget widget_;
+};
+
+// Each way a pane may be read, seen through its reads: at a refresh while in view and hidden,
+// on coming into view after a refresh, and on coming into view again without one.
+TEST_F(WorkbenchPanesTest, AnAddedPaneIsReadAsItsReadingSaysAndOpensThroughTheWorkbench) {
+  struct Case {
+    qt::PaneReading reading;
+    int hidden_refresh;  // reads after a refresh with another pane in view
+    int shown;           // after it then comes into view
+    int shown_again;     // after another pane and it again, with no refresh between
+    int shown_refresh;   // after a refresh while it is in view
+  };
+  const Case cases[] = {
+      {qt::PaneReading::kOnceShown, 0, 1, 1, 2},
+      {qt::PaneReading::kWhileHidden, 1, 1, 1, 2},
+      {qt::PaneReading::kEachShowing, 0, 1, 2, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.reading));
+    qt::TWorkbench workbench(project);
+    std::vector<OpenTarget> asked;
+    workbench.on_open = [&](const OpenTarget& t) { asked.push_back(t); };
+    auto* pane = new CountingPane(c.reading);  // the workbench takes its widget, not the pane
+    std::unique_ptr<CountingPane> owned(pane);
+    workbench.AddPane(*pane);
+    const int tab = workbench.Panes().count() - 1;
+    EXPECT_EQ(workbench.Panes().tabText(tab), QStringLiteral("&Counted"));
+    workbench.Refresh();
+    EXPECT_EQ(pane->reads, c.hidden_refresh);
+    workbench.Panes().setCurrentIndex(tab);
+    EXPECT_EQ(pane->reads, c.shown);
+    EXPECT_EQ(workbench.Panes().tabText(tab), QStringLiteral("&Counted (%1)").arg(c.shown));
+    workbench.Panes().setCurrentIndex(0);
+    workbench.Panes().setCurrentIndex(tab);
+    EXPECT_EQ(pane->reads, c.shown_again);
+    workbench.Refresh();
+    EXPECT_EQ(pane->reads, c.shown_refresh);
+    pane->AskToOpen();
+    EXPECT_EQ(asked, (std::vector<OpenTarget>{{OpenDialog::kObject, 1, 0}}));
+    workbench.Panes().removeTab(tab);  // its widget goes with the pane, before the workbench
+  }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "analysis/open_target.h"
+#include "analysis/record_target.h"
 
 namespace fw {
 

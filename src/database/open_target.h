@@ -2,7 +2,6 @@
 
 #include <cstddef>
 
-#include "analysis/finding.h"
 #include "core/ids.h"
 
 namespace fw {
@@ -20,16 +19,14 @@ enum class OpenDialog {
   kWord,          // the word's line in View Vocabulary
   kStart,         // the starting location, which the main window's options hold
 };
+inline constexpr std::size_t kOpenDialogCount = static_cast<std::size_t>(OpenDialog::kStart) + 1;
 
+// A record of the project as the editor that shows it is asked to open it.
 struct OpenTarget {
   OpenDialog dialog = OpenDialog::kNone;
   Id number = 0;          // the record's number; the entry's table
   std::size_t place = 0;  // a word's place in the vocabulary; an entry's place in its table
   bool operator==(const OpenTarget&) const = default;
 };
-
-// Where a finding's or an index row's record opens: an exit opens its location's connections,
-// an entry its modify dialog, an item its entry.
-OpenTarget TargetOf(const RecordRef& record);
 
 }  // namespace fw
