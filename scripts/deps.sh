@@ -5,8 +5,8 @@ packages=(g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev l
   libgraphviz-dev nlohmann-json3-dev qt6-base-dev libqt6svg6 libgl-dev xvfb xauth git)
 # The fonts of tests/windows_support/fonts.conf, the only ones the pictures and window tests see.
 packages+=(fonts-dejavu-core fonts-liberation)
-# The format check.
-packages+=(clang-format)
+# The format check, and clang with libFuzzer for the fuzz targets.
+packages+=(clang-format clang libclang-rt-dev)
 # The test summary, the manual pages, and the desktop entry's and AppStream data's validators.
 packages+=(python3 help2man desktop-file-utils appstream)
 # The web player and its tests in the browser.
