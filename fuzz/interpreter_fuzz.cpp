@@ -56,7 +56,7 @@ Setup Split(std::string_view bytes) {
 class CheckedScreen final : public fw::GameScreen {
  public:
   CheckedScreen(int rows, int width)
-      : rows_(rows), screen_(fw::CharacterWrap(width), [rows] { return rows; }) {}
+      : rows_(rows), measure_(width), screen_(measure_, [rows] { return rows; }) {}
 
   void AddText(std::string_view text, bool ends_line) override {
     screen_.AddText(text, ends_line);
@@ -88,6 +88,7 @@ class CheckedScreen final : public fw::GameScreen {
 
  private:
   int rows_;
+  fw::CharacterMeasure measure_;
   fw::RowScreen screen_;
   std::string log_;
 };

@@ -2,7 +2,11 @@
 # Installs the Debian packages the build needs, when any is missing, and says which.
 set -euo pipefail
 packages=(g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev libdtl-dev
-  libgraphviz-dev nlohmann-json3-dev qt6-base-dev libqt6svg6 libgl-dev fonts-liberation xvfb xauth git)
+  libgraphviz-dev nlohmann-json3-dev qt6-base-dev libqt6svg6 libgl-dev xvfb xauth git)
+# The fonts of tests/windows_support/fonts.conf, the only ones the pictures and window tests see.
+packages+=(fonts-dejavu-core fonts-liberation)
+# The format check, and clang with libFuzzer for the fuzz targets.
+packages+=(clang-format clang libclang-rt-dev)
 # The test summary, the manual pages, and the desktop entry's and AppStream data's validators.
 packages+=(python3 help2man desktop-file-utils appstream)
 # The web player and its tests in the browser.

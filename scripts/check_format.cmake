@@ -1,0 +1,41 @@
+cmake_minimum_required(VERSION 3.25)
+# Fails unless every C++ file of the tree is as clang-format, with the root .clang-format, writes
+# it, and names those that are not. Run as:
+#   cmake -DROOT=<source dir> [-DCLANG_FORMAT=<program>] -P scripts/check_format.cmake
+# `clang-format -i FILE` puts a named file right.
+set(folders apps bench examples fuzz src tests web)
+if(NOT CLANG_FORMAT)
+  find_program(CLANG_FORMAT clang-format)
+endif()
+if(NOT CLANG_FORMAT)
+  message(FATAL_ERROR "clang-format is not installed (scripts/deps.sh installs it)")
+endif()
+
+set(files)
+foreach(folder ${folders})
+  file(GLOB_RECURSE found ${ROOT}/${folder}/*.cpp ${ROOT}/${folder}/*.h)
+  list(APPEND files ${found})
+endforeach()
+if(NOT files)
+  message(FATAL_ERROR "no C++ files under ${ROOT}")
+endif()
+list(SORT files)
+execute_process(COMMAND ${CLANG_FORMAT} --dry-run -Werror ${files} RESULT_VARIABLE status
+                ERROR_VARIABLE complaints)
+if(NOT status EQUAL 0)
+  string(REGEX MATCHALL "[^\n]*: error: code should be clang-formatted" lines "${complaints}")
+  set(named)
+  foreach(line ${lines})
+    string(REGEX REPLACE ":[0-9]+:[0-9]+: error: .*" "" file "${line}")
+    list(APPEND named ${file})
+  endforeach()
+  list(REMOVE_DUPLICATES named)
+  if(NOT named)
+    message(FATAL_ERROR "clang-format failed (${status}):\n${complaints}")
+  endif()
+  list(JOIN named "\n  " named)
+  message(FATAL_ERROR "not formatted as clang-format writes it (clang-format -i puts it right):\n"
+                      "  ${named}")
+endif()
+list(LENGTH files count)
+message(STATUS "${count} files formatted")
