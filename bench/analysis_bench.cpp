@@ -16,6 +16,7 @@
 #include "analysis/check_project.h"
 #include "analysis/world_map.h"
 #include "core/str.h"
+#include "database/condacts.h"
 #include "database/project.h"
 #include "map_render.h"
 
@@ -76,12 +77,10 @@ void AddTables(Project& p) {
     MGameTable table{{}, id};
     MGameTableEntry entry{{}, static_cast<Id>(t % 500 + 1), static_cast<Id>(t % 300 + 20)};
     const Id missing = t % 100 == 0 ? Id{65501} : id;
-    entry.TableEntry = {{2, missing, 0},                                  // AT
-                        {6, id, 0},                                       // PRESENT
-                        {139, id, 0},                                     // MES
-                        {141, id, 0},                                     // INTMESS
-                        {136, id, 0},                                     // GOTO
-                        {146, static_cast<Id>(t % kMaxRecords + 1), 0}};  // TABLE
+    entry.TableEntry = {
+        {CodeOf("AT"), missing, 0}, {CodeOf("PRESENT"), id, 0},
+        {CodeOf("MES"), id, 0},     {CodeOf("INTMESS"), id, 0},
+        {CodeOf("GOTO"), id, 0},    {CodeOf("TABLE"), static_cast<Id>(t % kMaxRecords + 1), 0}};
     table.Table.push_back(std::move(entry));
     p.tables.AddTable(std::move(table));
   }

@@ -11,6 +11,7 @@
 #include "core/ids.h"
 #include "core/str.h"
 #include "core/trace_sink.h"
+#include "database/condacts.h"
 #include "database/entry_compiler.h"
 #include "database/project.h"
 
@@ -40,7 +41,7 @@ std::unique_ptr<Project> MaximalProject() {
     MGameTable table{{}, t};
     for (Id e = 0; e < 100; ++e) {
       MGameTableEntry entry{{}, e, e};
-      for (int i = 0; i < 5; ++i) AddCondAct(entry, MGameCondAct{114, 0, 0});
+      for (int i = 0; i < 5; ++i) AddCondAct(entry, MGameCondAct{CodeOf("DONE"), 0, 0});
       table.Table.push_back(std::move(entry));
     }
     project->tables.AddTable(std::move(table));

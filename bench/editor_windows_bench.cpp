@@ -22,6 +22,7 @@
 #include "core/str.h"
 #include "core/trace_sink.h"
 #include "core/windows/message_box_prompter.h"
+#include "database/condacts.h"
 #include "database/project.h"
 #include "editors/windows/editor_windows.h"
 #include "editors/windows/t_vocab_dlg.h"
@@ -103,7 +104,8 @@ void FillMaximal(Project& p) {
     p.objects.AddObject(std::move(o));
   }
   MGameTable table{{}, 1};
-  for (Id e = 1; e <= 20000; ++e) table.Table.push_back(MGameTableEntry{{{114, 0, 0}}, e, 0});
+  for (Id e = 1; e <= 20000; ++e)
+    table.Table.push_back(MGameTableEntry{{{CodeOf("DONE"), 0, 0}}, e, 0});
   p.tables.AddTable(std::move(table));
 }
 
@@ -118,7 +120,7 @@ void PutVictimBack(Project& p) {
   auto& entries = p.tables.Tables[0].Table;
   if (entries[kMovementValue - 1].Verb != kMovementValue) {
     entries.insert(entries.begin() + (kMovementValue - 1),
-                   MGameTableEntry{{{114, 0, 0}}, kMovementValue, 0});
+                   MGameTableEntry{{{CodeOf("DONE"), 0, 0}}, kMovementValue, 0});
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/ids.h"
 #include "core/str.h"
+#include "database/condacts.h"
 #include "database/project.h"
 #include "generated_texts.h"
 
@@ -49,7 +50,7 @@ inline void FillMaximalProject(Project& p) {
     p.vocabulary.Append(MaximalWord(n));
     MGameTable table{{}, id};
     MGameTableEntry entry{{}, static_cast<Id>(n % 500 + 1), static_cast<Id>(n % 300 + 1)};
-    for (Id i = 0; i < 5; ++i) AddCondAct(entry, {static_cast<Id>(101 + i), id, i});
+    for (Id i = 0; i < 5; ++i) AddCondAct(entry, {CodeOf("DROPALL") + i, id, i});
     AppendEntry(table, std::move(entry));
     p.tables.AddTable(std::move(table));
   }

@@ -15,6 +15,7 @@
 #include "bench_game.h"
 #include "core/str.h"
 #include "core/trace_sink.h"
+#include "database/condacts.h"
 #include "database/project.h"
 #include "interpreter/screen_rows.h"
 #include "interpreter/windows/state_view.h"
@@ -90,7 +91,7 @@ std::unique_ptr<Project> ThousandRowsProject() {
   }
   project->messages.Append(MGameMessage{1, text});
   MGameTable table{{}, 3};
-  table.Table.push_back(MGameTableEntry{{{140, 1, 0}, {114, 0, 0}}, 5, 0});  // MESSAGE 1 DONE
+  table.Table.push_back(MGameTableEntry{{{CodeOf("MESSAGE"), 1, 0}, {CodeOf("DONE"), 0, 0}}, 5, 0});
   project->tables.AddTable(std::move(table));
   return project;
 }

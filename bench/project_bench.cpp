@@ -18,6 +18,7 @@
 
 #include "core/file_io.h"
 #include "core/str.h"
+#include "database/condacts.h"
 #include "database/project.h"
 #include "max_project.h"
 
@@ -54,7 +55,7 @@ void FillMaximal(Project& p) {
     MGameTable table{{}, t};
     for (Id e = 1; e <= 100; ++e) {
       MGameTableEntry entry{{}, e, static_cast<Id>(e + 1)};
-      for (Id i = 0; i < 5; ++i) AddCondAct(entry, {101 + i, e, i});
+      for (Id i = 0; i < 5; ++i) AddCondAct(entry, {CodeOf("DROPALL") + i, e, i});
       AppendEntry(table, std::move(entry));
     }
     p.tables.AddTable(std::move(table));
@@ -249,7 +250,7 @@ void BM_AddEntryAndSortTables(benchmark::State& state) {
   ActionTables& tables = AllButMiddle().tables;
   for (auto _ : state) {
     // Verb and noun 0 sort first: the new entry travels the whole table.
-    AppendEntry(tables.Tables[249], MGameTableEntry{{{101, 0, 0}}, 0, 0});
+    AppendEntry(tables.Tables[249], MGameTableEntry{{{CodeOf("DROPALL"), 0, 0}}, 0, 0});
     tables.SortTables();
     state.PauseTiming();
     tables.DeleteEntryAt(249, 0);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/str.h"
+#include "database/condacts.h"
 #include "generated_texts.h"
 #include "max_project.h"
 #include "textform/project_io.h"
@@ -43,10 +44,10 @@ MGameTableEntry EntryFor(std::size_t n) {
   const Id verb = static_cast<Id>((n / 3) * 3 + 3);  // a verb's value
   const Id noun = static_cast<Id>((n / 3) * 3 + 1);  // a noun's value
   MGameTableEntry entry{{}, static_cast<Id>(verb <= kMaxRecords ? verb : 0), noun};
-  AddCondAct(entry, {2, static_cast<Id>(n), 0});
-  AddCondAct(entry, {25, 30, static_cast<Id>(n)});
-  AddCondAct(entry, {139, static_cast<Id>(n), 0});
-  AddCondAct(entry, {114, 0, 0});
+  AddCondAct(entry, {CodeOf("AT"), static_cast<Id>(n), 0});
+  AddCondAct(entry, {CodeOf("EQ"), 30, static_cast<Id>(n)});
+  AddCondAct(entry, {CodeOf("MES"), static_cast<Id>(n), 0});
+  AddCondAct(entry, {CodeOf("DONE"), 0, 0});
   return entry;
 }
 

@@ -9,6 +9,7 @@
 #include "bench_game.h"
 #include "core/str.h"
 #include "core/trace_sink.h"
+#include "database/condacts.h"
 #include "database/project.h"
 #include "interpreter/game.h"
 #include "interpreter/row_screen.h"
@@ -20,8 +21,8 @@ constexpr int kWords = 1000;
 constexpr int kEntries = 50;
 constexpr Id kGet = 5;
 constexpr Id kLamp = 20;
-constexpr int kMessageCode = 140;
-constexpr int kDoneCode = 114;
+constexpr int kMessageCode = CodeOf("MESSAGE");
+constexpr int kDoneCode = CodeOf("DONE");
 
 std::unique_ptr<Project> TurnProject() {
   auto project = bench::ProjectWithDefaultMessages();

@@ -1,27 +1,14 @@
 // The entries of the action tables: the words they answer to and what their items name.
 
-#include <array>
-
 #include "analysis/check_context.h"
 #include "core/str.h"
+#include "database/condacts.h"
 #include "database/entry_source.h"
 #include "database/int_messages.h"
 #include "database/objects.h"
 
 namespace fw {
 namespace {
-
-// The condacts whose item is a container object, though the catalogue types it as a location.
-struct ContainerItem {
-  int code;
-  int item;  // 0 or 1
-};
-constexpr std::array<ContainerItem, 4> kContainerItems = {{
-    {128, 0},  // AUTOP
-    {129, 0},  // AUTOT
-    {150, 1},  // PUTIN
-    {151, 1},  // TAKEOUT
-}};
 
 struct ItemPlace {
   const MGameTable& table;
@@ -63,13 +50,6 @@ std::string Missing(ParamKind kind, WordType word_type, Id value) {
   }
 }
 
-const ContainerItem* ContainerItemOf(int code) {
-  for (const ContainerItem& c : kContainerItems) {
-    if (c.code == code) return &c;
-  }
-  return nullptr;
-}
-
 bool IsSpecialPlace(Id n) { return n == LocWorn || n == LocCarried || n == LocNotCreated; }
 
 void CheckContainer(CheckContext& c, const ItemPlace& at, std::size_t table_pos,
@@ -94,10 +74,9 @@ void CheckItem(CheckContext& c, const ItemPlace& at, std::size_t table_pos,
           Str("item code ", item.Code, " is no condition or action"));
     return;
   }
-  const ContainerItem* container = ContainerItemOf(info->code);
   const Id data[2] = {item.Data1, item.Data2};
   for (int i = 0; i < info->data_count; ++i) {
-    if (container != nullptr && container->item == i) {
+    if (info->container_item == i) {
       CheckContainer(c, at, table_pos, item, data[i]);
     } else if (!c.index.Accepts(info->kinds[i], info->word_type, data[i])) {
       c.Add(Severity::kError, ProjectFile::kTables, ItemRef(at, table_pos),

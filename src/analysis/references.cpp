@@ -6,8 +6,6 @@ namespace fw {
 namespace {
 
 constexpr Id kPlayerLocationFlag = 4;
-constexpr int kLet = 164;
-constexpr int kGoto = 136;
 
 void Note(TableReferences& refs, const CondActInfo& info, const MGameCondAct& item) {
   const Id data[2] = {item.Data1, item.Data2};
@@ -26,9 +24,16 @@ void Note(TableReferences& refs, const CondActInfo& info, const MGameCondAct& it
         break;
     }
   }
-  if (info.code == kGoto) refs.player_moves.push_back(item.Data1);
-  if (info.code == kLet && item.Data1 == kPlayerLocationFlag)
-    refs.player_moves.push_back(item.Data2);
+  switch (info.player_move) {
+    case PlayerMove::kNone:
+      break;
+    case PlayerMove::kToItem1:
+      refs.player_moves.push_back(item.Data1);
+      break;
+    case PlayerMove::kToItem2WhenItem1Holds:
+      if (item.Data1 == kPlayerLocationFlag) refs.player_moves.push_back(item.Data2);
+      break;
+  }
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace fw {
 
 // One condition or action of an entry.
 struct MGameCondAct {
-  std::int32_t Code = 0;  // 1..32 conditions, 101..164 actions
+  std::int32_t Code = 0;  // a code of the condact catalogue, or whatever a damaged file holds
   Id Data1 = 0;
   Id Data2 = 0;
 };

@@ -10,10 +10,6 @@
 namespace fw {
 namespace {
 
-constexpr std::array<std::string_view, kProjectFileCount> kFileNames = {
-    "PROJECT.MSC", "Project.Msg", "Project.Int", VocabFileName,
-    "Project.Loc", "Project.Obj", "Project.Tab"};
-
 const MessageBox kDuplicateIntMessage{"Attemps to create duplicate message number detected.",
                                       "AddMessage Failed", Icon::kWarning, Buttons::kOk};
 // A damaged file can repeat a number on every line; past these the rest are told in one box.
@@ -50,66 +46,94 @@ bool LinksUnsupported(int err) {
          err == ENOSYS;
 }
 
+Status ParseObjects(Project& p, std::string_view bytes, std::string& left_out) {
+  std::size_t dropped = 0;
+  const Status status = p.objects.Parse(bytes, dropped);
+  if (dropped > 0) {
+    left_out = Str("Project.Obj: ", CountedWere(dropped, "record", "records"),
+                   " left out: their numbers were already loaded, or the ", kMaxRecords,
+                   " objects allowed were reached.");
+  }
+  return status;
+}
+
+Status ParseTables(Project& p, std::string_view bytes, std::string& left_out) {
+  std::size_t dropped = 0;
+  const Status status = p.tables.Parse(bytes, dropped);
+  if (dropped > 0) {
+    left_out = Str("Project.Tab: ", CountedWere(dropped, "entry or item", "entries or items"),
+                   " left out, beyond the ", kMaxRecords, " that a table or an entry can hold.");
+  }
+  return status;
+}
+
 }  // namespace
 
-std::string_view FileName(ProjectFile file) { return kFileNames[static_cast<std::size_t>(file)]; }
+struct Project::FileKind {
+  ProjectFile file;  // the row's place in the table
+  std::string_view name;
+  // What Load does: empty the collection, read the file whole, parse it; the parse names what it
+  // left out of a file that it read all the same.
+  void (*clear)(Project& p);
+  Status (*parse)(Project& p, std::string_view bytes, std::string& left_out);
+  std::string (*serialize)(const Project& p);
+  // A file with a load of its own, in place of clear and parse.
+  Status (Project::*load)(Prompter& prompter) = nullptr;
+  // What a missing file loads instead; nothing when null.
+  Status (Project::*when_missing)() = nullptr;
+};
+
+const Project::FileKind& Project::KindOf(ProjectFile file) {
+  using P = Project;
+  using Out = std::string&;
+  static constexpr std::array<FileKind, kProjectFileCount> kKinds = {{
+      {ProjectFile::kSettings, "PROJECT.MSC", [](P& p) { p.settings = {}; },
+       [](P& p, std::string_view b, Out) { return ParseSettings(b, p.settings); },
+       [](const P& p) { return SerializeSettings(p.settings); }},
+      {ProjectFile::kMessages, "Project.Msg", [](P& p) { p.messages.Clear(); },
+       [](P& p, std::string_view b, Out) { return p.messages.Parse(b); },
+       [](const P& p) { return p.messages.Serialize(); }},
+      // A missing Project.Int is written from the defaults, and duplicates are told in boxes.
+      {ProjectFile::kIntMessages, "Project.Int", nullptr, nullptr,
+       [](const P& p) { return p.int_messages.Serialize(); }, &P::LoadIntMessages},
+      {ProjectFile::kVocabulary, VocabFileName,
+       [](P& p) {
+         p.vocabulary.Clear();
+         p.backup_damaged_ = false;
+       },
+       [](P& p, std::string_view b, Out) { return p.vocabulary.Parse(b); },
+       [](const P& p) { return p.vocabulary.Serialize(); }, nullptr, &P::LoadVocabularyBackup},
+      {ProjectFile::kLocations, "Project.Loc", [](P& p) { p.locations.Clear(); },
+       [](P& p, std::string_view b, Out) { return p.locations.Parse(b); },
+       [](const P& p) { return p.locations.Serialize(); }},
+      {ProjectFile::kObjects, "Project.Obj", [](P& p) { p.objects.Clear(); }, ParseObjects,
+       [](const P& p) { return p.objects.Serialize(); }},
+      {ProjectFile::kTables, "Project.Tab", [](P& p) { p.tables = {}; }, ParseTables,
+       [](const P& p) { return p.tables.Serialize(); }},
+  }};
+  static_assert([] {
+    for (std::size_t i = 0; i < kKinds.size(); ++i) {
+      if (Index(kKinds[i].file) != i) return false;
+    }
+    return true;
+  }());
+  return kKinds[Index(file)];
+}
+
+std::string_view FileName(ProjectFile file) { return Project::KindOf(file).name; }
+
+std::vector<std::string_view> Project::FileNames() {
+  std::vector<std::string_view> names;
+  for (std::size_t i = 0; i < kProjectFileCount; ++i) {
+    names.push_back(KindOf(static_cast<ProjectFile>(i)).name);
+  }
+  return names;
+}
 
 Project::Project(std::filesystem::path dir, Access access)
     : dir_(std::move(dir)), access_(access) {}
 
-Status Project::ParseInto(ProjectFile file, std::string_view bytes, std::string& left_out) {
-  std::size_t dropped = 0;
-  Status status;
-  switch (file) {
-    case ProjectFile::kSettings:
-      return ParseSettings(bytes, settings);
-    case ProjectFile::kMessages:
-      return messages.Parse(bytes);
-    case ProjectFile::kIntMessages:
-      return int_messages.Parse(bytes).status;
-    case ProjectFile::kVocabulary:
-      return vocabulary.Parse(bytes);
-    case ProjectFile::kLocations:
-      return locations.Parse(bytes);
-    case ProjectFile::kObjects:
-      status = objects.Parse(bytes, dropped);
-      if (dropped > 0) {
-        left_out = Str("Project.Obj: ", CountedWere(dropped, "record", "records"),
-                       " left out: their numbers were already loaded, or the ", kMaxRecords,
-                       " objects allowed were reached.");
-      }
-      return status;
-    case ProjectFile::kTables:
-      status = tables.Parse(bytes, dropped);
-      if (dropped > 0) {
-        left_out =
-            Str("Project.Tab: ", CountedWere(dropped, "entry or item", "entries or items"),
-                " left out, beyond the ", kMaxRecords, " that a table or an entry can hold.");
-      }
-      return status;
-  }
-  return {};
-}
-
-std::string Project::Serialize(ProjectFile file) const {
-  switch (file) {
-    case ProjectFile::kSettings:
-      return SerializeSettings(settings);
-    case ProjectFile::kMessages:
-      return messages.Serialize();
-    case ProjectFile::kIntMessages:
-      return int_messages.Serialize();
-    case ProjectFile::kVocabulary:
-      return vocabulary.Serialize();
-    case ProjectFile::kLocations:
-      return locations.Serialize();
-    case ProjectFile::kObjects:
-      return objects.Serialize();
-    case ProjectFile::kTables:
-      return tables.Serialize();
-  }
-  return {};
-}
+std::string Project::Serialize(ProjectFile file) const { return KindOf(file).serialize(*this); }
 
 Status Project::Failed(ProjectFile file, const Error& error) {
   load_failed_[Index(file)] = true;
@@ -120,37 +144,17 @@ Status Project::Failed(ProjectFile file, const Error& error) {
 }
 
 Status Project::Load(ProjectFile file, Prompter& prompter) {
+  const FileKind& kind = KindOf(file);
   load_failed_[Index(file)] = false;
-  if (file == ProjectFile::kVocabulary) backup_damaged_ = false;
-  switch (file) {
-    case ProjectFile::kSettings:
-      settings = {};
-      break;
-    case ProjectFile::kMessages:
-      messages.Clear();
-      break;
-    case ProjectFile::kIntMessages:
-      return LoadIntMessages(prompter);
-    case ProjectFile::kVocabulary:
-      vocabulary.Clear();
-      break;
-    case ProjectFile::kLocations:
-      locations.Clear();
-      break;
-    case ProjectFile::kObjects:
-      objects.Clear();
-      break;
-    case ProjectFile::kTables:
-      tables = {};
-      break;
-  }
+  if (kind.load != nullptr) return (this->*kind.load)(prompter);
+  kind.clear(*this);
   const auto bytes = ReadWholeFile(PathOf(file));
   if (!bytes) return Failed(file, bytes.error());
   if (!bytes->has_value()) {
-    return file == ProjectFile::kVocabulary ? LoadVocabularyBackup() : Status{};
+    return kind.when_missing != nullptr ? (this->*kind.when_missing)() : Status{};
   }
   std::string left_out;
-  const Status parsed = ParseInto(file, **bytes, left_out);
+  const Status parsed = kind.parse(*this, **bytes, left_out);
   if (!parsed || !left_out.empty()) {
     return Failed(file, {JoinLines(parsed ? "" : parsed.error().text, left_out)});
   }
@@ -235,9 +239,7 @@ bool Project::AnySaveFailed() const {
   return std::find(save_failed_.begin(), save_failed_.end(), true) != save_failed_.end();
 }
 
-bool Project::FolderTakesSaves() const {
-  return fw::FolderTakesSaves(*files_, dir_, {kFileNames.begin(), kFileNames.end()});
-}
+bool Project::FolderTakesSaves() const { return fw::FolderTakesSaves(*files_, dir_, FileNames()); }
 
 Status Project::WriteCopyTo(const std::filesystem::path& dir) const {
   std::string failures;
@@ -304,7 +306,7 @@ Status Project::WriteVocabulary(TraceSink& trace, EmergencyNotifier& notifier) {
 }
 
 std::size_t Project::RemoveLeftoverTempFiles() {
-  std::vector<std::string_view> names(kFileNames.begin(), kFileNames.end());
+  std::vector<std::string_view> names = FileNames();
   names.push_back(VocabBackupFileName);
   names.push_back(VocabEmergencyFileName);
   std::vector<std::filesystem::path> leftovers;

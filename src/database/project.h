@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/error.h"
 #include "core/file_layer.h"
@@ -104,9 +105,14 @@ class Project {
   std::size_t RemoveLeftoverTempFiles();
 
  private:
-  static std::size_t Index(ProjectFile file) { return static_cast<std::size_t>(file); }
+  // One row of the table of project files (project.cpp): its name, how it is read and written.
+  struct FileKind;
+  static const FileKind& KindOf(ProjectFile file);
+  friend std::string_view FileName(ProjectFile file);
+
+  static constexpr std::size_t Index(ProjectFile file) { return static_cast<std::size_t>(file); }
+  static std::vector<std::string_view> FileNames();
   Status LoadIntMessages(Prompter& prompter);
-  Status ParseInto(ProjectFile file, std::string_view bytes, std::string& left_out);
   std::string Serialize(ProjectFile file) const;
   Status LoadVocabularyBackup();
   Status KeepDamaged(ProjectFile file);

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <array>
-#include <string_view>
-
 #include "interpreter/dispatcher.h"
 
 namespace fw {
@@ -14,10 +11,7 @@ void RegisterObjectActions(Dispatcher& dispatcher);   // object_actions.cpp
 void RegisterTextActions(Dispatcher& dispatcher);     // text_actions.cpp
 void RegisterFlagActions(Dispatcher& dispatcher);     // flag_actions.cpp
 
-// The condacts that have no effect in play and so get no handler; every other condact of the
-// catalogue has one.
-inline constexpr std::array<std::string_view, 5> kCondactsWithoutEffect = {"WHATO", "SAVE", "LOAD",
-                                                                           "PUTO", "DOALL"};
+// Every condact of the catalogue has a handler, except those it marks does_nothing_in_play.
 
 // Every group.
 inline void RegisterAllCondacts(Dispatcher& dispatcher) {

@@ -1,4 +1,4 @@
-// Handlers for the 32 conditions, codes 1 to 32. Each answers true when its test holds; the
+// Handlers for the conditions of the catalogue. Each answers true when its test holds; the
 // dispatcher writes the verdict line after it. Every comparison is between unsigned 16-bit values.
 #include <array>
 #include <string_view>

@@ -12,18 +12,17 @@ bool Dispatcher::Refuse(std::string_view name) {
 
 bool Dispatcher::AddCondition(std::string_view name, std::string_view check_name,
                               ConditionCheck check) {
-  const int position = FindCondition(name);
-  if (position == 0) return Refuse(name);
-  handlers_[static_cast<std::size_t>(position)] =
+  const CondActInfo* row = CondActByName(name);
+  if (row == nullptr || row->IsAction()) return Refuse(name);
+  handlers_[static_cast<std::size_t>(row->code)] =
       Handler{check, nullptr, check_name, OnFailure::kFail};
   return true;
 }
 
 bool Dispatcher::AddAction(std::string_view name, ActionRoutine action, OnFailure on_failure) {
-  const int position = FindAction(name);
-  if (position == 0) return Refuse(name);
-  handlers_[static_cast<std::size_t>(kActionCodeBase + position)] =
-      Handler{nullptr, action, {}, on_failure};
+  const CondActInfo* row = CondActByName(name);
+  if (row == nullptr || !row->IsAction()) return Refuse(name);
+  handlers_[static_cast<std::size_t>(row->code)] = Handler{nullptr, action, {}, on_failure};
   return true;
 }
 

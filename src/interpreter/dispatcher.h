@@ -20,7 +20,8 @@
 // trace line after acting (ctx.trace("DoGet(", data1, ") succeeded")). What a failed action does
 // to the entry is its OnFailure; an action registered with kNothing never stops its entry,
 // whatever it answers. Everything a handler may touch is in PlayContext (play_context.h).
-// A code with no handler does nothing, neither failing nor stopping the entry.
+// A code with no handler does nothing, neither failing nor stopping the entry; so do the
+// catalogue's rows marked does_nothing_in_play, which get none.
 
 #include <array>
 #include <cstdint>
@@ -29,6 +30,7 @@
 
 #include "core/ids.h"
 #include "database/action_tables.h"
+#include "database/condacts.h"
 
 namespace fw {
 
@@ -44,8 +46,6 @@ enum class OnFailure : std::uint8_t {
   kFailDone,         // the entry stops, and Done ends its table
   kFailDoneNewText,  // as kFailDone, and NewText discards the rest of the input
 };
-
-inline constexpr int kMaxCondActCode = 164;
 
 class Dispatcher {
  public:

@@ -7,6 +7,7 @@
 #include "../core/scratch_dir.h"
 #include "analysis/check_load.h"
 #include "analysis/check_project.h"
+#include "database/condacts.h"
 #include "database/int_messages.h"
 
 namespace fw {
@@ -176,7 +177,7 @@ TEST(CheckProject, EveryWayToAPlaceCountsAsReaching) {
   p.locations.At(0).Exits[12] = 2;  // exit 13, a movement noun without a word
   MGameTable table{{}, 1};
   MGameTableEntry entry{{}, 0, 0};
-  entry.TableEntry = {{136, 3, 0}, {164, 4, 4}, {164, 5, 6}};  // GOTO 3, LET 4 4, LET 5 6
+  entry.TableEntry = {{CodeOf("GOTO"), 3, 0}, {CodeOf("LET"), 4, 4}, {CodeOf("LET"), 5, 6}};
   table.Table.push_back(entry);
   p.tables.AddTable(table);
   GameObject tin;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "database/action_tables.h"
+#include "database/condacts.h"
 
 namespace fw {
 namespace {
@@ -13,7 +14,7 @@ MGameTableEntry Entry(Id verb, Id noun, Id marker = 0) {
   MGameTableEntry e;
   e.Verb = verb;
   e.Noun = noun;
-  if (marker != 0) AddCondAct(e, {101, marker, 0});
+  if (marker != 0) AddCondAct(e, {CodeOf("DROPALL"), marker, 0});
   return e;
 }
 
@@ -72,10 +73,10 @@ TEST(ActionTables, FindTableTakesTheFirstWithTheNumber) {
 
 TEST(ActionTables, ListsRefuseThe65501stElement) {
   MGameTableEntry entry;
-  for (int i = 0; i < kMaxRecords; ++i) ASSERT_TRUE(AddCondAct(entry, {101, 0, 0}));
-  EXPECT_FALSE(AddCondAct(entry, {102, 0, 0}));
+  for (int i = 0; i < kMaxRecords; ++i) ASSERT_TRUE(AddCondAct(entry, {CodeOf("DROPALL"), 0, 0}));
+  EXPECT_FALSE(AddCondAct(entry, {CodeOf("AUTOG"), 0, 0}));
   EXPECT_EQ(entry.ItemCount(), kMaxRecords);
-  EXPECT_EQ(entry.TableEntry.back().Code, 101);
+  EXPECT_EQ(entry.TableEntry.back().Code, CodeOf("DROPALL"));
 
   MGameTable table;
   for (int i = 0; i < kMaxRecords; ++i) ASSERT_TRUE(AppendEntry(table, MGameTableEntry{}));

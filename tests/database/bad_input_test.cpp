@@ -5,6 +5,7 @@
 
 #include "database/action_tables.h"
 #include "database/bytes.h"
+#include "database/condacts.h"
 #include "database/game_settings.h"
 #include "database/int_messages.h"
 #include "database/locations.h"
@@ -134,8 +135,9 @@ TEST(BadInput, RepeatedObjectNumbersAreLeftOutAndCounted) {
 
 TEST(BadInput, HugeCountsInATinyTableFileFailWithoutCrashing) {
   // Counts that promise far more than the file holds.
-  for (const std::string& file : {Le(1) + Le(65535), Le(1) + Le(65535) + Le(1) + Le(2) + Le(65535),
-                                  Le(1) + Le(1) + Le(1) + Le(2) + Le(65535) + Bytes({101, 0})}) {
+  for (const std::string& file :
+       {Le(1) + Le(65535), Le(1) + Le(65535) + Le(1) + Le(2) + Le(65535),
+        Le(1) + Le(1) + Le(1) + Le(2) + Le(65535) + Bytes({CodeOf("DROPALL"), 0})}) {
     ActionTables tables;
     EXPECT_FALSE(tables.Parse(file));
     EXPECT_EQ(tables.GetTableCount(), 0u);
@@ -148,7 +150,8 @@ TEST(BadInput, TableCountsBeyondTheLimitLeaveOutAndCountTheExtraRecords) {
   for (int e = 0; e < 65535; ++e) file += Le(static_cast<Id>(e)) + Le(0) + Le(0);
   // And one entry of 65502 items, two of them beyond the limit.
   file += Le(5) + Le(1) + Le(0) + Le(0) + Le(65502);
-  for (int i = 0; i < 65502; ++i) file += Bytes({101}) + Le(static_cast<Id>(i)) + Le(0);
+  for (int i = 0; i < 65502; ++i)
+    file += Bytes({CodeOf("DROPALL")}) + Le(static_cast<Id>(i)) + Le(0);
   ActionTables tables;
   std::size_t dropped = 0;
   ASSERT_TRUE(tables.Parse(file, dropped));

@@ -92,7 +92,8 @@ TEST_F(EntryCompilerTest, TracesBothPassesOfTheExample) {
                           "-----", "5 tokens", "Index = 1", "Token is AT with 1 pieces of data",
                           "Added", "Index = 3", "Token is MES with 1 pieces of data", "Added",
                           "Index = 5", "Token is DONE with 0 pieces of data", "Added"));
-  EXPECT_THAT(ItemsOf(*entry), ElementsAre(Item{2, 5, 0}, Item{139, 3, 0}, Item{114, 0, 0}));
+  EXPECT_THAT(ItemsOf(*entry), ElementsAre(Item{CodeOf("AT"), 5, 0}, Item{CodeOf("MES"), 3, 0},
+                                           Item{CodeOf("DONE"), 0, 0}));
   EXPECT_EQ(entry->Verb, 5);
   EXPECT_EQ(entry->Noun, 20);
 }
@@ -186,30 +187,42 @@ struct SuccessCase {
 
 TEST_F(EntryCompilerTest, AcceptedValuesAreStoredAsTheirLow16Bits) {
   const SuccessCase cases[] = {
-      {"ZERO 256", {"ZERO Condition, 1 Data Items", "  256 Flag OK"}, {{12, 256, 0}}},
-      {"ZERO 65537", {"ZERO Condition, 1 Data Items", "  65537 Flag OK"}, {{12, 1, 0}}},
-      {"AT 65511", {"AT Condition, 1 Data Items", "  65511 Location OK"}, {{2, 65511, 0}}},
+      {"ZERO 256", {"ZERO Condition, 1 Data Items", "  256 Flag OK"}, {{CodeOf("ZERO"), 256, 0}}},
+      {"ZERO 65537", {"ZERO Condition, 1 Data Items", "  65537 Flag OK"}, {{CodeOf("ZERO"), 1, 0}}},
+      {"AT 65511",
+       {"AT Condition, 1 Data Items", "  65511 Location OK"},
+       {{CodeOf("AT"), 65511, 0}}},
       {"ISAT 1 65510",
        {"ISAT Condition, 2 Data Items", "  1 Object OK", "  65510 Location OK"},
-       {{23, 1, 65510}}},
-      {"PUTO 65512", {"PUTO Action, 1 Data Items", "  65512 Location OK"}, {{127, 65512, 0}}},
-      {"CHANCE -1", {"CHANCE Condition, 1 Data Items", "  -1 Number OK"}, {{21, 65535, 0}}},
+       {{CodeOf("ISAT"), 1, 65510}}},
+      {"PUTO 65512",
+       {"PUTO Action, 1 Data Items", "  65512 Location OK"},
+       {{CodeOf("PUTO"), 65512, 0}}},
+      {"CHANCE -1",
+       {"CHANCE Condition, 1 Data Items", "  -1 Number OK"},
+       {{CodeOf("CHANCE"), 65535, 0}}},
       // 65539 is message 3 in 16 bits; the trace shows what was typed.
-      {"MES 65539", {"MES Action, 1 Data Items", "  65539 Message OK"}, {{139, 3, 0}}},
-      {"PAUSE 65541", {"PAUSE Action, 1 Data Items", "  65541 Number OK"}, {{145, 5, 0}}},
+      {"MES 65539", {"MES Action, 1 Data Items", "  65539 Message OK"}, {{CodeOf("MES"), 3, 0}}},
+      {"PAUSE 65541",
+       {"PAUSE Action, 1 Data Items", "  65541 Number OK"},
+       {{CodeOf("PAUSE"), 5, 0}}},
       {"BEEP 2147483647 -2147483648",
        {"BEEP Action, 2 Data Items", "  2147483647 Number OK", "  -2147483648 Number OK"},
-       {{160, 65535, 0}}},
-      {"BG +7", {"BG Action, 1 Data Items", "  7 Number OK"}, {{142, 7, 0}}},
-      {"LET 10 5", {"LET Action, 2 Data Items", "  10 Flag OK", "  5 Number OK"}, {{164, 10, 5}}},
+       {{CodeOf("BEEP"), 65535, 0}}},
+      {"BG +7", {"BG Action, 1 Data Items", "  7 Number OK"}, {{CodeOf("BG"), 7, 0}}},
+      {"LET 10 5",
+       {"LET Action, 2 Data Items", "  10 Flag OK", "  5 Number OK"},
+       {{CodeOf("LET"), 10, 5}}},
       {"SAME 1 2 EQ 1 3",
        {"SAME Condition, 2 Data Items", "  1 Flag OK", "  2 Flag OK", "EQ Condition, 2 Data Items",
         "  1 Flag OK", "  3 Number OK"},
-       {{29, 1, 2}, {25, 1, 3}}},
-      {"NOTCARRYINGX 3", {"NOTCARRYING Condition, 1 Data Items", "  3 Object OK"}, {{11, 3, 0}}},
+       {{CodeOf("SAME"), 1, 2}, {CodeOf("EQ"), 1, 3}}},
+      {"NOTCARRYINGX 3",
+       {"NOTCARRYING Condition, 1 Data Items", "  3 Object OK"},
+       {{CodeOf("NOTCARRYING"), 3, 0}}},
       {"   AT    5  DONE   ",
        {"AT Condition, 1 Data Items", "  5 Location OK", "DONE Action, 0 Data Items"},
-       {{2, 5, 0}, {114, 0, 0}}},
+       {{CodeOf("AT"), 5, 0}, {CodeOf("DONE"), 0, 0}}},
   };
   const auto before = Snapshot(project_);
   for (const SuccessCase& c : cases) {
@@ -248,7 +261,7 @@ TEST_F(EntryCompilerTest, TableItemsNeedTheTableToExist) {
   const auto entry = Compile("TABLE 9");
   ASSERT_TRUE(entry);
   EXPECT_EQ(trace_.lines.at(1), "  9 Table OK");
-  EXPECT_THAT(ItemsOf(*entry), ElementsAre(Item{146, 9, 0}));
+  EXPECT_THAT(ItemsOf(*entry), ElementsAre(Item{CodeOf("TABLE"), 9, 0}));
 }
 
 TEST_F(EntryCompilerTest, ATextWithoutTokensGivesAnEntryWithoutItems) {

@@ -5,6 +5,7 @@
 
 #include "database/action_tables.h"
 #include "database/bytes.h"
+#include "database/condacts.h"
 #include "database/game_settings.h"
 #include "database/int_messages.h"
 #include "database/locations.h"
@@ -133,7 +134,7 @@ TEST(TablesFile, NestsTablesEntriesAndFiveByteItems) {
   MGameTableEntry entry;
   entry.Verb = 5;
   entry.Noun = kAnyWordHash;
-  ASSERT_TRUE(AddCondAct(entry, {164, 7, 300}));
+  ASSERT_TRUE(AddCondAct(entry, {CodeOf("LET"), 7, 300}));
   MGameTable table;
   table.TableNumber = 1;
   ASSERT_TRUE(AppendEntry(table, entry));
@@ -144,7 +145,7 @@ TEST(TablesFile, NestsTablesEntriesAndFiveByteItems) {
   tables.AddTable(empty);
   const std::string expected = Bytes({0x01, 0x00, 0x01, 0x00,              // table 1, 1 entry
                                       0x05, 0x00, 0xFF, 0xFF, 0x01, 0x00,  // verb, noun, 1 item
-                                      0xA4, 0x07, 0x00, 0x2C, 0x01,        // the item
+                                      0xA4, 0x07, 0x00, 0x2C, 0x01,        // the item, LET 7 300
                                       0x03, 0x02, 0x00, 0x00});            // table 515, empty
   EXPECT_EQ(tables.Serialize(), expected);
   ActionTables back;
@@ -153,7 +154,7 @@ TEST(TablesFile, NestsTablesEntriesAndFiveByteItems) {
   EXPECT_EQ(back.CurrentTable, 1);
   const MGameCondAct* item = back.GetCondAct(1, 0, 0);
   ASSERT_NE(item, nullptr);
-  EXPECT_EQ(item->Code, 164);
+  EXPECT_EQ(item->Code, CodeOf("LET"));
   EXPECT_EQ(item->Data1, 7);
   EXPECT_EQ(item->Data2, 300);
   EXPECT_EQ(ActionTables().Serialize(), "");

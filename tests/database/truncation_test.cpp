@@ -8,6 +8,7 @@
 
 #include "database/action_tables.h"
 #include "database/bytes.h"
+#include "database/condacts.h"
 #include "database/game_settings.h"
 #include "database/locations.h"
 #include "database/messages.h"
@@ -59,7 +60,8 @@ std::string TableRecord(Id number, int entries, int items) {
     MGameTableEntry entry;
     entry.Verb = static_cast<Id>(e + 1);
     entry.Noun = kAnyWordHash;
-    for (int i = 0; i < items; ++i) AddCondAct(entry, {101 + i, static_cast<Id>(i), 0x1A1A});
+    for (int i = 0; i < items; ++i)
+      AddCondAct(entry, {CodeOf("DROPALL") + i, static_cast<Id>(i), 0x1A1A});
     AppendEntry(t, entry);
   }
   ActionTables one;

@@ -1,16 +1,16 @@
 // fw_make_condact_reference: writes docs/condacts.md, the reference of every condact, from the
-// condact catalogue and its notes, on the standard output:
+// condact catalogue, on the standard output:
 //   build/bin/fw_make_condact_reference > docs/condacts.md
 #include <cstdio>
 #include <string>
 
-#include "database/condact_notes.h"
 #include "database/condacts.h"
+#include "database/param_kinds.h"
 
 namespace {
 
 std::string ItemsOf(const fw::CondActInfo& row) {
-  const fw::CondActNote& note = fw::NoteOf(row);
+  const fw::CondActNote& note = row.note;
   std::string items;
   for (int i = 0; i < row.data_count; ++i) {
     if (i > 0) items += "; ";
@@ -26,7 +26,7 @@ std::string Section(bool actions) {
     if (row.IsAction() != actions) continue;
     text += "| " + std::string(row.name) + " | " + std::to_string(row.code) + " | " +
             (actions ? "action" : "condition") + " | " + ItemsOf(row) + " | " +
-            std::string(fw::NoteOf(row).does) + " |\n";
+            std::string(row.note.does) + " |\n";
   }
   return text + "\n";
 }
@@ -43,6 +43,18 @@ std::string Kinds() {
   return text;
 }
 
+// "codes F to L": the first and the last code of the conditions or of the actions.
+std::string CodeRange(bool actions) {
+  int first = 0;
+  int last = 0;
+  for (const fw::CondActInfo& row : fw::CondActCatalogue()) {
+    if (row.IsAction() != actions) continue;
+    if (first == 0) first = row.code;
+    last = row.code;
+  }
+  return "codes " + std::to_string(first) + " to " + std::to_string(last);
+}
+
 }  // namespace
 
 int main() {
@@ -51,8 +63,10 @@ int main() {
       "<!-- Made by tests/docs/make_condact_reference.cpp from the condact catalogue; a test "
       "keeps it current. -->\n\n"
       "An action-table entry is one line of condacts, each followed by its data items, as in "
-      "`AT 5 PRESENT 3 MES 12 DONE`. The conditions come first in the catalogue, codes 1 to 32: "
-      "a condition that is false ends the entry. The actions follow, codes 101 to 164. "
+      "`AT 5 PRESENT 3 MES 12 DONE`. The conditions come first in the catalogue, " +
+      CodeRange(false) + ": a condition that is false ends the entry. The actions follow, " +
+      CodeRange(true) +
+      ". "
       "\"Here\" is the player's location (flag 4); \"the phrase's object\" is the object that "
       "the phrase's first noun and adjective name.\n\n";
   text += Section(false) + Section(true) + Kinds();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "database/condacts.h"
 #include "editors/editor_fixture.h"
 
 namespace fw {
@@ -252,7 +253,7 @@ TEST_F(ObjectEditorTest, DeleteAsksOnlyForConfirmation) {
 
   AddObject(2);
   AddObject(3);
-  project.tables.AddTable(MGameTable{{MGameTableEntry{{{121, 2, 0}}, 0, 0}}, 3});  // GET 2
+  project.tables.AddTable(MGameTable{{MGameTableEntry{{{CodeOf("GET"), 2, 0}}, 0, 0}}, 3});
   script.Dialog<TEnterNumberDlg>([](TEnterNumberDlg& f) {
     EXPECT_EQ(f.caption, "Enter Object Number");
     EXPECT_EQ(f.prompt, "Enter number of object to delete:");

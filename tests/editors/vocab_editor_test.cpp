@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/scratch_dir.h"
+#include "database/condacts.h"
 #include "editors/editor_fixture.h"
 
 namespace fw {
@@ -37,7 +38,8 @@ const MessageBox kAskEntries = QuestionBox(
 const MessageBox kDeleted = InfoBox("Word Deleted", "Information");
 const MessageBox kNotDeleted = InfoBox("Word NOT Deleted", "Information");
 
-MGameTableEntry Entry(Id verb, Id noun, std::vector<MGameCondAct> items = {{114, 0, 0}}) {
+MGameTableEntry Entry(Id verb, Id noun,
+                      std::vector<MGameCondAct> items = {{CodeOf("DONE"), 0, 0}}) {
   return MGameTableEntry{std::move(items), verb, noun};
 }
 
@@ -231,7 +233,8 @@ TEST_F(VocabEditorTest, AllThreeStagesAgreedClearEverythingThatUsedTheWord) {
   AddLocation(2, "Yard", {0, 1});
   AddLocation(3, "Cellar", {3});
   project.tables.AddTable(MGameTable{{Entry(5, 1), Entry(5, 2), Entry(1, 0)}, 1});
-  project.tables.AddTable(MGameTable{{Entry(0, 0, {{19, 1, 0}}), Entry(0, 0, {{2, 1, 0}})}, 3});
+  project.tables.AddTable(
+      MGameTable{{Entry(0, 0, {{CodeOf("NOUN2"), 1, 0}}), Entry(0, 0, {{CodeOf("AT"), 1, 0}})}, 3});
 
   TypeDelete("NORTH");
   script.Dialog<TClashDlg>([](TClashDlg& f) {
@@ -255,7 +258,7 @@ TEST_F(VocabEditorTest, AllThreeStagesAgreedClearEverythingThatUsedTheWord) {
   // Left: table 1's entry for noun 2, and table 3's AT 1, which names a location, not a word.
   ASSERT_THAT(EntryCounts(), ElementsAre(1, 1));
   EXPECT_EQ(project.tables.Tables[0].Table[0].Noun, 2);
-  EXPECT_EQ(project.tables.Tables[1].Table[0].TableEntry[0].Code, 2);
+  EXPECT_EQ(project.tables.Tables[1].Table[0].TableEntry[0].Code, CodeOf("AT"));
 }
 
 TEST_F(VocabEditorTest, ALaterNoKeepsTheWordAndWhatEarlierStagesAlreadyCleared) {
@@ -340,10 +343,12 @@ TEST_F(VocabEditorTest, StagesLookOnlyAtTheFieldsOfTheWordsType) {
 
 TEST_F(VocabEditorTest, EntriesGoByValueWhateverTheTypeTheyReferTo) {
   AddWord("SLOWLY", kAdverb, 5);
-  const MGameTableEntry kept_first = Entry(1, 2, {{2, 5, 0}});               // AT 5: a location
-  const MGameTableEntry kept_last = Entry(7, 7, {{16, 4, 0}, {130, 5, 0}});  // SET 5: a flag
+  const MGameTableEntry kept_first = Entry(1, 2, {{CodeOf("AT"), 5, 0}});  // AT 5: a location
+  const MGameTableEntry kept_last =
+      Entry(7, 7, {{CodeOf("ADJECT1"), 4, 0}, {CodeOf("SET"), 5, 0}});  // SET 5: a flag
   project.tables.AddTable(MGameTable{{kept_first, Entry(5, 1), Entry(2, 5), kept_last}, 3});
-  project.tables.AddTable(MGameTable{{Entry(0, 0, {{2, 1, 0}, {18, 5, 0}})}, 4});
+  project.tables.AddTable(
+      MGameTable{{Entry(0, 0, {{CodeOf("AT"), 1, 0}, {CodeOf("PREPOSITION"), 5, 0}})}, 4});
   TypeDelete("SLOWLY");
   script.Box(kAskEntries, Answer::kNo);
   script.Box(kNotDeleted);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string_view>
 
 #include "database/condacts.h"
@@ -10,10 +9,6 @@
 namespace fw {
 namespace {
 
-bool WithoutEffect(std::string_view name) {
-  return std::ranges::find(kCondactsWithoutEffect, name) != kCondactsWithoutEffect.end();
-}
-
 // The catalogue and the handlers must agree: a condact without a handler would silently do
 // nothing in play, and a handler under a name the catalogue lacks would never run.
 TEST(DispatcherTest, EveryCatalogueCondactHasAHandlerAndEveryHandlerACondact) {
@@ -21,9 +16,8 @@ TEST(DispatcherTest, EveryCatalogueCondactHasAHandlerAndEveryHandlerACondact) {
   RegisterAllCondacts(dispatcher);
   EXPECT_TRUE(dispatcher.Refused().empty()) << dispatcher.Refused().front();
   for (const CondActInfo& condact : CondActCatalogue()) {
-    EXPECT_NE(dispatcher.Has(condact.code), WithoutEffect(condact.name)) << condact.name;
+    EXPECT_NE(dispatcher.Has(condact.code), condact.does_nothing_in_play) << condact.name;
   }
-  for (std::string_view name : kCondactsWithoutEffect) EXPECT_NE(FindCondAct(name), 0) << name;
 }
 
 TEST(DispatcherTest, RefusesNamesOutsideTheirList) {
@@ -35,9 +29,9 @@ TEST(DispatcherTest, RefusesNamesOutsideTheirList) {
   EXPECT_TRUE(dispatcher.AddAction("GET", check));
   EXPECT_TRUE(dispatcher.AddCondition("AT", "CheckAt", check));
   EXPECT_EQ(dispatcher.Refused(), (std::vector<std::string_view>{"GET", "AT", "get"}));
-  EXPECT_TRUE(dispatcher.Has(FindCondAct("GET")));
-  EXPECT_TRUE(dispatcher.Has(FindCondAct("AT")));
-  EXPECT_FALSE(dispatcher.Has(FindCondAct("DROP")));
+  EXPECT_TRUE(dispatcher.Has(CodeOf("GET")));
+  EXPECT_TRUE(dispatcher.Has(CodeOf("AT")));
+  EXPECT_FALSE(dispatcher.Has(CodeOf("DROP")));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "database/condacts.h"
 #include "interpreter/sentence_parser.h"
 #include "interpreter/table_runner.h"
 #include "play_fixture.h"
@@ -211,7 +212,9 @@ TEST(TableRunnerTest, DescDescribesRunsTableOneAndEndsTheLine) {
 TEST(TableRunnerTest, CodesWithoutHandlersDoNothing) {
   TablePlay play;
   std::vector<MGameCondAct> items = Items("WHATO SAVE LOAD PUTO 1 DOALL 1");
-  for (const int code : {0, -1, 33, 99, 100, 165, 999}) items.push_back(MGameCondAct{code, 1, 1});
+  for (const int code :
+       {0, -1, kConditionCount + 1, kActionCodeBase - 1, kActionCodeBase, kMaxCondActCode + 1, 999})
+    items.push_back(MGameCondAct{code, 1, 1});
   for (const MGameCondAct& item : Items("MESSAGE 1")) items.push_back(item);
   play.build.EntryItems(3, 0, 0, items);
   EXPECT_EQ(play.Say("GET LAMP"), (Lines{"one"}));

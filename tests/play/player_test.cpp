@@ -9,6 +9,7 @@
 
 #include "../core/scratch_dir.h"
 #include "core/cp1252.h"
+#include "database/condacts.h"
 #include "database/project.h"
 #include "fd_line_source.h"
 #include "interpreter/input_rule_cases.h"
@@ -53,7 +54,7 @@ void WriteTinyGame(const ScratchDir& dir) {
   p.locations.Append(hall);
   MGameTable table;
   table.TableNumber = 3;
-  table.Table.push_back(MGameTableEntry{{{116, 0, 0}}, 2, 0});  // QUIT: END
+  table.Table.push_back(MGameTableEntry{{{CodeOf("END"), 0, 0}}, 2, 0});  // QUIT: END
   p.tables.AddTable(table);
   for (ProjectFile f : {ProjectFile::kSettings, ProjectFile::kVocabulary, ProjectFile::kLocations,
                         ProjectFile::kTables}) {

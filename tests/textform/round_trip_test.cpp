@@ -8,6 +8,7 @@
 #include "core/file_io.h"
 #include "core/scratch_dir.h"
 #include "database/bytes.h"
+#include "database/condacts.h"
 #include "database/project.h"
 #include "textform/text_fixture.h"
 
@@ -93,13 +94,22 @@ void WriteOddProject(const ScratchDir& dir) {
                 Object(1, "name\r\nbroken", std::string(100, 'p'), {65511, 30, 31, 65535, 7},
                        {1, 0, 1}, std::string("nul\0 eot\x1A end\r\n", 16)) +
                 Object(65535, std::string(50, 'n'), " p ", {65512, 20, 40, 1, 0}, {0, 1, 0}, " "));
-  dir.Write("Project.Tab",
-            Le(0) + Le(0) + Le(3) + Le(4) + Entry(0, 65535, {{2, 5, 0}, {139, 3, 0}, {114, 0, 0}}) +
-                Entry(65535, 0, {{200, 1, 2}, {0, 0, 0}, {114, 5, 0}, {139, 3, 7}, {33, 0, 0}}) +
-                Entry(5, 30, {}) +
-                Entry(20, 3, {{164, 7, 300}, {23, 65535, 65512}, {16, 31, 0}, {146, 9, 0}}) +
-                Le(3) + Le(4) + Entry(9, 41, {{101, 0, 0}}) + Entry(42, 4, {{1, 0, 0}}) +
-                Entry(43, 40, {{114, 0, 0}}) + Entry(44, 45, {{114, 0, 0}}));
+  dir.Write(
+      "Project.Tab",
+      Le(0) + Le(0) + Le(3) + Le(4) +
+          Entry(0, 65535, {{CodeOf("AT"), 5, 0}, {CodeOf("MES"), 3, 0}, {CodeOf("DONE"), 0, 0}}) +
+          Entry(
+              65535, 0,
+              {{200, 1, 2}, {0, 0, 0}, {CodeOf("DONE"), 5, 0}, {CodeOf("MES"), 3, 7}, {33, 0, 0}}) +
+          Entry(5, 30, {}) +
+          Entry(20, 3,
+                {{CodeOf("LET"), 7, 300},
+                 {CodeOf("ISAT"), 65535, 65512},
+                 {CodeOf("ADJECT1"), 31, 0},
+                 {CodeOf("TABLE"), 9, 0}}) +
+          Le(3) + Le(4) + Entry(9, 41, {{CodeOf("DROPALL"), 0, 0}}) +
+          Entry(42, 4, {{CodeOf("QUIT"), 0, 0}}) + Entry(43, 40, {{CodeOf("DONE"), 0, 0}}) +
+          Entry(44, 45, {{CodeOf("DONE"), 0, 0}}));
 }
 
 TEST(RoundTripTest, OddButLoadableFiles) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "database/condacts.h"
 #include "database/project.h"
 #include "textform/project_text.h"
 #include "textform/text_fixture.h"
@@ -32,20 +33,20 @@ Project SmallProject() {
   lamp.Wearable = true;
   lamp.Description = "Dented.\r\n\r\nStill works.";
   p.objects.AddObject(lamp);
-  MGameTableEntry entry{{{2, 1, 0},      // location
-                         {139, 1, 0},    // message
-                         {141, 16, 0},   // internal message
-                         {6, 1, 0},      // object
-                         {146, 3, 0},    // table
-                         {21, 50, 0},    // number
-                         {12, 256, 0},   // flag
-                         {14, 3, 0},     // bulb
-                         {16, 4, 0},     // word
-                         {164, 7, 300},  // two items
-                         {114, 0, 0}},   // none
+  MGameTableEntry entry{{{CodeOf("AT"), 1, 0},        // location
+                         {CodeOf("MES"), 1, 0},       // message
+                         {CodeOf("INTMESS"), 16, 0},  // internal message
+                         {CodeOf("PRESENT"), 1, 0},   // object
+                         {CodeOf("TABLE"), 3, 0},     // table
+                         {CodeOf("CHANCE"), 50, 0},   // number
+                         {CodeOf("ZERO"), 256, 0},    // flag
+                         {CodeOf("ON"), 3, 0},        // bulb
+                         {CodeOf("ADJECT1"), 4, 0},   // word
+                         {CodeOf("LET"), 7, 300},     // two items
+                         {CodeOf("DONE"), 0, 0}},     // none
                         10,
                         20};
-  p.tables.AddTable({{entry, {{{114, 0, 0}}, 0, 65535}}, 3});
+  p.tables.AddTable({{entry, {{{CodeOf("DONE"), 0, 0}}, 0, 65535}}, 3});
   return p;
 }
 
@@ -130,7 +131,7 @@ TEST(TextFormTest, ReadsLooserHandWrittenTexts) {
   EXPECT_EQ(e.Verb, 10);
   EXPECT_EQ(e.Noun, 0);
   ASSERT_EQ(e.TableEntry.size(), 2u);
-  EXPECT_EQ(e.TableEntry[0].Code, 139);
+  EXPECT_EQ(e.TableEntry[0].Code, CodeOf("MES"));
   // Objects are kept in number order, whatever the order of the text.
   EXPECT_EQ(p.objects.ObjectAt(0)->Number, 5);
   EXPECT_EQ(p.objects.ObjectAt(1)->Number, 9);

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListView>
 
+#include "database/condacts.h"
 #include "editors/windows/editor_window_fixture.h"
 #include "editors/windows/line_list.h"
 #include "editors/windows/t_vocab_dlg.h"
@@ -182,7 +183,7 @@ TEST_F(VocabWindowsTest, DeletingAWordAsksEachStageAndKeepsWhatWasAgreed) {
     MGameLocation room{1, "A room", {}};
     room.Exits[2] = 1;
     project.locations.Append(room);
-    project.tables.AddTable(MGameTable{{MGameTableEntry{{{114, 0, 0}}, 3, 0}}, 1});
+    project.tables.AddTable(MGameTable{{MGameTableEntry{{{CodeOf("DONE"), 0, 0}}, 3, 0}}, 1});
 
     InWindow<qt::TVocabDlgWindow>([&](QWidget* w) {
       std::vector<Act> acts = {TypeDelete("east"), [&](QWidget* d) {
