@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "core/prompter.h"
 
@@ -81,5 +83,30 @@ struct Form {
   // for correction. Presenters set it only for the uses that check the input.
   std::function<bool()> on_ok;
 };
+
+// A form lent for one use with a set-up of its own (a caption, a read-only text, an OK handler):
+// when the use ends, whichever way the presenter leaves it, `put_back` returns the form to what
+// its other uses expect to find.
+template <typename F>
+class [[nodiscard]] FormUse {
+ public:
+  FormUse(F& form, std::type_identity_t<std::function<void(F&)>> put_back)
+      : form_(form), put_back_(std::move(put_back)) {}
+  ~FormUse() { put_back_(form_); }
+  FormUse(const FormUse&) = delete;
+  FormUse& operator=(const FormUse&) = delete;
+
+ private:
+  F& form_;
+  std::function<void(F&)> put_back_;
+};
+
+// Shows the form on the host with this OK handler, for this showing alone.
+template <typename Host, typename F>
+Answer ShowChecked(Host& host, F& form, std::function<bool()> on_ok) {
+  form.on_ok = std::move(on_ok);
+  const FormUse use(form, [](F& f) { f.on_ok = nullptr; });
+  return host.Show(form);
+}
 
 }  // namespace fw

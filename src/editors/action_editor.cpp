@@ -1,6 +1,8 @@
 #include "editors/action_editor.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/str.h"
@@ -53,6 +55,14 @@ bool IsEmptyEntry(const MGameTableEntry& entry) {
   return entry.Verb == 0 && entry.Noun == 0 && entry.TableEntry.empty();
 }
 
+// "Delete entry GET LAMP from table 2", "Delete 3 entries GET LAMP from table 2"; the verb and
+// noun as the author typed them.
+std::string DeletedEntriesName(std::size_t count, std::string_view verb, std::string_view noun,
+                               Id table) {
+  const std::string entries = count == 1 ? "entry" : Str(count, " entries");
+  return Str("Delete ", entries, ' ', verb, ' ', noun, " from table ", table);
+}
+
 }  // namespace
 
 void TActDlg::ShowCurrentTable() {
@@ -78,6 +88,7 @@ void TActDlg::NewTableClick() {
   }
   tables.AddTable(MGameTable{{}, number});
   tables.CurrentTable = number;
+  EditDone(ctx_, Str("Add table ", number));
   ctx_.prompter.Show(
       InfoBox("Table Created\r\nThe new table is now the CURRENT table.", Str("Table : ", number)));
   ShowCurrentTable();
@@ -119,7 +130,9 @@ void TActDlg::DelTableClick() {
   } else if (tables.GetTableAt(index).EntryCount() != 0) {
     ctx_.prompter.Show(kHasEntries);
   } else {
+    const Id number = tables.GetTableAt(index).TableNumber;
     tables.Tables.erase(tables.Tables.begin() + static_cast<std::ptrdiff_t>(index));
+    EditDone(ctx_, Str("Delete table ", number));
     ctx_.prompter.Show(kDeletedTable);
   }
 }
@@ -185,10 +198,15 @@ bool TActDlg::CurrentTableTakesAnEntry() {
 
 void TActDlg::AddEntryClick() {
   if (!CurrentTableTakesAnEntry()) return;
-  new_entry_.on_ok = [this] { return VerbAndNounOk(); };
-  const Answer answer = ctx_.host.Show(new_entry_);
-  new_entry_.on_ok = nullptr;
-  if (answer == Answer::kOk) AddEntry();
+  if (ShowChecked(ctx_.host, new_entry_, VerbAndNounCheck()) == Answer::kOk) AddEntry();
+}
+
+std::function<bool()> TActDlg::VerbAndNounCheck() {
+  return [this] { return VerbAndNounOk(); };
+}
+
+std::function<bool()> TActDlg::EntryTextCheck() {
+  return [this] { return CheckStorable(ctx_.prompter, "", enter_entry_.entry); };
 }
 
 void TActDlg::AddEntry() {
@@ -204,10 +222,7 @@ void TActDlg::AddEntry() {
   trace.AddText(Str("  Noun value is ", noun));
   enter_entry_.second_line =
       FormText(Str('"', verb_text, ' ', noun_text, '"', " in table ", tables.CurrentTable));
-  enter_entry_.on_ok = [this] { return CheckStorable(ctx_.prompter, "", enter_entry_.entry); };
-  const Answer answer = ctx_.host.Show(enter_entry_);
-  enter_entry_.on_ok = nullptr;
-  if (answer != Answer::kOk) return;
+  if (ShowChecked(ctx_.host, enter_entry_, EntryTextCheck()) != Answer::kOk) return;
   const auto text = StoredText(enter_entry_.entry);
   if (!text) {
     ctx_.prompter.Show(CannotStoreBox("", text.error()));
@@ -226,11 +241,14 @@ void TActDlg::AddEntry() {
     ctx_.prompter.Show(kTableFull);
     return;
   }
+  // Sorted before the notice, so that the edit is whole when it is told.
+  tables.SortTables();
+  EditDone(ctx_, Str("Add entry ", FormText(verb_text), ' ', FormText(noun_text), " to table ",
+                     tables.CurrentTable));
   ctx_.prompter.Show(kAdded);
   enter_entry_.entry.text.clear();
   new_entry_.verb_box.text.clear();
   new_entry_.noun_box.text.clear();
-  tables.SortTables();
 }
 
 std::optional<MGameTableEntry> TActDlg::CompileTypedEntry(Id table, Id verb, Id noun) {
@@ -278,37 +296,30 @@ void TActDlg::ModifyEntry(Id table_number, std::size_t place) {
   const WordTexts words(ctx_.project.vocabulary);
   const std::string verb_text = EntryWordText(verb, kVerb, words);
   const std::string noun_text = EntryWordText(noun, kNoun, words);
-  const std::string kept = enter_entry_.entry.text;
-  enter_entry_.caption = "Modify Entry";
+  const FormUse use(enter_entry_, [kept = enter_entry_.entry.text](TEnterEntryDlg& f) {
+    f.caption = TEnterEntryDlg::kCaption;
+    f.entry.text = kept;
+  });
+  enter_entry_.caption = TEnterEntryDlg::kModifyCaption;
   enter_entry_.second_line =
       FormText(Str('"', verb_text, ' ', noun_text, '"', " in table ", table_number));
   enter_entry_.entry.text = FormText(EntrySourceText(entry));
-  enter_entry_.on_ok = [this] { return CheckStorable(ctx_.prompter, "", enter_entry_.entry); };
-  const Answer answer = ctx_.host.Show(enter_entry_);
-  enter_entry_.on_ok = nullptr;
-  if (answer == Answer::kOk) {
-    if (SplitTokens(StoredOrEmpty(enter_entry_.entry)).empty()) {
-      ctx_.prompter.Show(kEmptyChange);
-    } else if (auto changed = CompileTypedEntry(table_number, verb, noun)) {
-      tables.GetTableAt(index).Table[place] = std::move(*changed);
-      ctx_.prompter.Show(kChanged);
-    }
+  if (ShowChecked(ctx_.host, enter_entry_, EntryTextCheck()) != Answer::kOk) return;
+  if (SplitTokens(StoredOrEmpty(enter_entry_.entry)).empty()) {
+    ctx_.prompter.Show(kEmptyChange);
+  } else if (auto changed = CompileTypedEntry(table_number, verb, noun)) {
+    tables.GetTableAt(index).Table[place] = std::move(*changed);
+    EditDone(ctx_, Str("Change entry ", FormText(verb_text), ' ', FormText(noun_text), " in table ",
+                       table_number));
+    ctx_.prompter.Show(kChanged);
   }
-  enter_entry_.caption = "Enter new Entry";
-  enter_entry_.entry.text = kept;
 }
 
 void TActDlg::DelEntryClick() {
-  new_entry_.caption = "Delete an Action Table Entry";
-  new_entry_.line = "Enter the verb and noun for the entry to be deleted";
-  new_entry_.on_ok = [this] { return VerbAndNounOk(); };
-  const Answer answer = ctx_.host.Show(new_entry_);
-  new_entry_.on_ok = nullptr;
-  if (answer == Answer::kOk) DeleteEntries();
-  new_entry_.caption = "NewActionTableEntry";
-  new_entry_.line = "Enter the verb and noun for the new entry";
-  new_entry_.verb_box.text.clear();
-  new_entry_.noun_box.text.clear();
+  const FormUse use(new_entry_, &TNewEntryDlg::EndDeletion);
+  new_entry_.caption = TNewEntryDlg::kDeleteCaption;
+  new_entry_.line = TNewEntryDlg::kDeleteLine;
+  if (ShowChecked(ctx_.host, new_entry_, VerbAndNounCheck()) == Answer::kOk) DeleteEntries();
 }
 
 // Every matching entry is offered once, in table order, and each Yes deletes the one shown.
@@ -327,7 +338,7 @@ void TActDlg::DeleteEntries() {
   std::vector<MGameTableEntry>& entries = tables.GetTableAt(index).Table;
   const WordTexts words(ctx_.project.vocabulary);
   std::vector<bool> agreed(entries.size(), false);
-  bool any = false;
+  std::size_t count = 0;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const MGameTableEntry& entry = entries[i];
     if (entry.Verb != verb || entry.Noun != noun) continue;
@@ -342,10 +353,10 @@ void TActDlg::DeleteEntries() {
     match_.verb = new_entry_.verb_box.text;
     match_.noun = new_entry_.noun_box.text;
     agreed[i] = ctx_.host.Show(match_) == Answer::kYes;
-    any = any || agreed[i];
+    count += agreed[i] ? 1 : 0;
     match_.lines.clear();
   }
-  if (!any) return;
+  if (count == 0) return;
   std::size_t kept = 0;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     if (agreed[i]) continue;
@@ -356,6 +367,8 @@ void TActDlg::DeleteEntries() {
   entries.resize(kept);
   const auto at = tables.Tables.begin() + static_cast<std::ptrdiff_t>(index);
   std::rotate(at, at + 1, tables.Tables.end());
+  EditDone(ctx_, DeletedEntriesName(count, new_entry_.verb_box.text, new_entry_.noun_box.text,
+                                    tables.CurrentTable));
 }
 
 void TActDlg::ViewEntriesClick() {
@@ -375,6 +388,7 @@ void TActDlg::ViewEntriesClick() {
     ctx_.prompter.Show(kNoEntries);
     return;
   }
+  const FormUse use(view_info_, &TViewInfoDlg::EndEntriesListing);
   const WordTexts words(ctx_.project.vocabulary);
   for (const MGameTableEntry& entry : table->Table) {
     for (const std::string& line : EntryListingLines(entry, words)) {
@@ -383,14 +397,10 @@ void TActDlg::ViewEntriesClick() {
     view_info_.lines.push_back(" ");
   }
   view_info_.lines.emplace_back(kEntriesEnd);
-  view_info_.caption = "View Table Entries";
+  view_info_.caption = TViewInfoDlg::kEntriesCaption;
   view_info_.first_heading.clear();
   view_info_.second_heading.clear();
   ctx_.host.Show(view_info_);
-  view_info_.lines.clear();
-  view_info_.caption = kViewInfoCaption;
-  view_info_.first_heading = "Table Number:";
-  view_info_.second_heading = "Number of Entries:";
 }
 
 }  // namespace fw

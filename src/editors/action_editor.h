@@ -58,6 +58,9 @@ class TActDlg {
  private:
   void ShowCurrentTable();
   bool VerbAndNounOk();
+  // The OK handlers of the verb-and-noun and entry-text dialogs.
+  std::function<bool()> VerbAndNounCheck();
+  std::function<bool()> EntryTextCheck();
   bool CurrentTableTakesAnEntry();
   void AddEntry();
   void DeleteEntries();

@@ -100,6 +100,7 @@ bool TConnectMenu::ChangeConnectionsOfNumber(std::optional<Id> number) {
 // Each slot is written as its row is checked; a refused row does not stop the rows after it.
 void TConnectMenu::VerifyRows(std::size_t location_pos, const RowLabels& labels) {
   Locations& locations = ctx_.project.locations;
+  const Id number = locations.At(location_pos).number;
   ctx_.trace.AddText("    Verify dialog box contents");
   for (std::size_t k = 0; k < kExitCount; ++k) {
     const RowDestination d =
@@ -109,6 +110,7 @@ void TConnectMenu::VerifyRows(std::size_t location_pos, const RowLabels& labels)
   }
   ctx_.trace.AddText("    Insert location into list");
   locations.SortLocations();
+  EditDone(ctx_, Str("Change the connections of location ", number));
 }
 
 void TConnectMenu::ViewCnctClick() {

@@ -37,16 +37,18 @@ void TIntMsgDlg::NewMsgClick() {
     ctx_.host.Show(no_more_);
     return;
   }
+  const FormUse use(dialog_, &TModifyMessage::EndUse);
   dialog_.caption = "Add a new Message";
   dialog_.message_number = Str(number);
   dialog_.text.text.clear();
-  dialog_.on_ok = [this] { return ReadText().has_value(); };
-  if (ctx_.host.Show(dialog_) == Answer::kOk) {
-    // An empty text is a message like any other.
-    if (const auto text = ReadText()) messages.AddMessage(number, *text);
+  if (ShowChecked(ctx_.host, dialog_, [this] { return ReadText().has_value(); }) != Answer::kOk) {
+    return;
   }
-  dialog_.on_ok = nullptr;
-  dialog_.caption = kModifyIntMessageCaption;
+  // An empty text is a message like any other.
+  const auto text = ReadText();
+  if (text && messages.AddMessage(number, *text)) {
+    EditDone(ctx_, Str("Add internal message ", number));
+  }
 }
 
 void TIntMsgDlg::ChngMsgClick() {
@@ -80,11 +82,12 @@ void TIntMsgDlg::ChangeMessageText(const IntMessage& message) {
   dialog_.text.text = FormText(message.text);
   // A text the file held longer than the field admits for typing is not cut by a change.
   const std::size_t limit = std::max(kMaxIntMessageText, message.text.size());
-  dialog_.on_ok = [this, limit] { return ReadText(limit).has_value(); };
-  if (ctx_.host.Show(dialog_) == Answer::kOk) {
-    if (const auto text = ReadText(limit)) messages.ChangeMessage(shown, *text);
+  const auto check = [this, limit] { return ReadText(limit).has_value(); };
+  if (ShowChecked(ctx_.host, dialog_, check) != Answer::kOk) return;
+  if (const auto text = ReadText(limit)) {
+    messages.ChangeMessage(shown, *text);
+    EditDone(ctx_, Str("Change internal message ", shown));
   }
-  dialog_.on_ok = nullptr;
 }
 
 // Cancel ends the walk. What is typed into the field while viewing is not kept.
@@ -94,6 +97,7 @@ void TIntMsgDlg::ViewMsgsClick() {
     ctx_.prompter.Show(kNothingToView);
     return;
   }
+  const FormUse use(dialog_, &TModifyMessage::EndUse);
   dialog_.group_title = "Message Text:";
   dialog_.caption = "View Internal Messages";
   for (const IntMessage& message : messages.All()) {
@@ -101,8 +105,6 @@ void TIntMsgDlg::ViewMsgsClick() {
     dialog_.text.text = FormText(message.text);
     if (ctx_.host.Show(dialog_) != Answer::kOk) break;
   }
-  dialog_.caption = kModifyIntMessageCaption;
-  dialog_.group_title = kIntMessageGroupTitle;
 }
 
 }  // namespace fw

@@ -2,6 +2,7 @@
 
 #include "core/str.h"
 #include "editors/boxes.h"
+#include "editors/edit_names.h"
 #include "editors/form_text.h"
 #include "editors/location_cascades.h"
 
@@ -43,21 +44,24 @@ void TLocationDlg::NewLocClick() {
     ctx_.prompter.Show(kAllNumbersTaken);
     return;
   }
+  const FormUse use(dialog, &TChangeLocDlg::EndUse);
   dialog.caption = "Add Location";
   dialog.location_number = Str(number);
-  dialog.on_ok = [this, &dialog] { return CheckStorable(ctx_.prompter, "", dialog.memo); };
-  if (ctx_.host.Show(dialog) == Answer::kOk) {
-    const auto text = ReadBack(dialog.memo);
-    if (dialog.memo.text.empty()) {
-      ctx_.prompter.Show(kZeroBytes);
-    } else if (!text) {
-      ctx_.prompter.Show(kCopyFailed);
-    } else {
-      locations.Append(MGameLocation{number, *text, {}});
-      locations.SortLocations();
-    }
+  if (ShowChecked(ctx_.host, dialog, MemoCheck()) != Answer::kOk) return;
+  const auto text = ReadBack(dialog.memo);
+  if (dialog.memo.text.empty()) {
+    ctx_.prompter.Show(kZeroBytes);
+  } else if (!text) {
+    ctx_.prompter.Show(kCopyFailed);
+  } else {
+    locations.Append(MGameLocation{number, *text, {}});
+    locations.SortLocations();
+    EditDone(ctx_, Str("Add location ", number));
   }
-  dialog.EndUse();
+}
+
+std::function<bool()> TLocationDlg::MemoCheck() {
+  return [this] { return CheckStorable(ctx_.prompter, "", ctx_.shared.text.memo); };
 }
 
 std::size_t TLocationDlg::AskLocation(std::string_view caption, std::string_view prompt) {
@@ -93,22 +97,22 @@ void TLocationDlg::ChangeLocation(Id number) {
 
 void TLocationDlg::ChangeLocationAt(std::size_t pos, std::string_view shown_number) {
   TChangeLocDlg& dialog = ctx_.shared.text;
+  MGameLocation& location = ctx_.project.locations.At(pos);
+  const FormUse use(dialog, &TChangeLocDlg::EndUse);
   dialog.location_number = shown_number;
   dialog.caption = "Modify Location Text";
-  dialog.memo.text = FormText(ctx_.project.locations.At(pos).text);
-  dialog.on_ok = [this, &dialog] { return CheckStorable(ctx_.prompter, "", dialog.memo); };
-  if (ctx_.host.Show(dialog) == Answer::kOk) {
-    const auto text = ReadBack(dialog.memo);
-    if (text) {
-      ctx_.project.locations.At(pos).text = *text;
-    } else {
-      ctx_.prompter.Show(kCopyFailed);
-    }
+  dialog.memo.text = FormText(location.text);
+  if (ShowChecked(ctx_.host, dialog, MemoCheck()) != Answer::kOk) return;
+  if (const auto text = ReadBack(dialog.memo)) {
+    location.text = *text;
+    EditDone(ctx_, Str("Change the text of location ", location.number));
+  } else {
+    ctx_.prompter.Show(kCopyFailed);
   }
-  dialog.EndUse();
 }
 
-// Each stage's changes stay once agreed, whatever the author answers later.
+// Each stage's changes stay once agreed, whatever the author answers later, an edit of their
+// own.
 void TLocationDlg::DelLocClick() {
   Locations& locations = ctx_.project.locations;
   if (locations.Count() == 0) {
@@ -119,27 +123,39 @@ void TLocationDlg::DelLocClick() {
       AskLocation("Enter Location Number", "Enter number of location to delete:");
   if (pos == kNotFound) return;
   const Id number = locations.At(pos).number;
-  if (!ClearStartingLocations(number) || !BreakLinks(number)) return;
+  const std::string what = Str("location ", number);
+  ClearedPlaces cleared;
+  if (ClearStartingLocations(number, cleared) && BreakLinks(number, cleared) && ConfirmDelete()) {
+    locations.RemoveAt(pos);
+    EditDone(ctx_, Str("Delete ", what));
+  } else if (!cleared.empty()) {
+    EditDone(ctx_, ClearedEditName(what, cleared));
+  }
+}
+
+bool TLocationDlg::ConfirmDelete() {
   const MessageBox confirm =
       QuestionBox("Are you sure you want to delete this location?",
                   Str("Location ", TypedNumber(ctx_.shared.number.number)), Buttons::kOkCancel);
-  if (ctx_.prompter.Show(confirm) == Answer::kOk) locations.RemoveAt(pos);
+  return ctx_.prompter.Show(confirm) == Answer::kOk;
 }
 
-bool TLocationDlg::ClearStartingLocations(Id number) {
+bool TLocationDlg::ClearStartingLocations(Id number, ClearedPlaces& cleared) {
   MGameObject& objects = ctx_.project.objects;
   if (!ObjectsStartAt(objects, number)) return true;
   if (ctx_.prompter.Show(kAskStartingLocations) != Answer::kYes) return false;
   ResetObjectsStartingAt(objects, number);
+  cleared.push_back("the objects' starting locations");
   ctx_.prompter.Show(kStartingLocationsReset);
   return true;
 }
 
-bool TLocationDlg::BreakLinks(Id number) {
+bool TLocationDlg::BreakLinks(Id number, ClearedPlaces& cleared) {
   Locations& locations = ctx_.project.locations;
   if (!OtherLocationsLeadTo(locations, number)) return true;
   if (ctx_.prompter.Show(kAskLinks) != Answer::kYes) return false;
   BreakLinksToLocation(locations, number);
+  cleared.push_back("the other locations' exits");
   ctx_.prompter.Show(kLinksBroken);
   return true;
 }
@@ -153,12 +169,12 @@ void TLocationDlg::ViewLocsClick() {
   }
   TChangeLocDlg& dialog = ctx_.shared.text;
   for (const MGameLocation& location : locations.All()) {
+    const FormUse use(dialog, &TChangeLocDlg::EndUse);
     dialog.caption = "View Locations";
     dialog.location_number = Str(location.number);
     dialog.memo.read_only = true;
     dialog.memo.text = FormText(location.text);
     ctx_.host.Show(dialog);
-    dialog.EndUse();
   }
 }
 

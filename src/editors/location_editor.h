@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string_view>
 
+#include "editors/edit_names.h"
 #include "editors/editor_context.h"
 
 namespace fw {
@@ -27,8 +29,13 @@ class TLocationDlg {
   // Asks for a location's number; its position, or kNotFound once the action has ended.
   std::size_t AskLocation(std::string_view caption, std::string_view prompt);
   void ChangeLocationAt(std::size_t pos, std::string_view shown_number);
-  bool ClearStartingLocations(Id number);
-  bool BreakLinks(Id number);
+  // The text dialog's OK handler: the text must suit the file.
+  std::function<bool()> MemoCheck();
+  // The stages of a deletion: false when the author refuses; what they cleared is added to
+  // `cleared`.
+  bool ClearStartingLocations(Id number, ClearedPlaces& cleared);
+  bool BreakLinks(Id number, ClearedPlaces& cleared);
+  bool ConfirmDelete();
 
   EditorContext ctx_;
 };

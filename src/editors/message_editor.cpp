@@ -26,33 +26,35 @@ void TMessageDlg::NewMessageClick() {
 void TMessageDlg::AddMessage() {
   GameMessages& messages = ctx_.project.messages;
   TChangeLocDlg& dialog = ctx_.shared.text;
+  const FormUse use(dialog, &TChangeLocDlg::EndUse);
   dialog.caption = "Add Message";
   dialog.label = kMessageLabel;
   const Id number = messages.NextFreeMessageNumber();
   if (number == kNotFound) {
     ctx_.trace.AddText("    Can't add message");
     ctx_.host.Show(no_more_);
-    dialog.EndUse();
     return;
   }
   dialog.location_number = Str(number);
-  dialog.on_ok = [this, &dialog] { return CheckStorable(ctx_.prompter, "", dialog.memo); };
-  if (ctx_.host.Show(dialog) == Answer::kOk) {
-    if (dialog.memo.text.empty()) {
-      ctx_.trace.AddText("    Message Entered invalid");
-      ctx_.prompter.Show(kZeroBytes);
-    } else {
-      ctx_.trace.AddText("    Message entered OK");
-      if (const auto text = ReadBack(dialog.memo)) {
-        messages.Append(MGameMessage{number, *text});
-        ctx_.trace.AddText("    Message Entered into List");
-        messages.SortMessages();
-      } else {
-        ctx_.prompter.Show(kCopyFailed);
-      }
-    }
+  if (ShowChecked(ctx_.host, dialog, MemoCheck()) != Answer::kOk) return;
+  if (dialog.memo.text.empty()) {
+    ctx_.trace.AddText("    Message Entered invalid");
+    ctx_.prompter.Show(kZeroBytes);
+    return;
   }
-  dialog.EndUse();
+  ctx_.trace.AddText("    Message entered OK");
+  if (const auto text = ReadBack(dialog.memo)) {
+    messages.Append(MGameMessage{number, *text});
+    ctx_.trace.AddText("    Message Entered into List");
+    messages.SortMessages();
+    EditDone(ctx_, Str("Add message ", number));
+  } else {
+    ctx_.prompter.Show(kCopyFailed);
+  }
+}
+
+std::function<bool()> TMessageDlg::MemoCheck() {
+  return [this] { return CheckStorable(ctx_.prompter, "", ctx_.shared.text.memo); };
 }
 
 std::optional<std::size_t> TMessageDlg::FindTypedMessage() {
@@ -103,23 +105,24 @@ void TMessageDlg::ChangeMessage(Id number) {
 
 void TMessageDlg::ModifyMessageAt(std::size_t pos, std::string_view shown_number) {
   TChangeLocDlg& dialog = ctx_.shared.text;
+  MGameMessage& message = ctx_.project.messages.At(pos);
+  const FormUse use(dialog, &TChangeLocDlg::EndUse);
   dialog.label = kMessageLabel;
   dialog.location_number = shown_number;
   dialog.caption = "Modify Message Text";
-  dialog.memo.text = FormText(ctx_.project.messages.At(pos).text);
-  dialog.on_ok = [this, &dialog] { return CheckStorable(ctx_.prompter, "", dialog.memo); };
-  if (ctx_.host.Show(dialog) == Answer::kOk) {
-    ctx_.trace.AddText("    Message changed");
-    if (const auto text = ReadBack(dialog.memo)) {
-      ctx_.project.messages.At(pos).text = *text;
-    } else {
-      ctx_.prompter.Show(kCopyFailed);
-    }
-    ctx_.trace.AddText("    Message entered into list");
-  } else {
+  dialog.memo.text = FormText(message.text);
+  if (ShowChecked(ctx_.host, dialog, MemoCheck()) != Answer::kOk) {
     ctx_.trace.AddText("    Message change cancelled");
+    return;
   }
-  dialog.EndUse();
+  ctx_.trace.AddText("    Message changed");
+  if (const auto text = ReadBack(dialog.memo)) {
+    message.text = *text;
+    EditDone(ctx_, Str("Change the text of message ", message.number));
+  } else {
+    ctx_.prompter.Show(kCopyFailed);
+  }
+  ctx_.trace.AddText("    Message entered into list");
 }
 
 void TMessageDlg::DelMessageClick() {
@@ -151,7 +154,9 @@ bool TMessageDlg::DeleteMessage() {
                   Str("Message ", TypedNumber(number.number)), Buttons::kOkCancel);
   if (ctx_.prompter.Show(confirm) == Answer::kOk) {
     ctx_.trace.AddText("    Message Deleted");
+    const Id deleted = messages.At(*pos).number;
     messages.RemoveAt(*pos);
+    EditDone(ctx_, Str("Delete message ", deleted));
   } else {
     ctx_.trace.AddText("    Message deletion cancelled");
   }
@@ -169,13 +174,13 @@ void TMessageDlg::ViewMessagesClick() {
     ctx_.trace.AddText("    Show messages");
     TChangeLocDlg& dialog = ctx_.shared.text;
     for (const MGameMessage& message : messages.All()) {
+      const FormUse use(dialog, &TChangeLocDlg::EndUse);
       dialog.caption = "View Messages";
       dialog.label = kMessageLabel;
       dialog.location_number = Str(message.number);
       dialog.memo.read_only = true;
       dialog.memo.text = FormText(message.text);
       ctx_.host.Show(dialog);
-      dialog.EndUse();
     }
   }
   ReturnToMenu();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -30,6 +31,8 @@ class TMessageDlg {
   void AddMessage();
   bool ModifyMessage();
   void ModifyMessageAt(std::size_t pos, std::string_view shown_number);
+  // The text dialog's OK handler: the text must suit the file.
+  std::function<bool()> MemoCheck();
   bool DeleteMessage();
   // The message the number dialog names; kNotFound when there is none, and no value when the
   // number could not be read (the action then ends at once).

@@ -50,6 +50,12 @@ struct TModifyMessage : Form {
   std::string message_number;  // MesgNum
   std::string group_title{kIntMessageGroupTitle};
   TextField text = TextField::Limited(kMaxIntMessageText);  // Edit1
+
+  // Adding and viewing borrow the form under captions of their own.
+  void EndUse() {
+    caption = kModifyIntMessageCaption;
+    group_title = kIntMessageGroupTitle;
+  }
 };
 
 }  // namespace fw

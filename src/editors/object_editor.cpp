@@ -25,12 +25,10 @@ void TObjectDlg::NewObjectClick() {
   ResetObjectForm(dialog_);
   const Id number = objects.NextFreeObjectNumber();
   dialog_.object_number = Str(number);
-  dialog_.on_ok = [this] { return ObjectTextsStorable(dialog_, ctx_.prompter); };
-  const Answer answer = ctx_.host.Show(dialog_);
-  dialog_.on_ok = nullptr;
-  if (answer != Answer::kOk) return;
+  if (ShowChecked(ctx_.host, dialog_, TextsCheck()) != Answer::kOk) return;
   auto object = ReadObjectFields(dialog_, number, ctx_.project, ctx_.prompter, ctx_.host, false);
   if (!object) return;
+  std::string name = Str("Add object ", number, " (", FormText(object->ShortName), ')');
   switch (objects.AddObject(std::move(*object))) {
     case -2:
       ctx_.prompter.Show(kNumberInUse);
@@ -39,8 +37,13 @@ void TObjectDlg::NewObjectClick() {
       ctx_.prompter.Show(kFull);
       break;
     default:
+      EditDone(ctx_, std::move(name));
       ctx_.prompter.Show(kCreated);
   }
+}
+
+std::function<bool()> TObjectDlg::TextsCheck() {
+  return [this] { return ObjectTextsStorable(dialog_, ctx_.prompter); };
 }
 
 GameObject* TObjectDlg::AskObject(std::string_view caption, std::string_view prompt,
@@ -58,8 +61,8 @@ GameObject* TObjectDlg::AskObject(std::string_view caption, std::string_view pro
 }
 
 void TObjectDlg::ChngObjectClick() {
+  const FormUse use(dialog_, ResetObjectForm);
   ModifyObject();
-  ResetObjectForm(dialog_);
 }
 
 // The object keeps its number and its place; every other field comes from the dialog.
@@ -70,23 +73,23 @@ void TObjectDlg::ModifyObject() {
 }
 
 void TObjectDlg::ChangeObject(Id number) {
+  const FormUse use(dialog_, ResetObjectForm);
   if (const GameObject* object = ctx_.project.objects.ObjectByNumber(number)) {
     ModifyObject(*object);
   } else {
     ctx_.prompter.Show(WarningBox(std::string(kNoSuchObject), "Error"));
   }
-  ResetObjectForm(dialog_);
 }
 
 void TObjectDlg::ModifyObject(const GameObject& object) {
   const Id number = object.Number;
   dialog_.caption = "View Objects";
   FillObjectForm(dialog_, object, WordTexts(ctx_.project.vocabulary));
-  dialog_.on_ok = [this] { return ObjectTextsStorable(dialog_, ctx_.prompter); };
-  if (ctx_.host.Show(dialog_) != Answer::kOk) return;
+  if (ShowChecked(ctx_.host, dialog_, TextsCheck()) != Answer::kOk) return;
   auto changed = ReadObjectFields(dialog_, number, ctx_.project, ctx_.prompter, ctx_.host, true);
   if (!changed) return;
   *ctx_.project.objects.ObjectByNumber(number) = std::move(*changed);
+  EditDone(ctx_, Str("Change object ", number));
   ctx_.prompter.Show(kModified);
 }
 
@@ -102,7 +105,9 @@ void TObjectDlg::DelObjectClick() {
   const MessageBox confirm =
       QuestionBox("Are you sure you want to delete this object?",
                   Str("Object ", TypedNumber(ctx_.shared.number.number)), Buttons::kOkCancel);
-  if (ctx_.prompter.Show(confirm) == Answer::kOk) ctx_.project.objects.DeleteObject(number);
+  if (ctx_.prompter.Show(confirm) == Answer::kOk && ctx_.project.objects.DeleteObject(number)) {
+    EditDone(ctx_, Str("Delete object ", number));
+  }
 }
 
 void TObjectDlg::ViewObjsClick() {
@@ -112,13 +117,13 @@ void TObjectDlg::ViewObjsClick() {
     return;
   }
   const WordTexts words(ctx_.project.vocabulary);
+  const FormUse use(dialog_, ResetObjectForm);
   for (const GameObject& object : objects.All()) {
     LockObjectForm(dialog_);
     dialog_.caption = "View Objects";
     FillObjectForm(dialog_, object, words);
     if (ctx_.host.Show(dialog_) != Answer::kOk) break;
   }
-  ResetObjectForm(dialog_);
 }
 
 }  // namespace fw

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "editors/editor_context.h"
@@ -26,6 +27,8 @@ class TObjectDlg {
   void ModifyObject();
   void ModifyObject(const GameObject& object);
   GameObject* AskObject(std::string_view caption, std::string_view prompt, Icon not_found_icon);
+  // The object dialog's OK handler: its texts must suit the file.
+  std::function<bool()> TextsCheck();
 
   EditorContext ctx_;
   TNewObjDlg dialog_;

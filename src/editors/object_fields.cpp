@@ -61,7 +61,6 @@ void ResetObjectForm(TNewObjDlg& form) {
   }
   for (CheckField* f : {&form.container, &form.wearable, &form.invisible}) f->checked = false;
   SetEditable(form, true);
-  form.on_ok = nullptr;
 }
 
 void FillObjectForm(TNewObjDlg& form, const GameObject& object, const WordTexts& words) {

@@ -38,7 +38,6 @@ struct TChangeLocDlg : Form {
     memo.text.clear();
     memo.read_only = false;
     label = kLocationLabel;
-    on_ok = nullptr;
   }
 };
 

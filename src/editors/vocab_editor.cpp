@@ -5,6 +5,7 @@
 
 #include "core/str.h"
 #include "editors/boxes.h"
+#include "editors/edit_names.h"
 #include "editors/form_text.h"
 #include "editors/word_cascades.h"
 #include "editors/word_rules.h"
@@ -55,11 +56,8 @@ class NoticeThroughHost final : public EmergencyNotifier {
 }  // namespace
 
 void TVocabDlg::NewWordBtnClick() {
-  add_word_.on_ok = [this] { return AddWordOk(); };
-  if (ctx_.host.Show(add_word_) == Answer::kOk) AddWord();
-  add_word_.word.text.clear();
-  add_word_.type.text.clear();
-  add_word_.value.text.clear();
+  const FormUse use(add_word_, &TAddWordDlg::EndUse);
+  if (ShowChecked(ctx_.host, add_word_, [this] { return AddWordOk(); }) == Answer::kOk) AddWord();
 }
 
 // Both of the word's checks run, so the author may see two boxes; then whether the files can
@@ -96,7 +94,10 @@ void TVocabDlg::AddWord() {
   const std::int32_t value = std::clamp(*typed, kMinWordValue, kMaxWordValue);
   auto word = MakeWord(*text, StoredOrEmpty(add_word_.type), Str(value));
   if (!word) return ReportError(ctx_.prompter, word.error().text);
+  std::string name = Str("Add word ", FormText(word->text), " (", WTypeToString(word->type), ' ',
+                         word->value, ')');
   ctx_.project.vocabulary.Append(std::move(*word));
+  EditDone(ctx_, std::move(name));
 }
 
 void TVocabDlg::DelWordBtnClick() {
@@ -108,7 +109,7 @@ void TVocabDlg::DelWordBtnClick() {
 }
 
 // Each stage applies its changes as soon as the author agrees, so a later refusal leaves the
-// earlier stages' changes in place.
+// earlier stages' changes in place, an edit of their own.
 void TVocabDlg::DeleteWord() {
   Vocabulary& vocabulary = ctx_.project.vocabulary;
   const auto text = StoredText(del_word_.word);
@@ -122,15 +123,19 @@ void TVocabDlg::DeleteWord() {
     return;
   }
   const MGameVocab word = vocabulary.At(pos);
-  if (ObjectsStage(word) && ConnectionsStage(word) && EntriesStage(word)) {
+  const std::string what = Str("word ", FormText(word.text));
+  ClearedPlaces cleared;
+  if (ObjectsStage(word, cleared) && ConnectionsStage(word, cleared) && EntriesStage(word)) {
     vocabulary.RemoveAt(pos);
+    EditDone(ctx_, Str("Delete ", what));
     ctx_.prompter.Show(kDeleted);
   } else {
+    if (!cleared.empty()) EditDone(ctx_, ClearedEditName(what, cleared));
     ctx_.prompter.Show(kNotDeleted);
   }
 }
 
-bool TVocabDlg::ObjectsStage(const MGameVocab& word) {
+bool TVocabDlg::ObjectsStage(const MGameVocab& word, ClearedPlaces& cleared) {
   MGameObject& objects = ctx_.project.objects;
   const GameObject* user = ObjectUsingWord(objects, ctx_.project.vocabulary, word);
   if (user == nullptr) return true;
@@ -138,16 +143,18 @@ bool TVocabDlg::ObjectsStage(const MGameVocab& word) {
   clash_.short_name = FormText(user->ShortName);
   if (ctx_.host.Show(clash_) == Answer::kNo) return false;
   ResetObjectsUsingWord(objects, word);
+  cleared.push_back("the objects");
   ctx_.prompter.Show(kObjectsReset);
   return true;
 }
 
-bool TVocabDlg::ConnectionsStage(const MGameVocab& word) {
+bool TVocabDlg::ConnectionsStage(const MGameVocab& word, ClearedPlaces& cleared) {
   Locations& locations = ctx_.project.locations;
   if (!ConnectionsUseWord(locations, ctx_.project.vocabulary, word)) return true;
   if (ctx_.prompter.Show(kAskConnections) != Answer::kYes) return false;
   ResetConnectionsUsingWord(locations, word);
   locations.SortLocations();
+  cleared.push_back("the connections");
   ctx_.prompter.Show(kConnectionsReset);
   return true;
 }

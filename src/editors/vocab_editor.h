@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "database/vocabulary.h"
+#include "editors/edit_names.h"
 #include "editors/editor_context.h"
 #include "editors/vocab_forms.h"
 
@@ -37,8 +38,10 @@ class TVocabDlg {
   void DeleteWord();
   void ShowListing(const std::vector<std::string>& listing,
                    std::optional<std::size_t> current_line);
-  bool ObjectsStage(const MGameVocab& word);
-  bool ConnectionsStage(const MGameVocab& word);
+  // The stages that clear the word's uses: false when the author refuses; what they cleared
+  // is added to `cleared`.
+  bool ObjectsStage(const MGameVocab& word, ClearedPlaces& cleared);
+  bool ConnectionsStage(const MGameVocab& word, ClearedPlaces& cleared);
   bool EntriesStage(const MGameVocab& word);
 
   EditorContext ctx_;

@@ -31,6 +31,13 @@ struct TAddWordDlg : Form {
   static constexpr std::string_view kWordLabel = "Word";
   static constexpr std::string_view kTypeLabel = "Type";
   static constexpr std::string_view kValueLabel = "Value";
+
+  // Each adding starts from empty fields.
+  void EndUse() {
+    word.text.clear();
+    type.text.clear();
+    value.text.clear();
+  }
 };
 
 struct TDelWordDlg : Form {

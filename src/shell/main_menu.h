@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/prompter.h"
+#include "database/edit_sink.h"
 #include "database/project.h"
 #include "shell/misc_options.h"
 #include "shell/shell_host.h"
@@ -17,12 +18,15 @@ class TMainMenu {
   static constexpr std::string_view kCaption = "Fablewright";
   static constexpr std::string_view kApplicationTitle = "Project 1995/6 - Fablewright";
 
-  TMainMenu(Project& project, Prompter& prompter, TraceLog& trace, ShellHost& host)
+  // `edits` hears each change made from here (the options) as a named edit; none keeps no
+  // history.
+  TMainMenu(Project& project, Prompter& prompter, TraceLog& trace, ShellHost& host,
+            EditSink* edits = nullptr)
       : project_(project),
         prompter_(prompter),
         trace_(trace),
         host_(host),
-        misc_(project, prompter, host) {}
+        misc_(project, prompter, host, edits) {}
 
   void FormShow();
   void VocabClick() { Open("Entering Vocab", WindowId::kVocabDlg); }

@@ -1,8 +1,12 @@
 #include "shell/misc_options.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
 #include <utility>
 
+#include "core/str.h"
 #include "editors/boxes.h"
 #include "editors/form_text.h"
 
@@ -12,12 +16,36 @@ namespace {
 const MessageBox kInvalidLocation = WarningBox(
     "The location specified as the starting location does not exist", "Invalid Location");
 
+struct SettingName {
+  Id GameSettings::*setting;
+  std::string_view name;
+};
+constexpr std::array<SettingName, 3> kSettingNames = {{
+    {&GameSettings::StartLocation, "the starting location"},
+    {&GameSettings::MaxObjects, "the max. objects carryable"},
+    {&GameSettings::MaxWeight, "the max. weight carryable"},
+}};
+
+// "Change the starting location to 4 and the max. weight carryable to 30"; empty when nothing
+// changed.
+std::string ChangedSettingsName(const GameSettings& before, const GameSettings& after) {
+  std::string name;
+  for (const auto& [setting, what] : kSettingNames) {
+    if (before.*setting == after.*setting) continue;
+    name += name.empty() ? "Change " : " and ";
+    name += Str(what, " to ", after.*setting);
+  }
+  return name;
+}
+
 }  // namespace
 
 void TMiscOpt::Run() {
+  const GameSettings before = project_.settings;
   FormShow();
-  form_.on_ok = [this] { return OkBtnClick(); };
-  host_.Show(form_);
+  ShowChecked(host_, form_, [this] { return OkBtnClick(); });
+  std::string name = ChangedSettingsName(before, project_.settings);
+  if (edits_ != nullptr && !name.empty()) edits_->EditDone(std::move(name));
 }
 
 void TMiscOpt::FormShow() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/prompter.h"
+#include "database/edit_sink.h"
 #include "database/project.h"
 #include "shell/shell_host.h"
 
@@ -9,10 +10,12 @@ namespace fw {
 // The Miscellaneous Options window: the starting location and the two carrying limits.
 class TMiscOpt {
  public:
-  TMiscOpt(Project& project, Prompter& prompter, ShellHost& host)
-      : project_(project), prompter_(prompter), host_(host) {}
+  // `edits` hears a change of the options as a named edit; none keeps no history.
+  TMiscOpt(Project& project, Prompter& prompter, ShellHost& host, EditSink* edits = nullptr)
+      : project_(project), prompter_(prompter), host_(host), edits_(edits) {}
 
-  // Shows the window until OK is accepted or the author cancels.
+  // Shows the window until OK is accepted or the author cancels. What it stored on the way,
+  // whichever way the window closed, is one edit.
   void Run();
   void FormShow();
   // Stores the three values, then keeps the window open while the starting location is no
@@ -23,6 +26,7 @@ class TMiscOpt {
   Project& project_;
   Prompter& prompter_;
   ShellHost& host_;
+  EditSink* edits_;
   MiscOptionsForm form_;
 };
 

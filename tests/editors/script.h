@@ -72,6 +72,12 @@ class Script : public Prompter, public DialogHost {
     Box(MessageBox{"", "Error", Icon::kError, Buttons::kOk});
     steps_.back().any_text = true;
   }
+  // The next thing shown is a box, whatever it says (for a test about something else than the
+  // boxes); the author answers it.
+  void AnyBox(Answer answer = Answer::kOk) {
+    Box(MessageBox{}, answer);
+    steps_.back().any_box = true;
+  }
   void ExpectBeep() { steps_.push_back(Step{Kind::kBeep, {}, Answer::kOk, typeid(void), {}}); }
 
   void ExpectDone() {
@@ -82,6 +88,7 @@ class Script : public Prompter, public DialogHost {
   Answer Show(const MessageBox& box) override {
     Step step;
     if (!Next(Kind::kBox, typeid(void), ::testing::PrintToString(box), step)) return Answer::kOk;
+    if (step.any_box) return step.answer;
     if (step.any_text) {
       reported.push_back(box.text);
       EXPECT_EQ(box, (MessageBox{box.text, step.box.caption, step.box.icon, step.box.buttons}));
@@ -135,6 +142,7 @@ class Script : public Prompter, public DialogHost {
     std::type_index form = typeid(void);
     std::function<Answer(void*)> act;
     bool any_text = false;
+    bool any_box = false;
   };
 
   static std::string Describe(const Step& step) {

@@ -1,5 +1,5 @@
 // The main window's buttons, the Test button's check, the debug window box and the
-// Miscellaneous Options window.
+// Miscellaneous Options window, whose changes are named edits.
 #include "shell/main_menu.h"
 
 #include <gmock/gmock.h>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/scratch_dir.h"
+#include "editors/edit_recorder.h"
 #include "shell/shell_script.h"
 
 namespace fw {
@@ -214,6 +215,52 @@ TEST_F(MainMenuTest, OptionsStoreTheValuesEvenWhileTheStartingLocationIsRefused)
   });
   menu.MiscBtnClick();
   EXPECT_EQ(project.settings.StartLocation, 4);
+}
+
+// The window's whole showing is one edit, named after what it stored, however it closed.
+TEST(OptionsEditTest, WhatTheWindowStoredIsOneNamedEditThatUndoesAndRedoes) {
+  const auto type = [](testing::ShellScript& s, const char* start, const char* weight) {
+    s.Dialog<MiscOptionsForm>([=](MiscOptionsForm& f) {
+      f.start_location.text = start;
+      f.max_weight.text = weight;
+      return Answer::kOk;
+    });
+  };
+  const struct {
+    const char* what;
+    std::function<void(testing::ShellScript&)> author;
+    std::vector<std::string> names;
+  } kCases[] = {
+      {"one value changed",
+       [&](testing::ShellScript& s) { type(s, "4", "100"); },
+       {"Change the starting location to 4"}},
+      {"refused, then cancelled: what was stored stays",
+       [&](testing::ShellScript& s) {
+         type(s, "7", "70");
+         s.Box(kInvalidLocation);
+         s.Press<MiscOptionsForm>(Answer::kCancel);
+       },
+       {"Change the starting location to 7 and the max. weight carryable to 70"}},
+      {"the values as they were", [&](testing::ShellScript& s) { type(s, "1", "100"); }, {}},
+      {"cancelled", [](testing::ShellScript& s) { s.Press<MiscOptionsForm>(Answer::kCancel); }, {}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    testing::ScratchDir dir;
+    Project project{dir.path()};
+    project.settings = {1, 3, 100};
+    project.locations.Append(MGameLocation{1, "Hall", {}});
+    project.locations.Append(MGameLocation{4, "Yard", {}});
+    testing::ShellScript script;
+    TraceLog trace{[] { return 1000; }};
+    testing::EditRecorder recorder{project};
+    TMainMenu menu{project, script, trace, script, &recorder};
+    c.author(script);
+    menu.MiscBtnClick();
+    script.ExpectDone();
+    EXPECT_EQ(recorder.Names(), c.names);
+    recorder.ExpectEachUndoneAndRedone();
+  }
 }
 
 }  // namespace

@@ -48,8 +48,9 @@ inline constexpr auto kPresenterOf<TActDlgWindow> = &EditorSet::actions;
 // its first use, and kept until the program ends.
 class EditorWindows {
  public:
-  EditorWindows(Project& project, Prompter& prompter, TraceSink& trace)
-      : project_(project), prompter_(prompter), editors_(project, prompter, trace, host_) {}
+  // `edits` hears each change the editors make as a named edit; none keeps no history.
+  EditorWindows(Project& project, Prompter& prompter, TraceSink& trace, EditSink* edits = nullptr)
+      : project_(project), prompter_(prompter), editors_(project, prompter, trace, host_, edits) {}
   EditorWindows(const EditorWindows&) = delete;
   EditorWindows& operator=(const EditorWindows&) = delete;
   ~EditorWindows();
