@@ -103,7 +103,9 @@ int Check(Project& project, const PlayerOptions& options, const Transcript& expe
   const std::vector<std::string> actual =
       ReplayTranscript(project, expected, settings, trace, streams.errors);
   if (options.record) {
-    if (Status kept = WriteFileAtomic(*options.record, TranscriptText(settings, actual)); !kept) {
+    if (Status kept = WriteFileAtomic(*options.record,
+                                      TranscriptText(settings, actual, /*always_escaped=*/true));
+        !kept) {
       std::fprintf(streams.errors, "fablewright-play: cannot write %s: %s\n",
                    options.record->c_str(), kept.error().text.c_str());
       return kExitRefused;
@@ -151,7 +153,7 @@ int RunPlayer(const PlayerOptions& options, const PlayerStreams& streams) {
   std::optional<Transcript> expected;
   if (options.check &&
       !(expected = ReadCheckFile(*options.check, streams.input_fd, streams.errors))) {
-    return kExitFailed;
+    return kExitRefused;  // a transcript that cannot be read is a bad argument
   }
   File trace_file;
   std::optional<TraceFile> trace_sink;
@@ -172,9 +174,11 @@ int RunPlayer(const PlayerOptions& options, const PlayerStreams& streams) {
   }
   std::optional<std::uint32_t> seed = options.seed;
   if (record) {
-    // The header keeps the seed, so that chance replays exactly.
+    // The header keeps the seed, so that chance replays exactly. What the game will print is not
+    // known yet, so the escape is declared whatever comes.
     if (!seed) seed = ClockSeed();
-    const std::string header = TranscriptHeader(SettingsFor(options, {.seed = *seed}));
+    const std::string header =
+        TranscriptHeader(SettingsFor(options, {.seed = *seed}), /*escaped=*/true);
     std::fwrite(header.data(), 1, header.size(), record.get());
   }
   SessionLog log({.terminal = streams.output,

@@ -39,14 +39,15 @@ TEST(FdLineSourceTest, SplitsAtLineFeedsDropsCarriageReturnsAndKeepsALastOpenLin
 }
 
 // A small game saved to a scratch folder; Project.Int is left out, so the defaults are used.
-void WriteTinyGame(const ScratchDir& dir) {
+void WriteTinyGame(const ScratchDir& dir,
+                   const std::string& hall_text = "You are in a caf\xE9.") {  // Windows-1252
   Project p(dir.path());
   p.settings = {1, 5, 50};
   p.vocabulary.Append(MGameVocab{"NORTH", kNoun, 1});
   p.vocabulary.Append(MGameVocab{"QUIT", kVerb, 2});
   MGameLocation hall;
   hall.number = 1;
-  hall.text = "You are in a caf\xE9.";  // Windows-1252 e acute
+  hall.text = hall_text;
   hall.Exits[0] = 1;
   p.locations.Append(hall);
   MGameTable table;
@@ -176,9 +177,10 @@ TEST(RunPlayerTest, RecordsATranscriptThatChecksAndAChangedOneThatDoesNot) {
   const std::string transcript = files.Read("t.txt");
   // Played without a seed: the recording takes one and keeps it in its header.
   EXPECT_TRUE(transcript.starts_with("#: fablewright transcript\n#: seed ")) << transcript;
-  EXPECT_NE(transcript.find("\n#: width 80\nYou are in a caf\xC3\xA9.\n \nWhat next?\n"
-                            "> north\nNORTH\n"),
-            std::string::npos)
+  EXPECT_NE(
+      transcript.find("\n#: width 80\n#: escape \\\nYou are in a caf\xC3\xA9.\n \nWhat next?\n"
+                      "> north\nNORTH\n"),
+      std::string::npos)
       << transcript;
   EXPECT_NE(transcript.find("> quit\nQUIT\nGame Over\nDo you want to play again?\n> y\n"),
             std::string::npos);
@@ -199,6 +201,46 @@ TEST(RunPlayerTest, RecordsATranscriptThatChecksAndAChangedOneThatDoesNot) {
   const Outcome other = Play(check, "");
   EXPECT_EQ(other.status, kExitMismatch);
   EXPECT_NE(other.out.find("\n-NORTH!\n+NORTH\n"), std::string::npos) << other.out;
+}
+
+// Whatever the game prints and the player types, what is recorded checks: output that reads as a
+// header or a typed line is escaped, and a typed line's own carriage return is kept.
+TEST(RunPlayerTest, ARecordingOfAnyOutputChecks) {
+  ScratchDir dir;
+  WriteTinyGame(dir, "#: seed 5\r#: colour red\r> north\r\\back\r\\> x");
+  ScratchDir files;
+  PlayerOptions record = In(dir);
+  record.record = (files / "t.txt").string();
+  ASSERT_EQ(Play(record, "north\r\r\nquit\ny\n").status, kExitOk);
+  const std::string transcript = files.Read("t.txt");
+  EXPECT_NE(transcript.find("#: escape \\\n\\#: seed 5\n\\#: colour red\n\\> north\n\\\\back\n"
+                            "\\\\> x\n"),
+            std::string::npos)
+      << transcript;
+  EXPECT_NE(transcript.find("> north\r\r\n"), std::string::npos) << transcript;
+
+  PlayerOptions check = In(dir);
+  check.check = (files / "t.txt").string();
+  const Outcome same = Play(check, "");
+  EXPECT_EQ(same.status, kExitOk) << same.out << same.err;
+  check.record = (files / "again.txt").string();
+  EXPECT_EQ(Play(check, "").status, kExitOk);
+  EXPECT_EQ(files.Read("again.txt"), transcript);
+}
+
+TEST(RunPlayerTest, ATranscriptThatCannotBeReadIsABadArgument) {
+  ScratchDir dir;
+  WriteTinyGame(dir);
+  ScratchDir files;
+  files.Write("bad.transcript", "#: fablewright transcript\n#: colour red\n");
+  std::filesystem::create_directories(files / "folder.transcript");
+  for (const char* name : {"bad.transcript", "folder.transcript", "missing.transcript"}) {
+    PlayerOptions check = In(dir);
+    check.check = (files / name).string();
+    const Outcome run = Play(check, "");
+    EXPECT_EQ(run.status, kExitRefused) << name;
+    EXPECT_NE(run.err.find("cannot read"), std::string::npos) << run.err;
+  }
 }
 
 TEST(RunPlayerTest, TracesToTheNamedFile) {
