@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/file_io.h"
+#include "core/terminal_text.h"
 #include "database/play_readiness.h"
 #include "fd_line_source.h"
 #include "interpreter/random_source.h"
@@ -117,19 +118,22 @@ int Check(Project& project, const PlayerOptions& options, const Transcript& expe
   return kExitMismatch;
 }
 
-// Every transcript of the project: a line for each that did not pass, then the summary.
+// Every transcript of the project: a line for each that did not pass, then the summary. A name
+// or a reason is shown escaped, so that no file name can end a report line or forge one.
 int CheckAll(Project& project, const PlayerOptions& options, bool can_play,
              const PlayerStreams& streams) {
   const auto outcomes = CheckAllTranscripts(project, options.dir, can_play);
   if (!outcomes) {
-    std::fprintf(streams.errors, "fablewright-play: %s\n", outcomes.error().text.c_str());
+    std::fprintf(streams.errors, "fablewright-play: %s\n",
+                 Utf8ForTerminal(outcomes.error().text, /*one_line=*/true).c_str());
     return kExitRefused;
   }
   bool any_failed = false;
   for (const TranscriptOutcome& outcome : *outcomes) {
     if (outcome.kind == TranscriptOutcome::Kind::kPassed) continue;
     any_failed = true;
-    std::fprintf(streams.output, "%s\n", OutcomeLine(outcome).c_str());
+    std::fprintf(streams.output, "%s\n",
+                 Utf8ForTerminal(OutcomeLine(outcome), /*one_line=*/true).c_str());
   }
   std::fprintf(streams.output, "%s\n", OutcomeSummary(*outcomes).c_str());
   return any_failed ? kExitMismatch : kExitOk;

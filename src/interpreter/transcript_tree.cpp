@@ -54,21 +54,25 @@ TranscriptTree TranscriptTree::Load(const std::filesystem::path& project_dir) {
   TranscriptTree tree;
   std::error_code error;
   if (!std::filesystem::exists(project_dir / kTranscriptsFolder, error)) return tree;
-  auto paths = FindTranscripts(project_dir);
-  if (!paths) {
+  auto found = FindTranscripts(project_dir);
+  if (!found) {
     tree.transcripts_.push_back({.path = project_dir / kTranscriptsFolder,
                                  .name = std::string(kTranscriptsFolder),
                                  .settings = {},
                                  .turns = {},
-                                 .error = paths.error().text});
+                                 .error = found.error().text});
     return tree;
   }
-  for (const std::filesystem::path& path : *paths) {
+  for (const auto& [path, error] : *found) {
     TreeTranscript transcript{.path = path,
                               .name = path.lexically_relative(project_dir).generic_string(),
                               .settings = {},
                               .turns = {},
-                              .error = {}};
+                              .error = error};
+    if (!error.empty()) {
+      tree.transcripts_.push_back(std::move(transcript));
+      continue;
+    }
     auto parsed = ReadTranscriptFile(path);
     if (!parsed) {
       transcript.error = parsed.error().text;

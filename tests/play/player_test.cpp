@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -295,6 +297,64 @@ TEST(RunPlayerTest, CheckAllListsEveryTranscriptThatFailsAndGoesOn) {
   const Outcome passing = Play(options, "");
   EXPECT_EQ(passing.status, kExitOk);
   EXPECT_EQ(passing.out, "2 passed, 0 failed\n");
+}
+
+// As Play, without a user's power to read every folder: root's run goes to a child process that
+// is nobody.
+Outcome PlayWithoutPrivilege(const PlayerOptions& options) {
+  if (::geteuid() != 0) return Play(options, "");
+  std::FILE* out = std::tmpfile();
+  std::FILE* err = std::tmpfile();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    constexpr uid_t kNobody = 65534;
+    if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(99);
+    const int status = RunPlayer(options, {.input_fd = -1, .output = out, .errors = err});
+    std::fflush(out);
+    std::fflush(err);
+    ::_exit(status);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(out), Slurp(err)};
+}
+
+// Every entry that cannot be checked is a failure of its own, one line each, and a name cannot
+// end its line or forge another.
+TEST(RunPlayerTest, CheckAllListsEveryEntryItCannotCheckEscaped) {
+  ScratchDir dir;
+  WriteTinyGame(dir);
+  WriteTranscripts(dir);
+  const std::filesystem::path folder = dir / "Transcripts";
+  const std::string kept = dir.Read("Transcripts/a.transcript");
+  for (const char* name : {"changed", "damaged", "long"}) {
+    std::filesystem::remove(folder / (std::string(name) + ".transcript"));
+  }
+  std::filesystem::rename(folder / "more", folder / "folder.transcript");
+  std::filesystem::create_directory(folder / "closed");
+  dir.Write("Transcripts/closed/c.transcript", kept);
+  ASSERT_EQ(::mkfifo((folder / "fifo.transcript").c_str(), 0644), 0);
+  std::filesystem::create_symlink("loop.transcript", folder / "loop.transcript");
+  std::filesystem::create_directory_symlink(".", folder / "up");
+  std::string changed = kept;
+  changed.replace(changed.find("NORTH\n"), 6, "SOUTH\n");
+  dir.Write("Transcripts/x\n5 passed, 0 failed\x1B[2J.transcript", changed);
+  std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
+  std::filesystem::permissions(folder / "closed", std::filesystem::perms::none);
+
+  PlayerOptions options = In(dir);
+  options.check_all = true;
+  const Outcome run = PlayWithoutPrivilege(options);
+  std::filesystem::permissions(folder / "closed", std::filesystem::perms::owner_all);
+  EXPECT_EQ(run.status, kExitMismatch) << run.err;
+  EXPECT_EQ(run.out,
+            "Transcripts/closed: cannot list: Permission denied\n"
+            "Transcripts/fifo.transcript: it is a FIFO, not a file\n"
+            "Transcripts/folder.transcript: it is a folder, not a file\n"
+            "Transcripts/loop.transcript: cannot read: Too many levels of symbolic links\n"
+            "Transcripts/up: it leads back to a folder above it, a loop\n"
+            "Transcripts/x\\x0A5 passed, 0 failed\\x1B[2J.transcript: differs from turn 1\n"
+            "2 passed, 6 failed\n");
 }
 
 TEST(RunPlayerTest, CheckAllReportsAGameThatNoLongerPlaysAndAMissingFolder) {
