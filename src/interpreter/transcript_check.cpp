@@ -6,6 +6,7 @@
 #include "core/cp1252.h"
 #include "core/file_io.h"
 #include "interpreter/session_output.h"
+#include "interpreter/transcript_bless.h"
 #include "interpreter/transcript_diff.h"
 #include "interpreter/transcript_replay.h"
 
@@ -147,10 +148,16 @@ TranscriptOutcome CheckTranscriptFile(Project& project, const std::filesystem::p
 
 std::expected<std::vector<TranscriptOutcome>, Error> CheckAllTranscripts(
     Project& project, const std::filesystem::path& project_dir, bool game_can_play) {
+  const Status settled = SettleTranscripts(SystemFileLayer(), project_dir);
   auto found = FindTranscripts(project_dir);
   if (!found) return std::unexpected(found.error());
   std::vector<TranscriptOutcome> outcomes;
-  outcomes.reserve(found->size());
+  outcomes.reserve(found->size() + 1);
+  if (!settled) {
+    outcomes.push_back(
+        Unreadable((std::filesystem::path(kTranscriptsFolder) / kBlessJournal).generic_string(),
+                   settled.error().text));
+  }
   for (const auto& [path, error] : *found) {
     std::string name = path.lexically_relative(project_dir).generic_string();
     if (!error.empty()) {

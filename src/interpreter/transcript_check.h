@@ -38,7 +38,9 @@ TranscriptOutcome CheckTranscript(Project& project, const Transcript& transcript
 TranscriptOutcome CheckTranscriptFile(Project& project, const std::filesystem::path& path,
                                       std::string name);
 
-// The whole folder: one outcome per entry FindTranscripts found, in its order; one that cannot be
+// The whole folder, once a Bless that a kill interrupted is finished and what it left cleared (a
+// journal that cannot be finished is one more failure): one outcome per entry FindTranscripts
+// found, in its order; one that cannot be
 // checked is unreadable with its reason. When the game cannot be played every transcript is
 // reported as such, none is lost.
 std::expected<std::vector<TranscriptOutcome>, Error> CheckAllTranscripts(
