@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/file_io.h"
+#include "core/terminal_text.h"
 #include "database/play_readiness.h"
 #include "fd_line_source.h"
 #include "interpreter/random_source.h"
@@ -103,7 +104,9 @@ int Check(Project& project, const PlayerOptions& options, const Transcript& expe
   const std::vector<std::string> actual =
       ReplayTranscript(project, expected, settings, trace, streams.errors);
   if (options.record) {
-    if (Status kept = WriteFileAtomic(*options.record, TranscriptText(settings, actual)); !kept) {
+    if (Status kept = WriteFileAtomic(*options.record,
+                                      TranscriptText(settings, actual, /*always_escaped=*/true));
+        !kept) {
       std::fprintf(streams.errors, "fablewright-play: cannot write %s: %s\n",
                    options.record->c_str(), kept.error().text.c_str());
       return kExitRefused;
@@ -115,19 +118,22 @@ int Check(Project& project, const PlayerOptions& options, const Transcript& expe
   return kExitMismatch;
 }
 
-// Every transcript of the project: a line for each that did not pass, then the summary.
+// Every transcript of the project: a line for each that did not pass, then the summary. A name
+// or a reason is shown escaped, so that no file name can end a report line or forge one.
 int CheckAll(Project& project, const PlayerOptions& options, bool can_play,
              const PlayerStreams& streams) {
   const auto outcomes = CheckAllTranscripts(project, options.dir, can_play);
   if (!outcomes) {
-    std::fprintf(streams.errors, "fablewright-play: %s\n", outcomes.error().text.c_str());
+    std::fprintf(streams.errors, "fablewright-play: %s\n",
+                 Utf8ForTerminal(outcomes.error().text, /*one_line=*/true).c_str());
     return kExitRefused;
   }
   bool any_failed = false;
   for (const TranscriptOutcome& outcome : *outcomes) {
     if (outcome.kind == TranscriptOutcome::Kind::kPassed) continue;
     any_failed = true;
-    std::fprintf(streams.output, "%s\n", OutcomeLine(outcome).c_str());
+    std::fprintf(streams.output, "%s\n",
+                 Utf8ForTerminal(OutcomeLine(outcome), /*one_line=*/true).c_str());
   }
   std::fprintf(streams.output, "%s\n", OutcomeSummary(*outcomes).c_str());
   return any_failed ? kExitMismatch : kExitOk;
@@ -151,7 +157,7 @@ int RunPlayer(const PlayerOptions& options, const PlayerStreams& streams) {
   std::optional<Transcript> expected;
   if (options.check &&
       !(expected = ReadCheckFile(*options.check, streams.input_fd, streams.errors))) {
-    return kExitFailed;
+    return kExitRefused;  // a transcript that cannot be read is a bad argument
   }
   File trace_file;
   std::optional<TraceFile> trace_sink;
@@ -172,9 +178,11 @@ int RunPlayer(const PlayerOptions& options, const PlayerStreams& streams) {
   }
   std::optional<std::uint32_t> seed = options.seed;
   if (record) {
-    // The header keeps the seed, so that chance replays exactly.
+    // The header keeps the seed, so that chance replays exactly. What the game will print is not
+    // known yet, so the escape is declared whatever comes.
     if (!seed) seed = ClockSeed();
-    const std::string header = TranscriptHeader(SettingsFor(options, {.seed = *seed}));
+    const std::string header =
+        TranscriptHeader(SettingsFor(options, {.seed = *seed}), /*escaped=*/true);
     std::fwrite(header.data(), 1, header.size(), record.get());
   }
   SessionLog log({.terminal = streams.output,

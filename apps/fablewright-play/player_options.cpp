@@ -15,7 +15,8 @@ ParsedCommand ParseCommandLine(int argc, const char* const* argv) {
   PlayerOptions options;
   CLI::App app("Plays a Fablewright game in the terminal.", "fablewright-play");
   cli::Describe(app, "the game ended, or the replay matched the transcript",
-                "the replay differed, the game cannot be played, or a file is not usable");
+                "the replay differed, the game cannot be played, or a file cannot be written "
+                "(a transcript that cannot be read is a bad argument)");
   app.add_option(
          "--width", options.width,
          "wrap rows at N characters; 0 never wraps (default: 80, or the checked transcript's)")

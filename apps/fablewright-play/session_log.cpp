@@ -48,19 +48,21 @@ void SessionLog::Put(std::string& pending, std::FILE* file, std::string_view tex
   if (pending.size() >= kBlock) WriteOut(pending, file);
 }
 
-// One copy of each part into place: three appends cost more than the copying.
+// One copy of each part into place: three appends cost more than the copying. A line's own
+// carriage return at its end gets a second one, as a transcript writes it.
 void SessionLog::PutLine(std::string& pending, std::FILE* file, std::string_view prefix,
                          std::string_view text) {
   if (file == nullptr) return;
+  const std::string_view end = text.ends_with('\r') ? "\r\n" : "\n";
   const std::size_t at = pending.size();
-  const std::size_t size = at + prefix.size() + text.size() + 1;
+  const std::size_t size = at + prefix.size() + text.size() + end.size();
   pending.resize_and_overwrite(size, [&](char* buffer, std::size_t) {
     char* out = buffer + at;
     if (!prefix.empty())
       out = static_cast<char*>(std::memcpy(out, prefix.data(), prefix.size())) + prefix.size();
     if (!text.empty())
       out = static_cast<char*>(std::memcpy(out, text.data(), text.size())) + text.size();
-    *out = '\n';
+    std::memcpy(out, end.data(), end.size());
     return size;
   });
   if (pending.size() >= kBlock) WriteOut(pending, file);
@@ -73,7 +75,7 @@ void SessionLog::WritePending() {
 
 void SessionLog::Write(std::string_view prefix, std::string_view text, std::string_view on_terminal,
                        bool to_terminal) {
-  if (to_terminal) PutLine(to_terminal_, t_.terminal, prefix, on_terminal);
+  if (to_terminal) PutLine(to_terminal_, t_.terminal, {}, on_terminal);
   PutLine(to_record_, t_.record, prefix, text);
   if (t_.capture != nullptr) {
     std::string& line = t_.capture->emplace_back(prefix);
@@ -81,12 +83,15 @@ void SessionLog::Write(std::string_view prefix, std::string_view text, std::stri
   }
 }
 
-// A terminal reads escape sequences as commands; the transcript keeps the text as it is.
+// A terminal reads escape sequences as commands; the transcript keeps the text as it is, with
+// the escape before a line that would be read as a typed or header line.
 void SessionLog::Line(std::string_view text) {
   const std::string_view utf8 = AsUtf8(text, utf8_);
   std::string_view shown = utf8;
   if (t_.terminal_is_tty && HasTerminalControls(text)) shown = shown_ = ForTerminal(text);
-  Write({}, utf8, shown, true);
+  const std::string_view escape =
+      OutputNeedsEscape(utf8) ? std::string_view(&kEscape, 1) : std::string_view();
+  Write(escape, utf8, shown, true);
 }
 
 // The player's own line is already on the terminal, and the game echoes it anyway.

@@ -36,7 +36,8 @@ class SessionLog final : public SessionOutput {
   void Flush();
 
  private:
-  // Texts in UTF-8 already; `on_terminal` is what the terminal gets of `text`.
+  // Texts in UTF-8 already; `on_terminal` is what the terminal gets of `text`, without the
+  // prefix, which only the transcript has.
   void Write(std::string_view prefix, std::string_view text, std::string_view on_terminal,
              bool to_terminal);
 

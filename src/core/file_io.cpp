@@ -1,6 +1,7 @@
 #include "core/file_io.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -139,6 +140,14 @@ bool FileExists(const std::filesystem::path& path) {
   return std::filesystem::exists(path, ec);
 }
 
+bool TempFileInUse(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool in_use = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+  ::close(fd);
+  return in_use;
+}
+
 std::expected<std::optional<std::string>, Error> ReadWholeFile(const std::filesystem::path& path) {
   // Opened without waiting, so that a FIFO in a file's place is refused rather than read for
   // ever; a plain file's reads never wait anyway.
@@ -196,16 +205,19 @@ void PendingFile::Discard() {
 
 Status PendingFile::PutInPlace(const std::filesystem::path& target) {
   if (fd_ < 0) return CannotWrite(target, EBADF);
-  if (const int err = files_->Rename(temp_, target); err != 0) {
-    Discard();
-    return CannotWrite(target, err);
-  }
+  if (const int err = files_->Rename(temp_, target); err != 0) return CannotWrite(target, err);
   // Closed only now: until the rename the lock tells a clean-up that this file is in use.
   const int closed = files_->Close(fd_);
   fd_ = -1;
   if (closed != 0) return CannotWrite(target, closed);
   if (flush_) SyncFolder(target);
   return {};
+}
+
+void PendingFile::Keep() {
+  if (fd_ < 0) return;
+  files_->Close(fd_);
+  fd_ = -1;
 }
 
 Status WriteFileAtomic(FileLayer& files, const std::filesystem::path& path, std::string_view bytes,

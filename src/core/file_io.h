@@ -30,8 +30,11 @@ class PendingFile {
   ~PendingFile();
 
   // Renames it over `target`, a name in the same folder: whoever looks finds the old file or
-  // the new one, never half of one.
+  // the new one, never half of one. When the rename fails the file is still pending.
   Status PutInPlace(const std::filesystem::path& target);
+  // Closes it where it is, for a journal that names it to put it in place later.
+  void Keep();
+  const std::filesystem::path& TempPath() const { return temp_; }
 
  private:
   PendingFile(FileLayer& files, std::filesystem::path temp, int fd, bool flush)
@@ -54,6 +57,9 @@ Status WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes
                        bool flush = true);
 
 bool FileExists(const std::filesystem::path& path);
+
+// Whether a live save holds the temporary file open (and so locked); false when it is not there.
+bool TempFileInUse(const std::filesystem::path& path);
 
 // Whether a save into `dir` can work at all: a new file can be made there, or one of `names`
 // there can be written over in place. Changes nothing in the folder.

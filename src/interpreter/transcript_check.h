@@ -7,12 +7,9 @@
 
 #include "database/project.h"
 #include "interpreter/transcript.h"
+#include "interpreter/transcript_folder.h"
 
 namespace fw {
-
-// The folder of a project that holds its transcripts.
-inline constexpr std::string_view kTranscriptsFolder = "Transcripts";
-inline constexpr std::string_view kTranscriptExtension = ".transcript";
 
 // What one transcript's check found.
 struct TranscriptOutcome {
@@ -21,7 +18,7 @@ struct TranscriptOutcome {
   Kind kind = Kind::kPassed;
   std::string error;           // why it could not be read
   std::size_t first_turn = 0;  // the first typed line whose output differs; 0 the opening
-  std::string diff;            // unified, as --check prints it
+  std::string diff;            // unified, as --check prints it; CheckTranscript's only
 };
 
 // The first turn whose lines differ (counting typed lines from 1; 0 is the opening before the
@@ -35,17 +32,17 @@ std::expected<Transcript, Error> ReadTranscriptFile(const std::filesystem::path&
 // Replays a transcript already read and compares the output.
 TranscriptOutcome CheckTranscript(Project& project, const Transcript& transcript, std::string name);
 
-// Reads and checks one file; a file that cannot be read is an outcome, not a stop.
+// Reads and checks one file; a file that cannot be read is an outcome, not a stop. The replay is
+// compared line by line as it comes, so beside the file's bytes little is kept, and the outcome
+// has no diff.
 TranscriptOutcome CheckTranscriptFile(Project& project, const std::filesystem::path& path,
                                       std::string name);
 
-// Every file ending in ".transcript" under DIR/Transcripts/ (in sub-folders too), in the order of
-// their paths. Fails when the folder cannot be listed.
-std::expected<std::vector<std::filesystem::path>, Error> FindTranscripts(
-    const std::filesystem::path& project_dir);
-
-// The whole folder: one outcome per transcript, in FindTranscripts' order. When the game cannot be
-// played every transcript is reported as such, none is lost.
+// The whole folder, once a Bless that a kill interrupted is finished and what it left cleared (a
+// journal that cannot be finished is one more failure): one outcome per entry FindTranscripts
+// found, in its order; one that cannot be
+// checked is unreadable with its reason. When the game cannot be played every transcript is
+// reported as such, none is lost.
 std::expected<std::vector<TranscriptOutcome>, Error> CheckAllTranscripts(
     Project& project, const std::filesystem::path& project_dir, bool game_can_play);
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "database/project.h"
+#include "interpreter/session_output.h"
 #include "interpreter/tracer.h"
 #include "interpreter/transcript.h"
 
@@ -17,5 +18,9 @@ namespace fw {
 std::vector<std::string> ReplayTranscript(Project& project, const Transcript& transcript,
                                           const ReplaySettings& settings, Tracer trace = Tracer(),
                                           std::FILE* refused = nullptr);
+
+// The same for the typed lines alone, the session going to `out`.
+void ReplayInputs(Project& project, std::vector<std::string> inputs, const ReplaySettings& settings,
+                  SessionOutput& out, Tracer trace = Tracer(), std::FILE* refused = nullptr);
 
 }  // namespace fw

@@ -6,6 +6,7 @@
 #include "core/file_io.h"
 #include "core/file_layer.h"
 #include "database/play_readiness.h"
+#include "interpreter/transcript_bless.h"
 #include "interpreter/transcript_check.h"
 #include "interpreter/transcript_diff.h"
 #include "interpreter/transcript_replay.h"
@@ -52,23 +53,36 @@ std::string NodeKey(std::size_t parent, const ReplaySettings& settings, const st
 
 TranscriptTree TranscriptTree::Load(const std::filesystem::path& project_dir) {
   TranscriptTree tree;
+  tree.project_dir_ = project_dir;
   std::error_code error;
   if (!std::filesystem::exists(project_dir / kTranscriptsFolder, error)) return tree;
-  auto paths = FindTranscripts(project_dir);
-  if (!paths) {
+  if (Status settled = SettleTranscripts(SystemFileLayer(), project_dir); !settled) {
+    tree.transcripts_.push_back(
+        {.path = project_dir / kTranscriptsFolder / kBlessJournal,
+         .name = (std::filesystem::path(kTranscriptsFolder) / kBlessJournal).generic_string(),
+         .settings = {},
+         .turns = {},
+         .error = settled.error().text});
+  }
+  auto found = FindTranscripts(project_dir);
+  if (!found) {
     tree.transcripts_.push_back({.path = project_dir / kTranscriptsFolder,
                                  .name = std::string(kTranscriptsFolder),
                                  .settings = {},
                                  .turns = {},
-                                 .error = paths.error().text});
+                                 .error = found.error().text});
     return tree;
   }
-  for (const std::filesystem::path& path : *paths) {
+  for (const auto& [path, error] : *found) {
     TreeTranscript transcript{.path = path,
                               .name = path.lexically_relative(project_dir).generic_string(),
                               .settings = {},
                               .turns = {},
-                              .error = {}};
+                              .error = error};
+    if (!error.empty()) {
+      tree.transcripts_.push_back(std::move(transcript));
+      continue;
+    }
     auto parsed = ReadTranscriptFile(path);
     if (!parsed) {
       transcript.error = parsed.error().text;
@@ -153,7 +167,7 @@ std::string TranscriptTree::Difference(std::size_t node) const {
   return UnifiedDiff(turn.kept, turn.actual, "kept");
 }
 
-Status TranscriptTree::Bless(std::size_t node, bool whole_branch) {
+Status TranscriptTree::Bless(std::size_t node, bool whole_branch, FileLayer& files) {
   std::vector<std::size_t> blessed;
   std::vector<std::size_t> pending = {node};
   while (!pending.empty()) {
@@ -175,32 +189,24 @@ Status TranscriptTree::Bless(std::size_t node, bool whole_branch) {
     nodes_[at].kept = nodes_[at].actual;
     for (std::size_t t : nodes_[at].transcripts) touched[t] = true;
   }
-  std::vector<PendingFile> files;
-  std::vector<std::filesystem::path> targets;
-  Status written;
-  for (std::size_t t = 0; t < transcripts_.size() && written; ++t) {
+  std::vector<TranscriptChange> changes;
+  for (std::size_t t = 0; t < transcripts_.size(); ++t) {
     if (!touched[t]) continue;
     const TreeTranscript& transcript = transcripts_[t];
-    auto file = PendingFile::Write(SystemFileLayer(), transcript.path,
-                                   TranscriptText(transcript.settings, KeptLines(transcript)));
-    if (!file) {
-      written = Fail(transcript.name + ": " + file.error().text);
-    } else {
-      files.push_back(std::move(*file));
-      targets.push_back(transcript.path);
-    }
+    changes.push_back(
+        {transcript.path, TranscriptText(transcript.settings, KeptLines(transcript))});
   }
-  if (!written) {
-    // No file has changed, so neither has what is kept.
-    for (std::size_t i = 0; i < blessed.size(); ++i) nodes_[blessed[i]].kept = old_kept[i];
+  if (Status written = ReplaceTranscripts(files, project_dir_, changes); !written) {
+    // Unless the journal went in place, no file has changed, and neither has what is kept; once
+    // it is, the next reading finishes what this one began.
+    if (FileExists(project_dir_ / kTranscriptsFolder / kBlessJournal)) {
+      for (std::size_t at : blessed) nodes_[at].status = TurnStatus::kSame;
+    } else {
+      for (std::size_t i = 0; i < blessed.size(); ++i) nodes_[blessed[i]].kept = old_kept[i];
+    }
     return written;
   }
   for (std::size_t at : blessed) nodes_[at].status = TurnStatus::kSame;
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    if (Status put = files[i].PutInPlace(targets[i]); !put) {
-      return Fail(targets[i].filename().string() + ": " + put.error().text);
-    }
-  }
   return {};
 }
 

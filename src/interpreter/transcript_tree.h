@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/error.h"
+#include "core/file_layer.h"
 #include "database/project.h"
 #include "interpreter/transcript.h"
 
@@ -45,8 +46,9 @@ struct TreeTranscript {
 // branch is a different way through the game. The roots are the openings.
 class TranscriptTree {
  public:
-  // Reads every transcript under project_dir/Transcripts/; one that cannot be read is listed
-  // with its error. A folder that does not exist gives an empty tree.
+  // Reads every transcript under project_dir/Transcripts/, once a Bless that a kill interrupted
+  // is finished and what it left is cleared; one that cannot be read is listed with its error.
+  // A folder that does not exist gives an empty tree.
   static TranscriptTree Load(const std::filesystem::path& project_dir);
 
   const std::vector<TurnNode>& Nodes() const { return nodes_; }
@@ -61,10 +63,9 @@ class TranscriptTree {
   std::string Difference(std::size_t node) const;
 
   // Takes the new replies of the turn, or of every differing turn of its branch (the turn and all
-  // below it), as the kept ones, and rewrites every transcript file that passes through them.
-  // The files are written beside their old selves first and put in place only when all are
-  // written.
-  Status Bless(std::size_t node, bool whole_branch);
+  // below it), as the kept ones, and rewrites every transcript file that passes through them,
+  // all or none (ReplaceTranscripts), even when killed.
+  Status Bless(std::size_t node, bool whole_branch, FileLayer& files = SystemFileLayer());
 
   // The commands typed from the opening up to and including the turn, and the settings to replay
   // them with: what "Play to here" plays.
@@ -77,6 +78,7 @@ class TranscriptTree {
                     std::vector<std::string> kept);
   std::vector<std::string> KeptLines(const TreeTranscript& transcript) const;
 
+  std::filesystem::path project_dir_;
   std::vector<TurnNode> nodes_;
   std::vector<std::size_t> roots_;
   std::vector<TreeTranscript> transcripts_;

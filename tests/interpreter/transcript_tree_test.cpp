@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "../core/faulty_file_layer.h"
 #include "../core/scratch_dir.h"
+#include "interpreter/transcript_bless.h"
 #include "interpreter/transcript_keep.h"
 #include "interpreter/transcript_replay.h"
 #include "play_fixture.h"
@@ -145,6 +147,84 @@ TEST(TranscriptTreeTest, ATurnTheGameNeverReachedIsRedAndNotBlessed) {
   EXPECT_TRUE(tree.Nodes()[last].not_played);
   EXPECT_EQ(tree.Nodes()[last].status, TurnStatus::kDiffers);
   EXPECT_FALSE(tree.Bless(last, false));
+}
+
+// The names under Transcripts/, sub-folders' too, sorted.
+Lines TranscriptNames(const ScratchDir& dir) {
+  Lines names;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(dir / "Transcripts")) {
+    names.push_back(e.path().lexically_relative(dir / "Transcripts").generic_string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A Bless of 20 files killed at each of its calls, the renames among them: the next reading of
+// the folder finds all 20 blessed or none, and nothing else left in the folder.
+TEST(TranscriptTreeTest, ABlessKilledAnywhereLeavesAllOrNoneBlessed) {
+  HouseProject house;
+  Lines kept_names;
+  for (int i = 0; i < 20; ++i) {
+    Lines commands = {"n", "examine lamp"};
+    commands.insert(commands.end(), static_cast<std::size_t>(i), "s");
+    house.Keep("walk " + std::to_string(i), commands);
+    kept_names.push_back("walk " + std::to_string(i) + ".transcript");
+  }
+  std::sort(kept_names.begin(), kept_names.end());
+  std::vector<std::string> originals;
+  for (const std::string& name : kept_names)
+    originals.push_back(house.dir.Read("Transcripts/" + name));
+  house.project.messages.At(house.project.messages.FindMessage(1)).text = "A dented brass lamp.";
+
+  bool saw_all = false;
+  bool saw_none = false;
+  for (std::size_t stop = 1;; ++stop) {
+    for (std::size_t i = 0; i < kept_names.size(); ++i) {
+      house.dir.Write("Transcripts/" + kept_names[i], originals[i]);
+    }
+    TranscriptTree tree = TranscriptTree::Load(house.dir.path());
+    tree.RunAll(house.project);
+    testing::FaultyFileLayer files;
+    files.StopAt(stop);
+    const bool blessed = bool(tree.Bless(house.Find(tree, {"n", "examine lamp"}), false, files));
+    const std::string at = "killed at call " + std::to_string(stop) + ", " +
+                           (stop <= files.calls().size() ? files.calls()[stop - 1] : "none");
+
+    TranscriptTree::Load(house.dir.path());  // finishes or clears what the kill left
+    EXPECT_EQ(TranscriptNames(house.dir), kept_names) << at;
+    std::size_t changed = 0;
+    for (const std::string& name : kept_names) {
+      changed += house.dir.Read("Transcripts/" + name).find("dented") != std::string::npos;
+    }
+    EXPECT_TRUE(changed == 0 || changed == kept_names.size()) << at << ": " << changed;
+    saw_all = saw_all || changed == kept_names.size();
+    saw_none = saw_none || changed == 0;
+    if (!files.stopped()) {
+      EXPECT_TRUE(blessed);
+      break;
+    }
+  }
+  EXPECT_TRUE(saw_all && saw_none);
+}
+
+TEST(TranscriptTreeTest, AJournalThatCannotBeFinishedIsListedAndNothingIsRemoved) {
+  HouseProject house;
+  house.Keep("walk", {"n"});
+  house.dir.Write("Transcripts/walk.transcript.tmp-Ab12Cd", "new");
+  for (const std::string journal :
+       {"fablewright bless journal\n9 walk.tran",
+        "fablewright bless journal\n27 ../walk.transcript.tmp-Ab12Cd\n"}) {
+    house.dir.Write("Transcripts/.bless-journal", journal);
+    const TranscriptTree tree = TranscriptTree::Load(house.dir.path());
+    ASSERT_EQ(tree.Transcripts().size(), 2u);
+    EXPECT_EQ(tree.Transcripts()[0].name, "Transcripts/.bless-journal");
+    EXPECT_TRUE(tree.Transcripts()[0].error.starts_with("An interrupted Bless cannot be finished"))
+        << tree.Transcripts()[0].error;
+    EXPECT_TRUE(house.dir.Has("Transcripts/walk.transcript.tmp-Ab12Cd"));
+  }
+  std::filesystem::remove(house.dir / "Transcripts/.bless-journal");
+  TranscriptTree::Load(house.dir.path());
+  EXPECT_EQ(TranscriptNames(house.dir), Lines{"walk.transcript"});  // the leftover is cleared
 }
 
 TEST(TranscriptKeepTest, ANameIsOnePlainFileNameAndNeverOverwrites) {

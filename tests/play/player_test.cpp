@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -42,14 +44,15 @@ TEST(FdLineSourceTest, SplitsAtLineFeedsDropsCarriageReturnsAndKeepsALastOpenLin
 }
 
 // A small game saved to a scratch folder; Project.Int is left out, so the defaults are used.
-void WriteTinyGame(const ScratchDir& dir) {
+void WriteTinyGame(const ScratchDir& dir,
+                   const std::string& hall_text = "You are in a caf\xE9.") {  // Windows-1252
   Project p(dir.path());
   p.settings = {1, 5, 50};
   p.vocabulary.Append(MGameVocab{"NORTH", kNoun, 1});
   p.vocabulary.Append(MGameVocab{"QUIT", kVerb, 2});
   MGameLocation hall;
   hall.number = 1;
-  hall.text = "You are in a caf\xE9.";  // Windows-1252 e acute
+  hall.text = hall_text;
   hall.Exits[0] = 1;
   p.locations.Append(hall);
   MGameTable table;
@@ -206,9 +209,10 @@ TEST(RunPlayerTest, RecordsATranscriptThatChecksAndAChangedOneThatDoesNot) {
   const std::string transcript = files.Read("t.txt");
   // Played without a seed: the recording takes one and keeps it in its header.
   EXPECT_TRUE(transcript.starts_with("#: fablewright transcript\n#: seed ")) << transcript;
-  EXPECT_NE(transcript.find("\n#: width 80\nYou are in a caf\xC3\xA9.\n \nWhat next?\n"
-                            "> north\nNORTH\n"),
-            std::string::npos)
+  EXPECT_NE(
+      transcript.find("\n#: width 80\n#: escape \\\nYou are in a caf\xC3\xA9.\n \nWhat next?\n"
+                      "> north\nNORTH\n"),
+      std::string::npos)
       << transcript;
   EXPECT_NE(transcript.find("> quit\nQUIT\nGame Over\nDo you want to play again?\n> y\n"),
             std::string::npos);
@@ -229,6 +233,46 @@ TEST(RunPlayerTest, RecordsATranscriptThatChecksAndAChangedOneThatDoesNot) {
   const Outcome other = Play(check, "");
   EXPECT_EQ(other.status, kExitMismatch);
   EXPECT_NE(other.out.find("\n-NORTH!\n+NORTH\n"), std::string::npos) << other.out;
+}
+
+// Whatever the game prints and the player types, what is recorded checks: output that reads as a
+// header or a typed line is escaped, and a typed line's own carriage return is kept.
+TEST(RunPlayerTest, ARecordingOfAnyOutputChecks) {
+  ScratchDir dir;
+  WriteTinyGame(dir, "#: seed 5\r#: colour red\r> north\r\\back\r\\> x");
+  ScratchDir files;
+  PlayerOptions record = In(dir);
+  record.record = (files / "t.txt").string();
+  ASSERT_EQ(Play(record, "north\r\r\nquit\ny\n").status, kExitOk);
+  const std::string transcript = files.Read("t.txt");
+  EXPECT_NE(transcript.find("#: escape \\\n\\#: seed 5\n\\#: colour red\n\\> north\n\\\\back\n"
+                            "\\\\> x\n"),
+            std::string::npos)
+      << transcript;
+  EXPECT_NE(transcript.find("> north\r\r\n"), std::string::npos) << transcript;
+
+  PlayerOptions check = In(dir);
+  check.check = (files / "t.txt").string();
+  const Outcome same = Play(check, "");
+  EXPECT_EQ(same.status, kExitOk) << same.out << same.err;
+  check.record = (files / "again.txt").string();
+  EXPECT_EQ(Play(check, "").status, kExitOk);
+  EXPECT_EQ(files.Read("again.txt"), transcript);
+}
+
+TEST(RunPlayerTest, ATranscriptThatCannotBeReadIsABadArgument) {
+  ScratchDir dir;
+  WriteTinyGame(dir);
+  ScratchDir files;
+  files.Write("bad.transcript", "#: fablewright transcript\n#: colour red\n");
+  std::filesystem::create_directories(files / "folder.transcript");
+  for (const char* name : {"bad.transcript", "folder.transcript", "missing.transcript"}) {
+    PlayerOptions check = In(dir);
+    check.check = (files / name).string();
+    const Outcome run = Play(check, "");
+    EXPECT_EQ(run.status, kExitRefused) << name;
+    EXPECT_NE(run.err.find("cannot read"), std::string::npos) << run.err;
+  }
 }
 
 TEST(RunPlayerTest, TracesToTheNamedFile) {
@@ -283,6 +327,64 @@ TEST(RunPlayerTest, CheckAllListsEveryTranscriptThatFailsAndGoesOn) {
   const Outcome passing = Play(options, "");
   EXPECT_EQ(passing.status, kExitOk);
   EXPECT_EQ(passing.out, "2 passed, 0 failed\n");
+}
+
+// As Play, without a user's power to read every folder: root's run goes to a child process that
+// is nobody.
+Outcome PlayWithoutPrivilege(const PlayerOptions& options) {
+  if (::geteuid() != 0) return Play(options, "");
+  std::FILE* out = std::tmpfile();
+  std::FILE* err = std::tmpfile();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    constexpr uid_t kNobody = 65534;
+    if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(99);
+    const int status = RunPlayer(options, {.input_fd = -1, .output = out, .errors = err});
+    std::fflush(out);
+    std::fflush(err);
+    ::_exit(status);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(out), Slurp(err)};
+}
+
+// Every entry that cannot be checked is a failure of its own, one line each, and a name cannot
+// end its line or forge another.
+TEST(RunPlayerTest, CheckAllListsEveryEntryItCannotCheckEscaped) {
+  ScratchDir dir;
+  WriteTinyGame(dir);
+  WriteTranscripts(dir);
+  const std::filesystem::path folder = dir / "Transcripts";
+  const std::string kept = dir.Read("Transcripts/a.transcript");
+  for (const char* name : {"changed", "damaged", "long"}) {
+    std::filesystem::remove(folder / (std::string(name) + ".transcript"));
+  }
+  std::filesystem::rename(folder / "more", folder / "folder.transcript");
+  std::filesystem::create_directory(folder / "closed");
+  dir.Write("Transcripts/closed/c.transcript", kept);
+  ASSERT_EQ(::mkfifo((folder / "fifo.transcript").c_str(), 0644), 0);
+  std::filesystem::create_symlink("loop.transcript", folder / "loop.transcript");
+  std::filesystem::create_directory_symlink(".", folder / "up");
+  std::string changed = kept;
+  changed.replace(changed.find("NORTH\n"), 6, "SOUTH\n");
+  dir.Write("Transcripts/x\n5 passed, 0 failed\x1B[2J.transcript", changed);
+  std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
+  std::filesystem::permissions(folder / "closed", std::filesystem::perms::none);
+
+  PlayerOptions options = In(dir);
+  options.check_all = true;
+  const Outcome run = PlayWithoutPrivilege(options);
+  std::filesystem::permissions(folder / "closed", std::filesystem::perms::owner_all);
+  EXPECT_EQ(run.status, kExitMismatch) << run.err;
+  EXPECT_EQ(run.out,
+            "Transcripts/closed: cannot list: Permission denied\n"
+            "Transcripts/fifo.transcript: it is a FIFO, not a file\n"
+            "Transcripts/folder.transcript: it is a folder, not a file\n"
+            "Transcripts/loop.transcript: cannot read: Too many levels of symbolic links\n"
+            "Transcripts/up: it leads back to a folder above it, a loop\n"
+            "Transcripts/x\\x0A5 passed, 0 failed\\x1B[2J.transcript: differs from turn 1\n"
+            "2 passed, 6 failed\n");
 }
 
 TEST(RunPlayerTest, CheckAllReportsAGameThatNoLongerPlaysAndAMissingFolder) {
