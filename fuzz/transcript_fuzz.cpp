@@ -7,26 +7,10 @@
 #include "fuzz_check.h"
 #include "interpreter/transcript.h"
 
-namespace {
-
-// What the format cannot keep yet: a line that ends in a CR (its line break's CR is dropped
-// when read, so a second one goes too) and a first line after no header that would be read as
-// one once a header is written before it. Drop this when the writer escapes them.
-bool NotYetKept(const fw::Transcript& transcript) {
-  for (const std::string& line : transcript.lines) {
-    if (line.ends_with('\r')) return true;
-  }
-  return !transcript.has_header && !transcript.lines.empty() &&
-         transcript.lines.front().starts_with(fw::kHeaderPrefix);
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const auto read = fw::ParseTranscript(fw::fuzz::AsText(data, size));
   if (!read) return 0;
   FW_FUZZ_CHECK(read->inputs.size() <= fw::kMaxTranscriptTurns);
-  if (NotYetKept(*read)) return 0;
   const auto again = fw::ParseTranscript(fw::TranscriptText(read->settings, read->lines));
   FW_FUZZ_CHECK(again.has_value());
   FW_FUZZ_CHECK(again->has_header);
