@@ -34,6 +34,11 @@ class FaultyFileLayer final : public FileLayer {
     if (const int err = Fault("create")) return err;
     return real_.CreateTemp(pattern, fd);
   }
+  int CreateNew(const std::filesystem::path& path, int& fd) override {
+    fd = -1;
+    if (const int err = Fault("create new")) return err;
+    return real_.CreateNew(path, fd);
+  }
   int OpenExisting(const std::filesystem::path& path, int& fd) override {
     fd = -1;
     if (const int err = Fault("open")) return err;
@@ -116,6 +121,10 @@ class RefusingFolderLayer final : public FileLayer {
   int CreateTemp(std::string& pattern, int& fd) override {
     fd = -1;
     return In(pattern) ? EACCES : real_.CreateTemp(pattern, fd);
+  }
+  int CreateNew(const std::filesystem::path& path, int& fd) override {
+    fd = -1;
+    return In(path) ? EACCES : real_.CreateNew(path, fd);
   }
   int OpenExisting(const std::filesystem::path& path, int& fd) override {
     fd = -1;
