@@ -53,6 +53,11 @@ Status WriteFileAtomic(FileLayer& files, const std::filesystem::path& path, std:
 Status WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes,
                        bool flush = true);
 
+// A program's output file: where `path` leads to a pipe, a FIFO or a device, the bytes are
+// written into it as a stream, since a rename would put a plain file in its place; otherwise it
+// is written as WriteFileAtomic writes. A folder is refused.
+Status WriteOutputFile(const std::filesystem::path& path, std::string_view bytes);
+
 bool FileExists(const std::filesystem::path& path);
 
 // Whether a save into `dir` can work at all: a new file can be made there, or one of `names`
