@@ -108,7 +108,9 @@ std::expected<ProjectLock::File, std::string> LockAt(FileLayer& files,
     int fd = -1;
     const int create_error = files.CreateNew(path, fd);
     const bool created = create_error == 0;
-    const bool existed = create_error == EEXIST;
+    // Some refusals of a new name come before the look for an old one.
+    struct stat there {};
+    const bool existed = !created && ::lstat(path.c_str(), &there) == 0;
     if (existed) fd = OpenExisting(path);
     if (fd < 0) {
       const int error = existed ? errno : create_error;
