@@ -10,17 +10,13 @@
 #include "common/command_line.h"
 #include "core/file_io.h"
 #include "core/terminal_text.h"
+#include "database/kept_files.h"
 #include "textform/project_io.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 constexpr const char* kName = "fablewright-export: ";
-
-bool SameFile(const fs::path& a, const fs::path& b) {
-  std::error_code ec;
-  return fs::weakly_canonical(a, ec) == fs::weakly_canonical(b, ec);
-}
 
 // A file of a name the export does not know, as it is.
 std::string PassedThrough(const fs::path& path, bool& failed) {
@@ -73,13 +69,13 @@ int main(int argc, char** argv) {
     return *end;
 
   if (fw::cli::IsStandardStream(output)) output.clear();
-  if (!output.empty() && fs::is_directory(path)) {
-    for (const fw::Section& s : fw::kSections) {
-      if (SameFile(output, fs::path(path) / fw::FileName(s.file))) {
-        std::cerr << kName << "the text would overwrite the project's own " << fw::FileName(s.file)
-                  << "\n";
-        return 2;
-      }
+  if (!output.empty()) {
+    const fs::path project = fs::is_directory(path) ? fs::path(path) : fs::path(path).parent_path();
+    if (const auto kept = fw::KeptFileAt(output, project.empty() ? "." : project)) {
+      std::cerr << kName
+                << fw::Utf8ForTerminal("the text would overwrite the project's " + *kept, true)
+                << "\n";
+      return 2;
     }
   }
   bool failed = false;
@@ -87,8 +83,8 @@ int main(int argc, char** argv) {
   if (output.empty()) {
     std::fwrite(text.data(), 1, text.size(), stdout);
     if (std::fflush(stdout) != 0) return 1;
-  } else if (const fw::Status written = fw::WriteFileAtomic(output, text); !written) {
-    std::cerr << kName << written.error().text << "\n";
+  } else if (const fw::Status written = fw::WriteOutputFile(output, text); !written) {
+    std::cerr << kName << fw::Utf8ForTerminal(written.error().text, false) << "\n";
     return 1;
   }
   return failed ? 1 : 0;

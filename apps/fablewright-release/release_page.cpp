@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/file_io.h"
+#include "database/kept_files.h"
 #include "database/project.h"
 #include "page_load.h"
 #include "sha256.h"
@@ -129,11 +130,6 @@ std::string Fill(std::string_view page,
   return out;
 }
 
-bool SameFile(const fs::path& a, const fs::path& b) {
-  std::error_code ec;
-  return fs::equivalent(a, b, ec);
-}
-
 }  // namespace
 
 std::expected<std::string, Error> MakeReleasePage(const fs::path& dir,
@@ -159,15 +155,18 @@ std::expected<std::string, Error> MakeReleasePage(const fs::path& dir,
                             {"@FW_SCRIPT@", std::move(script)}});
 }
 
-Status WriteReleasePage(const fs::path& dir, const fs::path& out, const ReleaseOptions& options) {
-  for (ProjectFile file : web::kPageFiles) {
-    if (SameFile(out, dir / FileName(file))) {
-      return Fail("the page would overwrite the project's own " + std::string(FileName(file)));
-    }
+Status RefusedPageTarget(const fs::path& dir, const fs::path& out) {
+  if (const auto kept = KeptFileAt(out, dir)) {
+    return Fail("the page would overwrite the project's " + *kept);
   }
+  return {};
+}
+
+Status WriteReleasePage(const fs::path& dir, const fs::path& out, const ReleaseOptions& options) {
+  if (const Status refused = RefusedPageTarget(dir, out); !refused) return refused;
   auto page = MakeReleasePage(dir, options);
   if (!page) return std::unexpected(page.error());
-  return WriteFileAtomic(out, *page);
+  return WriteOutputFile(out, *page);
 }
 
 }  // namespace fw::release

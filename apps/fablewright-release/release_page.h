@@ -20,8 +20,12 @@ struct ReleaseOptions {
 std::expected<std::string, Error> MakeReleasePage(const std::filesystem::path& dir,
                                                   const ReleaseOptions& options = {});
 
-// The page written to `out`, atomically; nothing is written when the page cannot be made or
-// `out` is one of the project's own files.
+// Refuses, with the reason, a page written over a file the program keeps in the project's
+// folder `dir` or in another project's folder.
+Status RefusedPageTarget(const std::filesystem::path& dir, const std::filesystem::path& out);
+
+// The page written to `out`, atomically, or into it where it is a pipe or a device; nothing is
+// written when the page cannot be made or RefusedPageTarget refuses `out`.
 Status WriteReleasePage(const std::filesystem::path& dir, const std::filesystem::path& out,
                         const ReleaseOptions& options = {});
 

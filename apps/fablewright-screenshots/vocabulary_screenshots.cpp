@@ -15,6 +15,9 @@ namespace {
 class NoBackups final : public FileLayer {
  public:
   int CreateTemp(std::string& pattern, int& fd) override { return os_.CreateTemp(pattern, fd); }
+  int CreateNew(const std::filesystem::path& path, int& fd) override {
+    return os_.CreateNew(path, fd);
+  }
   int OpenExisting(const std::filesystem::path& path, int& fd) override {
     return os_.OpenExisting(path, fd);
   }

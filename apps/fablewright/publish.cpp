@@ -22,10 +22,16 @@ std::optional<std::filesystem::path> DesktopProgram::ChoosePageFile() {
 }
 
 // The page is made from a copy of the project written from memory, so that what the editors
-// hold is published without writing the project's own files before their time.
+// hold is published without writing the project's own files before their time. Never over one
+// of them: the save dialog's "replace?" is no reason to.
 void DesktopProgram::PublishGame() {
   const std::optional<std::filesystem::path> out = ChoosePageFile();
   if (!out) return;
+  // Checked against the real folder: the copy below is not where the project's files are.
+  if (const Status refused = release::RefusedPageTarget(project_.Dir(), *out); !refused) {
+    ReportError(prompter_, refused.error().text);
+    return;
+  }
   QTemporaryDir copy;
   if (!copy.isValid()) {
     ReportError(prompter_, "No folder for the copy of the game could be made.");

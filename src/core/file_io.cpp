@@ -11,6 +11,8 @@
 #include <cstring>
 #include <system_error>
 
+#include "core/write_check.h"
+
 namespace fw {
 namespace {
 
@@ -105,6 +107,9 @@ Status WriteInPlace(FileLayer& files, const std::filesystem::path& path, std::st
   }
   int fd = -1;
   if (const int err = files.OpenExisting(path, fd); err != 0) return CannotWrite(path, err);
+  // The record of the write goes first, so that a kill part way is found at the next load.
+  const auto old = ReadWholeFile(path);
+  if (old && old->has_value()) BeginWriteInPlace(path, **old, bytes);
   int err = WriteAll(files, fd, bytes);
   if (err == 0) err = files.Truncate(fd, static_cast<off_t>(bytes.size()));
   if (err == 0) err = files.Sync(fd);
@@ -116,6 +121,7 @@ Status WriteInPlace(FileLayer& files, const std::filesystem::path& path, std::st
   if (!back->has_value() || **back != bytes) {
     return Fail("Cannot write " + path.filename().string() + ": it does not read back as written");
   }
+  EndWriteInPlace(path);
   return {};
 }
 
@@ -224,13 +230,33 @@ Status WriteFileAtomic(FileLayer& files, const std::filesystem::path& path, std:
                        bool flush) {
   int create_error = 0;
   auto pending = PendingFile::Write(files, path, bytes, flush, &create_error);
-  if (pending) return pending->PutInPlace(path);
+  if (pending) {
+    const Status placed = pending->PutInPlace(path);
+    // Whole now, whatever an earlier write in place left of it.
+    if (placed) EndWriteInPlace(path);
+    return placed;
+  }
   // Without a new file there is no atomic save; the file itself is still better written than
   // the session's changes lost.
   if (!RefusesNewFiles(create_error) || !FileExists(path)) return std::unexpected(pending.error());
   if (const Status written = WriteInPlace(files, path, bytes); !written) {
     return Fail(pending.error().text + "\n" + written.error().text);
   }
+  return {};
+}
+
+Status WriteOutputFile(const std::filesystem::path& path, std::string_view bytes) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return WriteFileAtomic(path, bytes);
+  const auto cannot = [&](const std::string& why) {
+    return Fail("Cannot write " + path.string() + ": " + why);
+  };
+  if (S_ISDIR(st.st_mode)) return cannot(NotAFileText(st.st_mode));
+  const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return cannot(std::strerror(errno));
+  int err = WriteAll(SystemFileLayer(), fd, bytes);
+  if (::close(fd) != 0 && err == 0) err = errno;
+  if (err != 0) return cannot(std::strerror(err));
   return {};
 }
 

@@ -56,6 +56,11 @@ Status WriteFileAtomic(FileLayer& files, const std::filesystem::path& path, std:
 Status WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes,
                        bool flush = true);
 
+// A program's output file: where `path` leads to a pipe, a FIFO or a device, the bytes are
+// written into it as a stream, since a rename would put a plain file in its place; otherwise it
+// is written as WriteFileAtomic writes. A folder is refused.
+Status WriteOutputFile(const std::filesystem::path& path, std::string_view bytes);
+
 bool FileExists(const std::filesystem::path& path);
 
 // Whether a live save holds the temporary file open (and so locked); false when it is not there.

@@ -21,6 +21,12 @@ class PosixFileLayer final : public FileLayer {
     return 0;
   }
 
+  int CreateNew(const std::filesystem::path& path, int& fd) override {
+    fd =
+        ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    return fd < 0 ? errno : 0;
+  }
+
   int OpenExisting(const std::filesystem::path& path, int& fd) override {
     fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return errno;

@@ -17,6 +17,9 @@ class FileLayer {
   // Creates and opens a new file from a mkstemp pattern, whose XXXXXX it fills in. The file is
   // locked while it is open, so a clean-up never takes it for the leftover of a killed save.
   virtual int CreateTemp(std::string& pattern, int& fd) = 0;
+  // Creates and opens a new file of a fixed name for reading and writing, mode 0644; fails with
+  // EEXIST when the name is taken (by anything, a link too), and never waits on a FIFO.
+  virtual int CreateNew(const std::filesystem::path& path, int& fd) = 0;
   // Opens a regular file that exists, for writing over it in place; its bytes stay as they are
   // until they are written over.
   virtual int OpenExisting(const std::filesystem::path& path, int& fd) = 0;

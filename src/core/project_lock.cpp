@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "core/str.h"
+#include "core/user_folders.h"
 
 namespace fw {
 namespace {
@@ -44,8 +45,9 @@ std::string HeldText(const std::string& holder, const std::filesystem::path& dir
              "will not go on. Use the copy that is open, or close it first.");
 }
 
-std::string DamagedText(const std::filesystem::path& dir, std::string_view what) {
-  return Str("The project lock ", ProjectLock::kFileName, " in\n", FolderText(dir), "\n", what,
+std::string DamagedText(const std::filesystem::path& lock, std::string_view what) {
+  return Str("The project lock ", lock.filename().string(), " in\n", FolderText(lock.parent_path()),
+             "\n", what,
              ", so it cannot keep a second program off the project, and nothing will be written "
              "there. Remove it if no other Fablewright program is running on this folder.");
 }
@@ -68,9 +70,9 @@ int OpenExisting(const std::filesystem::path& path) {
 }
 
 // A refusal when the name is taken by something other than a plain file with one name.
-std::optional<std::string> NotALockFile(const std::filesystem::path& dir, const struct stat& st) {
+std::optional<std::string> NotALockFile(const std::filesystem::path& lock, const struct stat& st) {
   if (S_ISREG(st.st_mode) && st.st_nlink == 1) return std::nullopt;
-  return DamagedText(dir, KindOf(st.st_mode));
+  return DamagedText(lock, KindOf(st.st_mode));
 }
 
 // The lock file may have been removed by its holder between our open and our lock; a lock on a
@@ -89,33 +91,44 @@ void WriteHolder(int fd, std::string_view program) {
   }
 }
 
-}  // namespace
+void Release(const ProjectLock::File& file) {
+  if (file.fd < 0) return;
+  // Removed while still held, so that no other copy can lock the file on its way out; only
+  // when the name is still ours, so that nobody else's file goes.
+  if (StillNamed(file.fd, file.path)) ::unlink(file.path.c_str());
+  ::close(file.fd);
+}
 
-std::expected<ProjectLock, std::string> ProjectLock::Acquire(const std::filesystem::path& dir,
-                                                             std::string_view program) {
-  const std::filesystem::path path = dir / kFileName;
+// Takes the lock file `path`, for the project in `dir`: held, or none where none can be made.
+std::expected<ProjectLock::File, std::string> LockAt(FileLayer& files,
+                                                     const std::filesystem::path& path,
+                                                     const std::filesystem::path& dir,
+                                                     std::string_view program) {
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | kOpenFlags, 0644);
-    const bool created = fd >= 0;
-    const bool existed = !created && errno == EEXIST;
+    int fd = -1;
+    const int create_error = files.CreateNew(path, fd);
+    const bool created = create_error == 0;
+    // Some refusals of a new name come before the look for an old one.
+    struct stat there {};
+    const bool existed = !created && ::lstat(path.c_str(), &there) == 0;
     if (existed) fd = OpenExisting(path);
     if (fd < 0) {
-      const int error = errno;
+      const int error = existed ? errno : create_error;
       struct stat named {};
       if (::lstat(path.c_str(), &named) != 0) {
         if (existed) continue;       // removed between our two opens
-        return ProjectLock(-1, {});  // no lock file can be made here
+        return ProjectLock::File{};  // no lock file can be made here
       }
-      if (auto refused = NotALockFile(dir, named)) return std::unexpected(*refused);
+      if (auto refused = NotALockFile(path, named)) return std::unexpected(*refused);
       return std::unexpected(
-          DamagedText(dir, Str("cannot be opened (", std::strerror(error), ")")));
+          DamagedText(path, Str("cannot be opened (", std::strerror(error), ")")));
     }
     struct stat opened {};
     if (::fstat(fd, &opened) != 0) {
       ::close(fd);
-      return ProjectLock(-1, {});
+      return ProjectLock::File{};
     }
-    if (auto refused = NotALockFile(dir, opened)) {
+    if (auto refused = NotALockFile(path, opened)) {
       ::close(fd);
       return std::unexpected(*refused);
     }
@@ -123,7 +136,7 @@ std::expected<ProjectLock, std::string> ProjectLock::Acquire(const std::filesyst
       const int error = errno;
       std::string holder = HolderOf(fd);
       ::close(fd);
-      if (error != EWOULDBLOCK) return ProjectLock(-1, {});
+      if (error != EWOULDBLOCK) return ProjectLock::File{};
       return std::unexpected(HeldText(holder, dir));
     }
     if (!StillNamed(fd, path)) {
@@ -132,25 +145,54 @@ std::expected<ProjectLock, std::string> ProjectLock::Acquire(const std::filesyst
     }
     if (created) {
       WriteHolder(fd, program);
-      return ProjectLock(fd, path);
+      return ProjectLock::File{fd, path};
     }
     // A lock file left by a copy that ended without removing it: it is not ours to truncate,
     // so it goes and a fresh one is made. Where it cannot be removed, its lock serves.
-    if (::unlink(path.c_str()) != 0) return ProjectLock(fd, path);
+    if (::unlink(path.c_str()) != 0) return ProjectLock::File{fd, path};
     ::close(fd);
   }
-  return std::unexpected(DamagedText(dir, "keeps being replaced"));
+  return std::unexpected(DamagedText(path, "keeps being replaced"));
+}
+
+// The project's lock in the user's runtime folder, named after the project's folder.
+std::expected<ProjectLock::File, std::string> LockInRuntimeFolder(FileLayer& files,
+                                                                  const std::filesystem::path& dir,
+                                                                  std::string_view program) {
+  const auto runtime = RuntimeFolder();
+  if (!runtime) return ProjectLock::File{};
+  return LockAt(files, *runtime / Str(FolderKey(dir), ".lock"), dir, program);
+}
+
+}  // namespace
+
+std::expected<ProjectLock, std::string> ProjectLock::Acquire(const std::filesystem::path& dir,
+                                                             std::string_view program) {
+  return Acquire(dir, program, SystemFileLayer());
+}
+
+std::expected<ProjectLock, std::string> ProjectLock::Acquire(const std::filesystem::path& dir,
+                                                             std::string_view program,
+                                                             FileLayer& files) {
+  // The folder's first, always in this order, so that of two writers starting at once the
+  // second is refused by the first lock it meets rather than each by the other's.
+  auto in_folder = LockAt(files, dir / kFileName, dir, program);
+  if (!in_folder) return std::unexpected(in_folder.error());
+  auto in_runtime = LockInRuntimeFolder(files, dir, program);
+  if (!in_runtime) {
+    Release(*in_folder);
+    return std::unexpected(in_runtime.error());
+  }
+  return ProjectLock(std::move(*in_folder), std::move(*in_runtime));
 }
 
 ProjectLock::ProjectLock(ProjectLock&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)) {}
+    : in_folder_(std::exchange(other.in_folder_, {})),
+      in_runtime_(std::exchange(other.in_runtime_, {})) {}
 
 ProjectLock::~ProjectLock() {
-  if (fd_ < 0) return;
-  // Removed while still held, so that no other copy can lock the file on its way out; only
-  // when the name is still ours, so that nobody else's file goes.
-  if (StillNamed(fd_, path_)) ::unlink(path_.c_str());
-  ::close(fd_);
+  Release(in_folder_);
+  Release(in_runtime_);
 }
 
 }  // namespace fw

@@ -6,6 +6,7 @@
 
 #include "core/file_io.h"
 #include "core/str.h"
+#include "core/write_check.h"
 
 namespace fw {
 namespace {
@@ -155,10 +156,16 @@ Status Project::Load(ProjectFile file, Prompter& prompter) {
   }
   std::string left_out;
   const Status parsed = kind.parse(*this, **bytes, left_out);
-  if (!parsed || !left_out.empty()) {
-    return Failed(file, {JoinLines(parsed ? "" : parsed.error().text, left_out)});
+  const std::string torn = TornText(file, **bytes);
+  if (!parsed || !left_out.empty() || !torn.empty()) {
+    return Failed(file, {JoinLines(torn, JoinLines(parsed ? "" : parsed.error().text, left_out))});
   }
   return {};
+}
+
+// A file that a write in place left torn may still parse, as a shorter file; its record says.
+std::string Project::TornText(ProjectFile file, std::string_view bytes) const {
+  return TornWriteOf(PathOf(file), bytes, access_ == Access::kReadWrite).value_or("");
 }
 
 // A save killed at the wrong moment could once leave the backup without the vocabulary file;
@@ -197,7 +204,11 @@ Status Project::LoadIntMessages(Prompter& prompter) {
   }
   const IntMessageLoad result = int_messages.Parse(**bytes);
   ShowDuplicateBoxes(prompter, result.duplicates);
-  if (!result.status) return Failed(ProjectFile::kIntMessages, result.status.error());
+  const std::string torn = TornText(ProjectFile::kIntMessages, **bytes);
+  if (!result.status || !torn.empty()) {
+    return Failed(ProjectFile::kIntMessages,
+                  {JoinLines(torn, result.status ? "" : result.status.error().text)});
+  }
   // The warnings told of the skipped lines; the file that holds them is still kept.
   if (result.duplicates > 0) load_failed_[Index(ProjectFile::kIntMessages)] = true;
   return {};

@@ -90,6 +90,7 @@ class Project {
   void SetFlushOnSave(bool flush) { flush_ = flush; }
   // Every change to the folder goes through this layer; a test puts in one that fails.
   void SetFileLayer(FileLayer& files) { files_ = &files; }
+  FileLayer& Files() const { return *files_; }
   // Whether the folder can take a save at all: a new file, or a project file written over.
   bool FolderTakesSaves() const;
   // Whether the last save of any project file failed, so its changes are in memory only.
@@ -113,6 +114,7 @@ class Project {
   static constexpr std::size_t Index(ProjectFile file) { return static_cast<std::size_t>(file); }
   static std::vector<std::string_view> FileNames();
   Status LoadIntMessages(Prompter& prompter);
+  std::string TornText(ProjectFile file, std::string_view bytes) const;
   std::string Serialize(ProjectFile file) const;
   Status LoadVocabularyBackup();
   Status KeepDamaged(ProjectFile file);

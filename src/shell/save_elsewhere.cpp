@@ -1,6 +1,9 @@
 #include "shell/save_elsewhere.h"
 
+#include <optional>
+
 #include "core/file_io.h"
+#include "core/project_lock.h"
 #include "core/str.h"
 #include "editors/boxes.h"
 
@@ -20,10 +23,26 @@ bool AskedYes(Prompter& prompter, std::string text) {
   return prompter.Show(QuestionBox(std::move(text), kCaption)) == Answer::kYes;
 }
 
+bool SameFolder(const std::filesystem::path& a, const std::filesystem::path& b) {
+  std::error_code ec;
+  return std::filesystem::equivalent(a, b, ec);
+}
+
 // One round: the folder chosen and the project written there; false to ask again.
 bool SaveIntoChosenFolder(Project& project, Prompter& prompter, FolderChooser& chooser) {
   const auto folder = chooser.ChooseFolder("Save the project into", project.Dir());
   if (!folder) return false;
+  // Another program working on the folder would save its own project over this one, or this one
+  // over its. The project's own folder is this program's, locked already.
+  std::optional<ProjectLock> lock;
+  if (!SameFolder(*folder, project.Dir())) {
+    auto taken = ProjectLock::Acquire(*folder, "fablewright", project.Files());
+    if (!taken) {
+      ReportError(prompter, taken.error());
+      return false;
+    }
+    lock.emplace(std::move(*taken));
+  }
   if (HoldsProjectFiles(*folder) &&
       !AskedYes(prompter, Str("The folder ", folder->string(),
                               " already holds project files.\nReplace them with this project?"))) {

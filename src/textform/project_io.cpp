@@ -174,7 +174,7 @@ std::expected<std::vector<std::string>, Error> WriteProjectFiles(Project& projec
   std::error_code ec;
   fs::create_directories(project.Dir(), ec);
   if (ec) return Fail(Str("Cannot create ", project.Dir().string(), ": ", ec.message()));
-  const auto lock = ProjectLock::Acquire(project.Dir(), "fablewright-import");
+  const auto lock = ProjectLock::Acquire(project.Dir(), "fablewright-import", project.Files());
   if (!lock) return Fail(lock.error());
   std::vector<ProjectFile> existing;
   std::string names;

@@ -12,12 +12,16 @@
 
 namespace fw::testing {
 
-// The system's file layer with a fault planted at one call (counted from 1). A failing call
-// answers its errno and the calls after it go on; a stop is where a kill would have struck: that
-// call and every later one do nothing, though open files are still closed, as the system would.
-// A full disk lets `room` bytes through and then fails the write that goes beyond, part way.
+// The system's file layer (or another) with a fault planted at one call (counted from 1). A failing
+// call answers its errno and the calls after it go on; a stop is where a kill would have struck:
+// that call and every later one do nothing, though open files are still closed, as the system
+// would. A full disk lets `room` bytes through and then fails the write that goes beyond, part way.
 class FaultyFileLayer final : public FileLayer {
  public:
+  FaultyFileLayer() = default;
+  // The faults planted over another layer's calls.
+  explicit FaultyFileLayer(FileLayer& real) : real_(real) {}
+
   void FailAt(std::size_t call, int err) {
     fail_at_ = call;
     err_ = err;
@@ -33,6 +37,11 @@ class FaultyFileLayer final : public FileLayer {
     fd = -1;
     if (const int err = Fault("create")) return err;
     return real_.CreateTemp(pattern, fd);
+  }
+  int CreateNew(const std::filesystem::path& path, int& fd) override {
+    fd = -1;
+    if (const int err = Fault("create new")) return err;
+    return real_.CreateNew(path, fd);
   }
   int OpenExisting(const std::filesystem::path& path, int& fd) override {
     fd = -1;
@@ -116,6 +125,16 @@ class RefusingFolderLayer final : public FileLayer {
   int CreateTemp(std::string& pattern, int& fd) override {
     fd = -1;
     return In(pattern) ? EACCES : real_.CreateTemp(pattern, fd);
+  }
+  int CreateNew(const std::filesystem::path& path, int& fd) override {
+    fd = -1;
+    std::error_code ec;
+    if (In(path))
+      return std::filesystem::symlink_status(path, ec).type() ==
+                     std::filesystem::file_type::not_found
+                 ? EACCES
+                 : EEXIST;
+    return real_.CreateNew(path, fd);
   }
   int OpenExisting(const std::filesystem::path& path, int& fd) override {
     fd = -1;

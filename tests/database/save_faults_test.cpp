@@ -1,10 +1,12 @@
 // Saves cut short at each of their file calls, disks that fill part way, and what the next start
 // finds: the last complete file is always under its name, and nothing is lost.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "core/file_io.h"
 #include "core/scratch_dir.h"
 #include "core/trace_sink.h"
+#include "core/user_folders_here.h"
 #include "database/bytes.h"
 #include "database/project.h"
 #include "database/recorders.h"
@@ -347,6 +350,77 @@ TEST(RefusingFolder, TheStartUpCheckAsksWhetherAnySaveCanWork) {
   RefusingFolderLayer files_too(dir.path(), true);
   project.SetFileLayer(files_too);
   EXPECT_FALSE(project.FolderTakesSaves());
+}
+
+// A write in place cut short, by a kill at any of its calls or by a full disk at any byte: the
+// next load finds the file whole, old or new, or reports it damaged, also where what is left
+// still reads as a shorter valid file; and its save then keeps the damaged copy first.
+TEST(RefusingFolder, AWriteInPlaceCutShortIsReportedAtTheNextLoadAsADamagedFile) {
+  testing::UserFoldersHere folders;
+  const std::string old_bytes = [] {
+    Project old;
+    for (std::uint16_t n = 1; n <= 6; ++n) {
+      old.locations.Append(MGameLocation{n, "An old room with a long description", {}});
+    }
+    return old.locations.Serialize();
+  }();
+  const auto add_new_rooms = [](Project& project) {
+    for (std::uint16_t n = 1; n <= 4; ++n) project.locations.Append(MGameLocation{n, "New", {}});
+  };
+  Project next;
+  add_new_rooms(next);
+  const std::string new_bytes = next.locations.Serialize();
+  ASSERT_LT(new_bytes.size(), old_bytes.size());
+
+  std::size_t torn = 0;
+  std::size_t torn_but_valid = 0;
+  const auto cut = [&](const std::function<void(FaultyFileLayer&)>& plant, std::size_t at) {
+    testing::ScratchDir dir;
+    dir.Write("Project.Loc", old_bytes);
+    RefusingFolderLayer refusing(dir.path());
+    FaultyFileLayer files(refusing);
+    plant(files);
+    Project project(dir.path());
+    add_new_rooms(project);
+    project.SetFileLayer(files);
+    const Status saved = project.Save(ProjectFile::kLocations);
+    Project reopened(dir.path());
+    RecordingPrompter prompter;
+    const Status loaded = reopened.Load(ProjectFile::kLocations, prompter);
+    const std::string bytes = dir.Read("Project.Loc");
+    if (bytes == old_bytes || bytes == new_bytes) {
+      EXPECT_TRUE(loaded) << at << ": " << loaded.error().text;
+      EXPECT_TRUE(!saved || bytes == new_bytes) << at;
+    } else {
+      ++torn;
+      ASSERT_FALSE(loaded) << at;
+      EXPECT_THAT(loaded.error().text,
+                  ::testing::StartsWith("Project.Loc was cut off while it was being written over "
+                                        "in place: it holds neither its old bytes nor the new "
+                                        "ones, so part of it may be missing."))
+          << at;
+      EXPECT_THAT(loaded.error().text,
+                  ::testing::EndsWith("The damaged file will be kept as Project.Loc.damaged when "
+                                      "the project is saved."))
+          << at;
+      if (Project plain; plain.locations.Parse(bytes)) ++torn_but_valid;
+      // The save keeps the torn file first; from then on the file is whole again.
+      EXPECT_TRUE(reopened.Save(ProjectFile::kLocations)) << at;
+      EXPECT_EQ(dir.Read("Project.Loc.damaged"), bytes) << at;
+      EXPECT_TRUE(reopened.Load(ProjectFile::kLocations, prompter)) << at;
+    }
+    std::error_code ec;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folders.State(), ec), {}), 0)
+        << at << ": a record was left";
+  };
+  for (std::size_t call = 1; call <= 8; ++call) {
+    cut([call](FaultyFileLayer& files) { files.StopAt(call); }, call);
+  }
+  for (std::size_t room = 0; room <= new_bytes.size(); ++room) {
+    cut([room](FaultyFileLayer& files) { files.FillDiskAfter(room); }, room);
+  }
+  EXPECT_GT(torn, new_bytes.size() / 2);
+  EXPECT_GT(torn_but_valid, 0u) << "no cut left a file that reads as a valid one";
 }
 
 // The same with the system's own refusal, where the permissions stop this user.

@@ -3,12 +3,14 @@
 #include "shell/save_elsewhere.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <deque>
 #include <string>
 #include <vector>
 
 #include "core/faulty_file_layer.h"
+#include "core/project_lock.h"
 #include "core/scratch_dir.h"
 #include "editors/boxes.h"
 #include "editors/script.h"
@@ -101,6 +103,28 @@ TEST_F(SaveElsewhereTest, AFolderThatFailsTooIsReportedAndTheOfferStands) {
   chooser.answers = {other.path()};
   OfferToSaveElsewhere(project, script, chooser);
   EXPECT_TRUE(other.Names().empty());
+}
+
+// Another program working on the folder would save its own project over this one when it ends:
+// the folder is refused, the holder named as the lock names it, before the replace question.
+TEST_F(SaveElsewhereTest, AFolderThatAnotherProgramHoldsIsRefusedNamingTheHolder) {
+  other.Write("Project.Loc", "theirs");
+  const auto held = ProjectLock::Acquire(other.path(), "fablewright");
+  ASSERT_TRUE(held.has_value());
+  script.Box(Offer(), Answer::kYes);
+  script.Box(MessageBox{"Another copy of Fablewright (process " + std::to_string(::getpid()) +
+                            " fablewright) is already working on the project in\n" +
+                            other.path().string() +
+                            "\nTwo programs writing one project would write over each other's "
+                            "work, so this one will not go on. Use the copy that is open, or "
+                            "close it first.",
+                        "Error", Icon::kError, Buttons::kOk});
+  script.Box(Offer(), Answer::kNo);
+  script.Box(kLetGo, Answer::kYes);
+  chooser.answers = {other.path()};
+  OfferToSaveElsewhere(project, script, chooser);
+  EXPECT_EQ(other.Read("Project.Loc"), "theirs");
+  EXPECT_FALSE(ProjectLock::Acquire(other.path(), "fablewright").has_value()) << "still held";
 }
 
 TEST_F(SaveElsewhereTest, NothingIsAskedWhenEverySaveWorkedAndTheStartUpTellsOnlyARefusal) {

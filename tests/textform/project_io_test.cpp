@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "core/faulty_file_layer.h"
+#include "core/project_lock.h"
 #include "core/scratch_dir.h"
+#include "core/user_folders_here.h"
 #include "database/bytes.h"
 #include "textform/project_io.h"
 
@@ -57,6 +60,29 @@ TEST(ProjectIoTest, ForceKeepsTheOldFilesAsBackups) {
   EXPECT_EQ(*second, std::vector<std::string>{"kept the old Project.Msg as Project.Msg.bak.1"});
   EXPECT_EQ(dir.Read("Project.Msg.bak"), "old");
   EXPECT_EQ(dir.Read("Project.Msg.bak.1"), Le(2) + "Hello\x1A");
+}
+
+// A desktop on a folder that takes no new file holds the lock in the user's runtime folder
+// alone; the import meets it there. The refusal is the file layer's: as root no folder can be
+// made to refuse new files by its permissions.
+TEST(ProjectIoTest, ADesktopOnAFolderThatTakesNoNewFileKeepsTheImportOut) {
+  testing::UserFoldersHere folders;
+  ScratchDir dir;
+  dir.Write("Project.Msg", "old");
+  testing::RefusingFolderLayer refusing(dir.path());
+  const auto desktop = ProjectLock::Acquire(dir.path(), "fablewright", refusing);
+  ASSERT_TRUE(desktop.has_value());
+  ASSERT_FALSE(desktop->HeldInFolder());
+  Project p(dir.path());
+  p.SetFileLayer(refusing);
+  const auto files = ReadProjectText(kMessagesOnly, p);
+  ASSERT_TRUE(files);
+  const auto written = WriteProjectFiles(p, *files, true);
+  ASSERT_FALSE(written);
+  EXPECT_TRUE(written.error().text.starts_with("Another copy of Fablewright (process "))
+      << written.error().text;
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"Project.Msg"});
+  EXPECT_EQ(dir.Read("Project.Msg"), "old");
 }
 
 TEST(ProjectIoTest, CreatesTheFolder) {

@@ -3,6 +3,7 @@
 // on the same folder is refused.
 #include <gmock/gmock.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <QCloseEvent>
 #include <QProcess>
@@ -11,6 +12,7 @@
 
 #include "core/faulty_file_layer.h"
 #include "core/project_lock.h"
+#include "core/user_folders_here.h"
 #include "database/bytes.h"
 #include "desktop_fixture.h"
 
@@ -268,6 +270,39 @@ TEST_F(RunningProgram, ASecondCopyOnTheSameFolderIsRefused) {
   first.terminate();
   ASSERT_TRUE(first.waitForFinished(20000));
   EXPECT_EQ(first.exitCode(), 0);
+}
+
+// A folder that takes no new file has no lock of its own; the one in the runtime folder keeps
+// the second copy out. Only where the permissions stop this user (not root): the same in
+// process, through the file layer, is ProjectLockTest's.
+TEST_F(RunningProgram, ASecondCopyOnAFolderThatTakesNoNewFileIsRefused) {
+  testing::UserFoldersHere folders;  // the programs started inherit it
+  dir.Write("PROJECT.MSC", Le(0) + Le(0) + Le(0));
+  std::filesystem::permissions(dir.path(), std::filesystem::perms(0555));
+  const bool refuses = ::access(dir.path().c_str(), W_OK) != 0;
+  if (!refuses) {
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
+    GTEST_SKIP() << "this user writes into read-only folders";
+  }
+  QProcess first;
+  StartProgram(first);
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        std::error_code ec;
+        return std::filesystem::exists(folders.Runtime(), ec) &&
+               !std::filesystem::is_empty(folders.Runtime(), ec);
+      },
+      20000));
+  QProcess second;
+  StartProgram(second);
+  EXPECT_TRUE(second.waitForFinished(20000));
+  EXPECT_EQ(second.exitCode(), 1);
+  EXPECT_THAT(second.readAllStandardError().toStdString(), HasSubstr("is already working on"));
+  // Its shutdown would offer another folder for the files it could not save: not waited for.
+  first.kill();
+  EXPECT_TRUE(first.waitForFinished(20000));
+  std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
+  EXPECT_FALSE(dir.Has(ProjectLock::kFileName));
 }
 
 TEST_F(RunningProgram, AFolderThatIsNoneOrTwoFoldersAreRefused) {

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,7 +17,9 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <fstream>
 #include <string>
+#include <thread>
 
 #include "analysis/windows/index_pane.h"
 #include "analysis/windows/map_view.h"
@@ -261,6 +265,49 @@ TEST_F(WorkbenchTest, PublishWritesTheGameAsOneWebPageAndNoProjectFile) {
   program->SetPageFileChooser([] { return std::optional<std::filesystem::path>(); });
   QTest::mouseClick(Bench().findChild<QPushButton*>(QStringLiteral("PublishBtn")), Qt::LeftButton);
   EXPECT_FALSE(std::filesystem::exists(page));
+}
+
+// Publish... never writes over a file the project keeps in its folder, whatever the save
+// dialog answered to its "replace?": the page is made from a copy elsewhere, but the target is
+// checked against the project's real folder. A FIFO with a reader is written into.
+TEST_F(WorkbenchTest, PublishRefusesEveryFileTheProjectKeepsAndWritesIntoAFifo) {
+  StartOnSample();
+  dir.Write("Project.Vocabulary.Backup.FBW", "the backup");
+  dir.Write("Project.Msg.bak", "an import's backup");
+  dir.Write(".fablewright.lock", "1 fablewright\n");
+  dir.Write(".fablewright.journal", "the journal");
+  for (const std::string name :
+       {"PROJECT.MSC", "Project.Msg", "Project.Int", "Project.Vocabulary.FBW", "Project.Loc",
+        "Project.Obj", "Project.Tab", "Project.Vocabulary.Backup.FBW", "Project.Msg.bak",
+        ".fablewright.lock", ".fablewright.journal"}) {
+    const std::string before = dir.Read(name);
+    program->SetPageFileChooser([&] { return std::optional<std::filesystem::path>(dir / name); });
+    testing::SeenBox box;
+    testing::AnswerBox(QStringLiteral("OK"), &box);
+    QTest::mouseClick(Bench().findChild<QPushButton*>(QStringLiteral("PublishBtn")),
+                      Qt::LeftButton);
+    EXPECT_EQ(box.caption, "Error") << name;
+    EXPECT_TRUE(box.text.starts_with("the page would overwrite the project's ")) << box.text;
+    EXPECT_TRUE(box.text.ends_with(" " + name)) << box.text;
+    EXPECT_EQ(dir.Read(name), before) << name;
+  }
+  if (!release::HasWebPlayer()) return;
+  testing::ScratchDir out;
+  const std::filesystem::path fifo = out.path() / "page.html";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::string got;
+  std::thread reader([&] {
+    std::ifstream in(fifo, std::ios::binary);
+    got.assign(std::istreambuf_iterator<char>(in), {});
+  });
+  program->SetPageFileChooser([&] { return std::optional<std::filesystem::path>(fifo); });
+  testing::SeenBox box;
+  testing::AnswerBox(QStringLiteral("OK"), &box);
+  QTest::mouseClick(Bench().findChild<QPushButton*>(QStringLiteral("PublishBtn")), Qt::LeftButton);
+  reader.join();
+  EXPECT_EQ(box.text, "The game is published as " + fifo.string() + ".");
+  EXPECT_TRUE(got.starts_with("<!DOCTYPE html>")) << got.substr(0, 40);
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
 }
 
 }  // namespace
