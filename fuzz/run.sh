@@ -11,7 +11,7 @@ shift $(($# < 2 ? $# : 2))
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   targets=(messages int_messages vocabulary locations objects tables settings entry_compiler
-           project_text project_text_reader interpreter)
+           project_text project_text_reader interpreter journal)
 fi
 
 declare -A seed=(
@@ -20,7 +20,7 @@ declare -A seed=(
   [objects]=examples/sample/Project.Obj [tables]=examples/sample/Project.Tab
   [settings]=examples/sample/PROJECT.MSC [entry_compiler]=fuzz/seeds/entry_compiler
   [project_text]=fuzz/seeds/project_text [project_text_reader]=fuzz/seeds/project_text_reader
-  [interpreter]=fuzz/seeds/interpreter)
+  [interpreter]=fuzz/seeds/interpreter [journal]=fuzz/seeds/journal)
 
 cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DFW_BUILD_FUZZ=ON -DFW_BUILD_GUI=OFF -DFW_BUILD_BENCH=OFF >/dev/null
