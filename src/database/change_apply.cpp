@@ -1,16 +1,16 @@
 #include "database/change_apply.h"
 
 #include <array>
-#include <ranges>
 
 namespace fw {
 namespace {
 
-// From the last run to the first, so that the earlier runs' positions still hold.
+// From the last run to the first, so that the earlier runs' positions still hold. Reverse
+// iterators, not a reversed view, which the web build's library and the fuzz build's clang lack.
 template <typename Record, typename SpliceFn>
 void ApplySplices(const Splices<Record>& splices, SpliceFn splice_at) {
-  for (const Splice<Record>& splice : std::views::reverse(splices)) {
-    splice_at(splice.pos, splice.before.size(), std::span<const Record>(splice.after));
+  for (auto splice = splices.rbegin(); splice != splices.rend(); ++splice) {
+    splice_at(splice->pos, splice->before.size(), std::span<const Record>(splice->after));
   }
 }
 
