@@ -7,6 +7,7 @@ cmake_minimum_required(VERSION 3.25)
 # may, its layer, Qt and core/windows.
 set(allowed_core "")
 set(allowed_database "core")
+set(allowed_history "core;database")
 set(allowed_interpreter "core;database")
 set(allowed_editors "core;database")
 set(allowed_analysis "core;database")

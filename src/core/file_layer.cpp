@@ -51,6 +51,7 @@ class PosixFileLayer final : public FileLayer {
   int SetMode(int fd, mode_t mode) override { return Result(::fchmod(fd, mode)); }
   int Truncate(int fd, off_t size) override { return Result(::ftruncate(fd, size)); }
   int Sync(int fd) override { return Result(::fsync(fd)); }
+  int DataSync(int fd) override { return Result(::fdatasync(fd)); }
   int Close(int fd) override { return Result(::close(fd)); }
 
   int Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {

@@ -29,6 +29,9 @@ class FileLayer {
   // Cuts the file to `size` bytes.
   virtual int Truncate(int fd, off_t size) = 0;
   virtual int Sync(int fd) = 0;
+  // Flushes the file's bytes and what reading them back needs (its size), not its times: what an
+  // append-only log pays for each record.
+  virtual int DataSync(int fd) { return Sync(fd); }
   virtual int Close(int fd) = 0;
   virtual int Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
   // A second name for a file; fails when `to` exists.

@@ -5,7 +5,8 @@
 namespace fw {
 namespace {
 
-// From the last run to the first, so that the earlier runs' positions still hold.
+// From the last run to the first, so that the earlier runs' positions still hold. Reverse
+// iterators, not a reversed view, which the web build's library and the fuzz build's clang lack.
 template <typename Record, typename SpliceFn>
 void ApplySplices(const Splices<Record>& splices, SpliceFn splice_at) {
   for (auto splice = splices.rbegin(); splice != splices.rend(); ++splice) {
