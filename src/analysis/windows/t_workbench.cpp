@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 
 #include "analysis/windows/index_pane.h"
 #include "analysis/windows/map_view.h"
@@ -139,17 +140,19 @@ void TWorkbench::ReadShownPane() {
 
 void TWorkbench::TakeViews(std::uint64_t serial, const PaneViews& views) {
   if (serial != serial_) return;  // a later refresh's views are on their way
-  latest_ = views;
+  PaneViews old = std::exchange(latest_, views);
   shown_serial_ = serial;
   for (std::size_t tab = 0; tab < panes_.size(); ++tab) {
     Pane& p = panes_[tab];
     if (!p.followed) continue;
     p.stale = false;
     if (ShowsNow(tab)) {
+      p.followed->Give(old);  // the pane's own may differ from latest_, read by a refresh
       p.followed->Show(views);
       ShowTitle(tab);
     }
   }
+  worker_->Discard(std::move(old));
   emit ViewsCurrent();
 }
 

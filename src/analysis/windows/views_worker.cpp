@@ -28,6 +28,8 @@ void ViewsWorker::Follow(ChangeSet changes, std::vector<Finding> reported, std::
   Post(Changes{std::move(changes), std::move(reported), serial});
 }
 
+void ViewsWorker::Discard(PaneViews views) { Post(std::move(views)); }
+
 void ViewsWorker::Post(Command command) {
   {
     const std::lock_guard lock(mutex_);
@@ -49,6 +51,7 @@ void ViewsWorker::Run(std::stop_token stop) {
 }
 
 bool ViewsWorker::Take(std::deque<Command>& commands) {
+  bool asked = false;
   for (Command& command : commands) {
     if (auto* seed = std::get_if<Seed>(&command)) {
       views_ = std::make_unique<FollowedViews>(*seed->project);
@@ -59,15 +62,17 @@ bool ViewsWorker::Take(std::deque<Command>& commands) {
       reported_ = std::move(adopt->reported);
       serial_ = adopt->serial;
       adopting_ = false;
+      asked = true;
     } else if (auto* changes = std::get_if<Changes>(&command)) {
       if (views_) views_->Follow(std::move(changes->changes));
       reported_ = std::move(changes->reported);
       serial_ = changes->serial;
+      asked = true;
     }
   }
   // Nothing is made between a seed and the views its caller made meanwhile; after that each
   // batch is answered, if only to say that the views stand as they were.
-  return views_ && !adopting_;
+  return views_ && !adopting_ && asked;
 }
 
 // The check and the map are made beside the index; each reads the replica only.

@@ -39,6 +39,9 @@ class ViewsWorker final : public QObject {
   void FinishSeed(PaneViews made, std::vector<Finding> reported, std::uint64_t serial);
   // One edit's changes, with what the editors report at that moment.
   void Follow(ChangeSet changes, std::vector<Finding> reported, std::uint64_t serial);
+  // Views no longer shown, let go on the worker's thread: a maximal project's million findings
+  // take longer to free than the GUI thread may be busy.
+  void Discard(PaneViews views);
   // Whether StartSeed ever ran.
   bool Seeded() const { return seeded_; }
 
@@ -60,11 +63,11 @@ class ViewsWorker final : public QObject {
     std::vector<Finding> reported;
     std::uint64_t serial;
   };
-  using Command = std::variant<Seed, Adopt, Changes>;
+  using Command = std::variant<Seed, Adopt, Changes, PaneViews>;
 
   void Post(Command command);
   void Run(std::stop_token stop);
-  // Does the commands taken at once; answers whether there is anything to make.
+  // Does the commands taken at once; answers whether they ask for views.
   bool Take(std::deque<Command>& commands);
   void Make();
 
