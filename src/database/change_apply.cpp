@@ -1,7 +1,7 @@
 #include "database/change_apply.h"
 
 #include <array>
-#include <ranges>
+#include <span>
 
 namespace fw {
 namespace {
@@ -9,8 +9,8 @@ namespace {
 // From the last run to the first, so that the earlier runs' positions still hold.
 template <typename Record, typename SpliceFn>
 void ApplySplices(const Splices<Record>& splices, SpliceFn splice_at) {
-  for (const Splice<Record>& splice : std::views::reverse(splices)) {
-    splice_at(splice.pos, splice.before.size(), std::span<const Record>(splice.after));
+  for (auto splice = splices.rbegin(); splice != splices.rend(); ++splice) {
+    splice_at(splice->pos, splice->before.size(), std::span<const Record>(splice->after));
   }
 }
 

@@ -30,12 +30,13 @@ bool Same(const MGameCondAct& a, const MGameCondAct& b) {
 }
 bool Same(const MGameTableEntry& a, const MGameTableEntry& b) {
   return a.Verb == b.Verb && a.Noun == b.Noun &&
-         std::ranges::equal(a.TableEntry, b.TableEntry,
-                            [](const auto& x, const auto& y) { return Same(x, y); });
+         std::equal(a.TableEntry.begin(), a.TableEntry.end(), b.TableEntry.begin(),
+                    b.TableEntry.end(), [](const auto& x, const auto& y) { return Same(x, y); });
 }
 template <typename Record>
 bool SameLists(const std::vector<Record>& a, const std::vector<Record>& b) {
-  return std::ranges::equal(a, b, [](const auto& x, const auto& y) { return Same(x, y); });
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](const auto& x, const auto& y) { return Same(x, y); });
 }
 bool Same(const MGameTable& a, const MGameTable& b) {
   return a.TableNumber == b.TableNumber && SameLists(a.Table, b.Table);
