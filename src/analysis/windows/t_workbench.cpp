@@ -153,7 +153,7 @@ void TWorkbench::TakeViews(std::uint64_t serial, const PaneViews& views) {
     }
   }
   worker_->Discard(std::move(old));
-  emit ViewsCurrent();
+  Q_EMIT ViewsCurrent();
 }
 
 bool TWorkbench::ShowsNow(std::size_t tab) const {

@@ -69,7 +69,7 @@ class TWorkbench final : public QWidget {
   // Publish... was pressed: the game is to be written as a web page.
   std::function<void()> on_publish;
 
- signals:
+ Q_SIGNALS:
   // The index, problems and map have caught up with the last refresh.
   void ViewsCurrent();
 
