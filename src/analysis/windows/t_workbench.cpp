@@ -97,6 +97,8 @@ void TWorkbench::Refresh() {
   for (const Pane& p : panes_) {
     if (p.followed && !p.stale) p.followed->Give(made);
   }
+  // What a pane that comes into view next shows, until the worker has made the rest.
+  latest_ = made;
   worker_->FinishSeed(std::move(made), Reported(), serial_);
 }
 

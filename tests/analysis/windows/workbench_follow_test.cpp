@@ -77,10 +77,13 @@ struct Shown {
 };
 
 Shown ShownBy(qt::TWorkbench& bench) {
-  // The map is read once in view; the index is the tab left in view.
+  // Each pane as it is once in view; the index is the tab left in view.
+  Shown shown{Rows(*bench.Index().View().model())};
+  bench.Panes().setCurrentIndex(kProblemsTab);
+  shown.problems = Rows(*bench.Problems().model());
+  shown.problems_tab = bench.Panes().tabText(kProblemsTab);
   bench.Panes().setCurrentIndex(kMapTab);
-  Shown shown{Rows(*bench.Index().View().model()), Rows(*bench.Problems().model()),
-              bench.Panes().tabText(kProblemsTab), MapLines(bench.Map().Map())};
+  shown.map = MapLines(bench.Map().Map());
   bench.Panes().setCurrentIndex(kIndexTab);
   return shown;
 }
