@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "analysis/world_map.h"
@@ -50,6 +51,22 @@ class MapLayout {
   std::vector<std::uint32_t> missing_node_;  // by missing number
   GridCell min_;
   GridCell max_;
+};
+
+// A map and its layout together, as a view keeps them: made once (off the GUI thread, where the
+// workbench follows edits), never changed, shared by whoever shows it.
+class LaidOutMap {
+ public:
+  explicit LaidOutMap(WorldMap map) : map_(std::move(map)), layout_(map_) {}
+  LaidOutMap(const LaidOutMap&) = delete;
+  LaidOutMap& operator=(const LaidOutMap&) = delete;
+
+  const WorldMap& Map() const { return map_; }
+  const MapLayout& Layout() const { return layout_; }
+
+ private:
+  const WorldMap map_;
+  const MapLayout layout_;  // reads map_
 };
 
 }  // namespace fw

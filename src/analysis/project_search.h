@@ -1,36 +1,20 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "analysis/finding.h"
+#include "analysis/index_section.h"
 #include "core/ids.h"
+#include "database/change_set.h"
 #include "database/project.h"
 #include "database/word_texts.h"
 
 namespace fw {
-
-// The collections of the project index, in the order it lists them.
-enum class IndexGroup : std::uint8_t {
-  kWord,
-  kLocation,
-  kObject,
-  kMessage,
-  kIntMessage,
-  kTable,
-  kEntry,
-  kConnection,
-};
-
-// One record of the index, small enough that a maximal project's million rows stay compact.
-struct IndexRow {
-  IndexGroup group = IndexGroup::kWord;
-  std::uint8_t exit = 0;    // a connection's slot, 1 to 14
-  Id number = 0;            // the record's number; a word's value; an entry's table
-  std::uint32_t place = 0;  // a word's place in the vocabulary; an entry's place in its table
-};
 
 // The record an index row stands for, as a finding names it, so one opener serves both.
 RecordRef IndexRecord(const IndexRow& row);
@@ -44,12 +28,10 @@ class ProjectSearch {
  public:
   explicit ProjectSearch(const Project& project);
 
-  std::size_t Count() const { return rows_.size(); }
-  const IndexRow& Row(std::size_t i) const { return rows_[i]; }
+  std::size_t Count() const { return start_.back(); }
+  const IndexRow& Row(std::size_t i) const;
   // The row as the index shows it: one line, Windows-1252.
-  std::string_view Line(std::size_t i) const {
-    return std::string_view(lines_).substr(line_at_[i], line_at_[i + 1] - line_at_[i]);
-  }
+  std::string_view Line(std::size_t i) const;
 
   // The rows whose text, number or words hold `query`, ignoring letter case, in index order.
   // Every row for an empty query.
@@ -59,27 +41,23 @@ class ProjectSearch {
   std::vector<std::uint32_t> Refine(std::string_view query,
                                     const std::vector<std::uint32_t>& within) const;
 
- private:
-  void Reserve(const Project& project);
-  void Add(IndexRow row, std::string_view line, std::string_view searched);
-  void AddWords(const Project& project);
-  void AddLocations(const std::vector<const MGameLocation*>& played);
-  void AddObjects(const Project& project, const WordTexts& words);
-  void AddMessages(const Project& project);
-  void AddTables(const Project& project, const WordTexts& words);
-  void AddConnections(const std::vector<const MGameLocation*>& played, const WordTexts& words);
-  std::string_view Searched(std::size_t i) const {
-    return std::string_view(searched_).substr(searched_at_[i],
-                                              searched_at_[i + 1] - searched_at_[i] - 1);
-  }
+  // The index of `after`, the project once `changes` are done, from this one, the index of the
+  // project before them: the rows of changed records are made again and the rest kept; a group
+  // whose rows read more than their own record (the rooms' labels, a word's text that other
+  // records show) is made anew when that changed; groups the edit did not touch are shared.
+  ProjectSearch Updated(const Project& after, const ChangeSet& changes) const;
 
-  std::vector<IndexRow> rows_;
-  // Each row's line, and its searched text in capitals followed by a separator no text holds,
-  // back to back, so a search runs through one buffer.
-  std::string lines_;
-  std::vector<std::uint32_t> line_at_{0};
-  std::string searched_;
-  std::vector<std::uint32_t> searched_at_{0};
+ private:
+  ProjectSearch() = default;
+  void Set(IndexGroup group, IndexSection section);
+  void Splice(IndexGroup group, const std::vector<IndexSection::Run>& runs,
+              const IndexSection::RowsOf& rows_of);
+  // The group a row of the whole index is in, and its place there.
+  std::pair<const IndexSection*, std::size_t> Locate(std::size_t i) const;
+
+  std::array<std::shared_ptr<const IndexSection>, kIndexGroupCount> sections_;
+  std::array<std::size_t, kIndexGroupCount + 1> start_{};  // each group's first row
+  std::vector<bool> played_;  // by place in the locations list: whether play uses it
 };
 
 }  // namespace fw

@@ -78,8 +78,16 @@ IndexPane::IndexPane(QWidget* parent)
 IndexPane::~IndexPane() = default;
 
 void IndexPane::Refresh(const Project& project) {
+  ShowSearch(std::make_shared<const ProjectSearch>(project));
+}
+
+void IndexPane::Show(const PaneViews& views) {
+  if (views.index && views.index != search_) ShowSearch(views.index);
+}
+
+void IndexPane::ShowSearch(std::shared_ptr<const ProjectSearch> search) {
   const int row = view_->currentIndex().row();
-  search_ = std::make_unique<ProjectSearch>(project);
+  search_ = std::move(search);
   shown_for_.clear();
   shown_.clear();
   ApplyFilter();

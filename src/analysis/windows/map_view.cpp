@@ -52,7 +52,11 @@ BoxLook LookOf(const MapRoom& room, bool selected) {
 
 }  // namespace
 
-MapView::MapView(QWidget* parent) : QWidget(parent), map_(std::make_unique<WorldMap>()) {
+MapView::MapView(QWidget* parent)
+    : QWidget(parent),
+      laid_(std::make_shared<const LaidOutMap>(WorldMap{})),
+      map_(&laid_->Map()),
+      layout_(&laid_->Layout()) {
   SetNames(this, "MapView");
   setAccessibleName(tr("World map"));
   setToolTip(
@@ -62,17 +66,22 @@ MapView::MapView(QWidget* parent) : QWidget(parent), map_(std::make_unique<World
   setFocusPolicy(Qt::StrongFocus);
   setAutoFillBackground(true);
   setMinimumSize(200, 150);
-  layout_ = std::make_unique<MapLayout>(*map_);
 }
 
 MapView::~MapView() = default;
 
 void MapView::Refresh(const Project& project) { SetMap(BuildWorldMap(project, false)); }
 
-void MapView::SetMap(WorldMap map) {
-  layout_.reset();
-  map_ = std::make_unique<WorldMap>(std::move(map));
-  layout_ = std::make_unique<MapLayout>(*map_);
+void MapView::Show(const PaneViews& views) {
+  if (views.map && views.map != laid_) SetMap(views.map);
+}
+
+void MapView::SetMap(WorldMap map) { SetMap(std::make_shared<const LaidOutMap>(std::move(map))); }
+
+void MapView::SetMap(std::shared_ptr<const LaidOutMap> map) {
+  laid_ = std::move(map);
+  map_ = &laid_->Map();
+  layout_ = &laid_->Layout();
   in_view_.assign(layout_->Nodes().size(), 0);
   if (selected_ && layout_->NodeOfRoom(*selected_) < 0) selected_.reset();
   if (!placed_ && !map_->rooms.empty()) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analysis/map_layout.h"
+#include "analysis/windows/followed_pane.h"
 #include "analysis/world_map.h"
 #include "core/windows/workbench_pane.h"
 
@@ -20,7 +21,7 @@ namespace fw::qt {
 // frame costs the same on ten rooms and on 65500. Drag or the arrow keys pan, the wheel or +
 // and - zoom, Home goes to the start; a click selects a room, a double-click or Enter opens
 // its connections.
-class MapView final : public QWidget, public WorkbenchPane {
+class MapView final : public QWidget, public WorkbenchPane, public FollowedPane {
   Q_OBJECT
 
  public:
@@ -32,9 +33,13 @@ class MapView final : public QWidget, public WorkbenchPane {
   // Shows the project's map as SetMap does.
   void Refresh(const Project& project) override;
   using WorkbenchPane::Refresh;
+  // A map laid out elsewhere, shown as SetMap shows one.
+  void Show(const PaneViews& views) override;
+  void Give(PaneViews& views) const override { views.map = laid_; }
 
   // Shows this map; the view stays where it was, or goes to the start room the first time.
   void SetMap(WorldMap map);
+  void SetMap(std::shared_ptr<const LaidOutMap> map);
   const WorldMap& Map() const { return *map_; }
 
   // Pixels per grid column, over the column's width at the closest zoom.
@@ -70,8 +75,9 @@ class MapView final : public QWidget, public WorkbenchPane {
   void DrawExits(QPainter& painter, QSize size, const std::vector<std::uint32_t>& nodes) const;
   void DrawBoxes(QPainter& painter, QSize size, const std::vector<std::uint32_t>& nodes) const;
 
-  std::unique_ptr<WorldMap> map_;
-  std::unique_ptr<MapLayout> layout_;
+  std::shared_ptr<const LaidOutMap> laid_;
+  const WorldMap* map_;  // laid_'s
+  const MapLayout* layout_;
   QPointF centre_;  // the map point in the middle of the view, in grid columns and rows
   double zoom_ = 1.0;
   bool placed_ = false;

@@ -38,8 +38,17 @@ ProblemsPane::ProblemsPane(QWidget* parent) : QListView(parent), model_(new Rows
 }
 
 void ProblemsPane::Refresh(const Project& project) {
-  problems_ = BuildProblemList(project, reported ? reported() : std::vector<Finding>{});
-  const FindingGroups* findings = &problems_.findings;
+  ShowProblems(std::make_shared<const ProblemList>(
+      BuildProblemList(project, reported ? reported() : std::vector<Finding>{})));
+}
+
+void ProblemsPane::Show(const PaneViews& views) {
+  if (views.problems && views.problems != problems_) ShowProblems(views.problems);
+}
+
+void ProblemsPane::ShowProblems(std::shared_ptr<const ProblemList> problems) {
+  problems_ = std::move(problems);
+  const FindingGroups* findings = &problems_->findings;
   model_->SetRows(
       static_cast<int>(findings->size()),
       [findings](int row) {
@@ -50,7 +59,7 @@ void ProblemsPane::Refresh(const Project& project) {
       });
 }
 
-QString ProblemsPane::Badge() const { return FromBytes(SummaryLine(problems_.counts)); }
+QString ProblemsPane::Badge() const { return FromBytes(SummaryLine(problems_->counts)); }
 
 void ProblemsPane::keyPressEvent(QKeyEvent* event) {
   if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
@@ -62,8 +71,8 @@ void ProblemsPane::keyPressEvent(QKeyEvent* event) {
 }
 
 void ProblemsPane::Open(int row) {
-  if (row < 0 || static_cast<std::size_t>(row) >= problems_.findings.size()) return;
-  const OpenTarget target = TargetOf(problems_.findings[static_cast<std::size_t>(row)].record);
+  if (row < 0 || static_cast<std::size_t>(row) >= problems_->findings.size()) return;
+  const OpenTarget target = TargetOf(problems_->findings[static_cast<std::size_t>(row)].record);
   if (target.dialog != OpenDialog::kNone) WorkbenchPane::Open(target);
 }
 

@@ -3,10 +3,12 @@
 #include <QListView>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "analysis/finding.h"
 #include "analysis/problem_list.h"
+#include "analysis/windows/followed_pane.h"
 #include "core/windows/workbench_pane.h"
 #include "database/project.h"
 
@@ -17,7 +19,7 @@ class RowsModel;
 // The Problems pane (ProblemsView): the project check's findings and the ones the editors
 // reported, errors first. Enter or a double-click opens the record a finding is about. Its tab
 // shows the counts, so it is read at every refresh.
-class ProblemsPane final : public QListView, public WorkbenchPane {
+class ProblemsPane final : public QListView, public WorkbenchPane, public FollowedPane {
   Q_OBJECT
 
  public:
@@ -31,7 +33,10 @@ class ProblemsPane final : public QListView, public WorkbenchPane {
   // The check's findings and the reported ones, as they stand.
   void Refresh(const Project& project) override;
   using WorkbenchPane::Refresh;
-  const ProblemList& Problems() const { return problems_; }
+  // Findings made elsewhere, shown as Refresh shows the ones it finds.
+  void Show(const PaneViews& views) override;
+  void Give(PaneViews& views) const override { views.problems = problems_; }
+  const ProblemList& Problems() const { return *problems_; }
 
   // What the editors report that the check cannot see (an entry that did not compile), asked
   // for at every refresh.
@@ -42,9 +47,10 @@ class ProblemsPane final : public QListView, public WorkbenchPane {
 
  private:
   void Open(int row);
+  void ShowProblems(std::shared_ptr<const ProblemList> problems);
 
   RowsModel* model_;
-  ProblemList problems_;
+  std::shared_ptr<const ProblemList> problems_ = std::make_shared<const ProblemList>();
 };
 
 }  // namespace fw::qt

@@ -7,10 +7,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 
 #include "analysis/windows/index_pane.h"
 #include "analysis/windows/map_view.h"
 #include "analysis/windows/problems_pane.h"
+#include "analysis/windows/views_worker.h"
 
 namespace fw::qt {
 namespace {
@@ -33,16 +35,23 @@ TWorkbench::TWorkbench(const Project& project, QWidget* parent)
       tabs_(new QTabWidget(this)),
       index_(new IndexPane),
       problems_(new ProblemsPane),
-      map_(new MapView) {
+      map_(new MapView),
+      worker_(std::make_unique<ViewsWorker>()) {
   setObjectName("TWorkbench");
+  worker_->on_views = [this](std::uint64_t serial, const PaneViews& views) {
+    TakeViews(serial, views);
+  };
   connect(&frame_wait_, &QTimer::timeout, this, &TWorkbench::PlaceAgainWhenFramed);
   setWindowTitle(tr(kCaption));
   setAccessibleName(windowTitle());
   tabs_->setObjectName("Panes");
   tabs_->setAccessibleName(tr("Workbench panes"));
   // The workbench's own panes, in their tabs' order.
-  for (WorkbenchPane* pane : std::initializer_list<WorkbenchPane*>{index_, problems_, map_}) {
+  const std::initializer_list<std::pair<WorkbenchPane*, FollowedPane*>> own = {
+      {index_, index_}, {problems_, problems_}, {map_, map_}};
+  for (const auto& [pane, followed] : own) {
     AddPane(*pane);
+    panes_.back().followed = followed;
   }
   auto* publish = new QPushButton(tr("P&ublish..."), this);
   publish->setObjectName("PublishBtn");
@@ -61,6 +70,8 @@ TWorkbench::TWorkbench(const Project& project, QWidget* parent)
   connect(tabs_, &QTabWidget::currentChanged, this, [this] { ReadShownPane(); });
 }
 
+TWorkbench::~TWorkbench() = default;
+
 void TWorkbench::FocusShownPane() {
   QWidget* pane = tabs_->currentWidget();
   if (pane != nullptr) pane->setFocus(Qt::OtherFocusReason);
@@ -73,18 +84,36 @@ void TWorkbench::AddPane(WorkbenchPane& pane) {
   tabs_->addTab(&pane.Widget(), pane.Title());
 }
 
+// The worker copies the project while the panes read it here, and goes on from what they made.
 void TWorkbench::Refresh() {
+  ++serial_;
+  worker_->StartSeed(project_);
   for (Pane& p : panes_) p.stale = true;
   for (std::size_t tab = 0; tab < panes_.size(); ++tab) {
     if (panes_[tab].pane->Reading() == PaneReading::kWhileHidden) Read(tab);
   }
   ReadShownPane();
+  PaneViews made;
+  for (const Pane& p : panes_) {
+    if (p.followed && !p.stale) p.followed->Give(made);
+  }
+  // What a pane that comes into view next shows, until the worker has made the rest.
+  latest_ = made;
+  worker_->FinishSeed(std::move(made), Reported(), serial_);
 }
 
 // A stale pane has missed earlier changes, so it reads the whole project.
 void TWorkbench::Refresh(const ChangeSet& changed) {
+  ++serial_;
+  if (worker_->Seeded()) {
+    worker_->Follow(changed, Reported(), serial_);
+  } else {
+    worker_->StartSeed(project_);
+    worker_->FinishSeed({}, Reported(), serial_);
+  }
   for (std::size_t tab = 0; tab < panes_.size(); ++tab) {
     Pane& p = panes_[tab];
+    if (p.followed) continue;
     if (!IsShown(tab) && p.pane->Reading() != PaneReading::kWhileHidden) {
       p.stale = true;
     } else if (p.stale) {
@@ -96,11 +125,45 @@ void TWorkbench::Refresh(const ChangeSet& changed) {
   }
 }
 
+// A pane the worker makes shows its latest views once in view; it reads the project itself
+// only when the worker has not made them yet.
 void TWorkbench::ReadShownPane() {
   for (std::size_t tab = 0; tab < panes_.size(); ++tab) {
     const Pane& p = panes_[tab];
-    if (IsShown(tab) && (p.stale || p.pane->Reading() == PaneReading::kEachShowing)) Read(tab);
+    if (!IsShown(tab)) continue;
+    if (p.followed && !p.stale) {
+      p.followed->Show(latest_);
+      ShowTitle(tab);
+    } else if (p.stale || p.pane->Reading() == PaneReading::kEachShowing) {
+      Read(tab);
+    }
   }
+}
+
+void TWorkbench::TakeViews(std::uint64_t serial, const PaneViews& views) {
+  if (serial != serial_) return;  // a later refresh's views are on their way
+  PaneViews old = std::exchange(latest_, views);
+  shown_serial_ = serial;
+  for (std::size_t tab = 0; tab < panes_.size(); ++tab) {
+    Pane& p = panes_[tab];
+    if (!p.followed) continue;
+    p.stale = false;
+    if (ShowsNow(tab)) {
+      p.followed->Give(old);  // the pane's own may differ from latest_, read by a refresh
+      p.followed->Show(views);
+      ShowTitle(tab);
+    }
+  }
+  worker_->Discard(std::move(old));
+  Q_EMIT ViewsCurrent();
+}
+
+bool TWorkbench::ShowsNow(std::size_t tab) const {
+  return IsShown(tab) || panes_[tab].pane->Reading() == PaneReading::kWhileHidden;
+}
+
+std::vector<Finding> TWorkbench::Reported() const {
+  return problems_->reported ? problems_->reported() : std::vector<Finding>{};
 }
 
 bool TWorkbench::IsShown(std::size_t tab) const {

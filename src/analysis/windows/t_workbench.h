@@ -5,24 +5,33 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "analysis/pane_views.h"
 #include "core/windows/workbench_pane.h"
 #include "database/open_target.h"
 #include "database/project.h"
 
 namespace fw::qt {
 
+class FollowedPane;
 class IndexPane;
 class MapView;
 class ProblemsPane;
+class ViewsWorker;
 
 // The whole game at a glance beside the editors: the index of every record with its filter,
 // the problems the check finds, and the world map, each entry opening its editor at the record,
 // and the panes other layers add (workbench_pane.h). It decides nothing about editing:
 // `on_open` gets what a pane asks to open, and whoever opened an editor calls Refresh once it
-// has closed.
+// has closed, or Refresh with what an edit changed after each edit, undo and redo.
+//
+// The index, problems and map follow change sets off the GUI thread (ViewsWorker): the worker
+// applies each to a replica of the project, makes again what it touched and hands the views back,
+// which the panes then only swap in. An answer older than the last edit is never shown.
 class TWorkbench final : public QWidget {
   Q_OBJECT
 
@@ -30,12 +39,17 @@ class TWorkbench final : public QWidget {
   static constexpr const char* kCaption = "Workbench";
 
   explicit TWorkbench(const Project& project, QWidget* parent = nullptr);
+  ~TWorkbench() override;
 
   // Reads the project again: the shown pane and those read while hidden now, the others once
-  // they come into view.
+  // they come into view (the index, problems and map from the worker, as soon as it has them).
   void Refresh();
   // Applies what one edit changed, to the same panes; the others read the project once shown.
+  // The index, problems and map follow when the worker has brought them up to date.
   void Refresh(const ChangeSet& changed);
+  // Whether the index, problems and map show the project as of the last refresh (once shown,
+  // for a pane out of view).
+  bool Current() const { return shown_serial_ == serial_; }
   // A pane in a tab of its own after those added before; the workbench takes its widget as a
   // child and sets its on_open.
   void AddPane(WorkbenchPane& pane);
@@ -55,13 +69,23 @@ class TWorkbench final : public QWidget {
   // Publish... was pressed: the game is to be written as a web page.
   std::function<void()> on_publish;
 
+ Q_SIGNALS:
+  // The index, problems and map have caught up with the last refresh.
+  void ViewsCurrent();
+
  private:
   struct Pane {
     WorkbenchPane* pane;
     bool stale = true;
+    FollowedPane* followed = nullptr;  // made by the worker
   };
 
   void Open(const OpenTarget& target);
+  // Views the worker made as of the refresh `serial`.
+  void TakeViews(std::uint64_t serial, const PaneViews& views);
+  // Whether the pane shows what it would show once in view.
+  bool ShowsNow(std::size_t tab) const;
+  std::vector<Finding> Reported() const;
   // The pane that has come into view reads the project if it is stale, or as its Reading says.
   void ReadShownPane();
   bool IsShown(std::size_t tab) const;
@@ -81,6 +105,10 @@ class TWorkbench final : public QWidget {
   QPointer<const QWidget> avoid_;
   QTimer frame_wait_;
   int frame_waits_ = 0;
+  std::uint64_t serial_ = 0;             // of the last refresh
+  std::uint64_t shown_serial_ = 0;       // of the views last taken
+  PaneViews latest_;                     // as of shown_serial_
+  std::unique_ptr<ViewsWorker> worker_;  // last: stopped before the panes go
 };
 
 }  // namespace fw::qt
