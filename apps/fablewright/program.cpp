@@ -6,6 +6,7 @@
 #include "analysis/windows/t_workbench.h"
 #include "core/windows/application_title.h"
 #include "core/windows/qt_text.h"
+#include "history_hookup.h"
 
 namespace fw::desktop {
 namespace {
@@ -24,8 +25,8 @@ class StderrPrompter final : public Prompter {
 DesktopProgram::DesktopProgram(std::filesystem::path dir)
     : project_(std::move(dir)),
       trace_([this] { return debug_ ? debug_->VisibleLines() : 0; }),
-      menu_(project_, prompter_, trace_, host_),
-      editors_(project_, prompter_, trace_) {
+      menu_(project_, prompter_, trace_, host_, &edits_),
+      editors_(project_, prompter_, trace_, &edits_) {
   modal_closer_.setInterval(0);
   QObject::connect(&modal_closer_, &QTimer::timeout, [this] { CloseModalWindow(); });
 }
@@ -36,10 +37,25 @@ void DesktopProgram::Start() {
   SetApplicationTitle(FromBytes(fw::TMainMenu::kApplicationTitle));
   WarnIfFolderTakesNoSave(project_, prompter_);
   LoadProject(project_, prompter_, trace_, [this](WindowId id) { Make(id); });
+  if (main_ && !run_over_) StartHistory();
   if (main_ && !run_over_) {
     main_->show();
     if (workbench_hookup_) workbench_hookup_->ShowAsKept();
   }
+}
+
+// Once the project is read: a journal a killed session left is offered first, so that the
+// windows show the project as the author left it.
+void DesktopProgram::StartHistory() {
+  history_hookup_ = std::make_unique<HistoryHookup>(
+      HistoryHookup::Parts{project_, prompter_, main_, workbench_, transcripts(),
+                           [this] { return editors_.Editors().vocabulary.WriteVocabulary(); },
+                           [] { return QApplication::activeModalWidget() == nullptr; }});
+  edits_.to = history_hookup_.get();
+  after_modal_ = [this] {
+    history_hookup_->KeepUnnamedChanges();
+    if (workbench_hookup_) workbench_hookup_->Refresh();
+  };
 }
 
 void DesktopProgram::Make(WindowId id) {
@@ -87,7 +103,11 @@ QWidget* DesktopProgram::MakeWorkbench() {
   auto* play = static_cast<qt::TTestUnit*>(window(WindowId::kTestUnit));
   workbench_hookup_ = std::make_unique<WorkbenchHookup>(
       *workbench_, WorkbenchHookup::Parts{project_, editors_, menu_, *play, main_, debug_,
-                                          [this] { AfterModal(); }, [this] { PublishGame(); }});
+                                          [this] { AfterModal(); }, [this] { PublishGame(); },
+                                          [this](const RecordedGame& game) {
+                                            if (history_hookup_)
+                                              history_hookup_->GameRecorded(game);
+                                          }});
   after_modal_ = [this] { workbench_hookup_->Refresh(); };
   return workbench_;
 }
@@ -105,11 +125,13 @@ void DesktopProgram::Run() {
 }
 
 void DesktopProgram::EndRun() {
+  ended_by_author_ = !run_over_;
   run_over_ = true;
   if (loop_) loop_->quit();
 }
 
 void DesktopProgram::RequestQuit() {
+  quit_requested_ = true;
   modal_closer_.start();
   if (main_ && main_->isVisible()) {
     main_->close();
@@ -138,8 +160,13 @@ void DesktopProgram::Shutdown() {
   shut_down_ = true;
   run_over_ = true;
   modal_closer_.stop();
+  // Only an author who ended the run is there to answer; a signal or a session's end is not.
+  if (history_hookup_) history_hookup_->BeforeShutdown(ended_by_author_ && !quit_requested_);
   SaveProjectFiles(prompter_);
   OfferToSaveElsewhere(project_, prompter_, *chooser_);
+  if (history_hookup_) history_hookup_->AfterShutdown();
+  edits_.to = nullptr;
+  history_hookup_.reset();
   host_ = qt::QtShellHost{};
   debug_ = nullptr;
   main_ = nullptr;

@@ -35,6 +35,18 @@ class TWorkbench;
 
 namespace fw::desktop {
 
+class HistoryHookup;
+
+// The editors are made before the project is read and the history after it: their edits reach
+// the history through this.
+class EditForwarder final : public EditSink {
+ public:
+  EditSink* to = nullptr;
+  void EditDone(std::string name) override {
+    if (to != nullptr) to->EditDone(std::move(name));
+  }
+};
+
 // The desktop program on one project folder: its windows, created once in the start-up order,
 // and the shutdown that writes the project back, however the run ends.
 class DesktopProgram final : public ProgramWindows {
@@ -101,6 +113,8 @@ class DesktopProgram final : public ProgramWindows {
   qt::StateView* state_view() const {
     return workbench_hookup_ ? workbench_hookup_->state_view() : nullptr;
   }
+  // The edit history, once the project is read.
+  HistoryHookup* history() const { return history_hookup_.get(); }
   // The windows created so far, in order.
   const std::vector<WindowId>& created() const { return created_; }
   // The window of a row, once created.
@@ -112,9 +126,11 @@ class DesktopProgram final : public ProgramWindows {
   void Make(WindowId id);
   void EndRun();
   void CloseModalWindow();
+  void StartHistory();
   std::optional<std::filesystem::path> ChoosePageFile();
 
   Project project_;
+  EditForwarder edits_;
   QtPrompter prompter_;
   TraceLog trace_;
   qt::QtShellHost host_;
@@ -124,7 +140,10 @@ class DesktopProgram final : public ProgramWindows {
   qt::TDebugWindow* debug_ = nullptr;
   qt::TWorkbench* workbench_ = nullptr;
   std::unique_ptr<WorkbenchHookup> workbench_hookup_;
+  std::unique_ptr<HistoryHookup> history_hookup_;
   std::function<void()> after_modal_;
+  bool quit_requested_ = false;   // from outside the windows: nobody is there to answer
+  bool ended_by_author_ = false;  // the main window closed while the program ran
   QEventLoop* loop_ = nullptr;
   bool run_over_ = false;
   bool shut_down_ = false;

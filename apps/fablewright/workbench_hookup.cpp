@@ -107,7 +107,10 @@ void WorkbenchHookup::AddTranscriptsPane() {
   transcripts_ = new qt::TranscriptsView(parts_.project);
   transcripts_->SetProjectFolder(parts_.project.Dir());
   workbench_.AddPane(*transcripts_);
-  play->OnGameRecorded([this](RecordedGame game) { transcripts_->AddUnsaved(std::move(game)); });
+  play->OnGameRecorded([this](RecordedGame game) {
+    if (parts_.game_recorded) parts_.game_recorded(game);
+    transcripts_->AddUnsaved(std::move(game));
+  });
   QObject::connect(
       transcripts_, &qt::TranscriptsView::PlayToHere,
       [this, play](const ReplaySettings& settings, const std::vector<std::string>& lines) {

@@ -35,6 +35,8 @@ class WorkbenchHookup final : private RecordWindows {
     std::function<void()> after_modal;
     // Publish... was pressed.
     std::function<void()> publish;
+    // A test game ended; it is in the transcripts pane as an unsaved game.
+    std::function<void(const RecordedGame&)> game_recorded;
   };
 
   WorkbenchHookup(qt::TWorkbench& workbench, Parts parts);

@@ -235,13 +235,19 @@ Status Project::KeepDamaged(ProjectFile file) {
   return {};
 }
 
+void Project::Saving(ProjectFile file) {
+  if (save_listener_ != nullptr) save_listener_->Saving(file);
+}
+
 Status Project::Saved(ProjectFile file, Status status) {
   save_failed_[Index(file)] = !status;
+  if (save_listener_ != nullptr) save_listener_->Saved(file, status.has_value());
   return status;
 }
 
 Status Project::Save(ProjectFile file) {
   if (access_ == Access::kReadOnly) return Fail("This project was opened read-only.");
+  Saving(file);
   if (const Status kept = KeepDamaged(file); !kept) return Saved(file, kept);
   return Saved(file, WriteFileAtomic(*files_, PathOf(file), Serialize(file), flush_));
 }
@@ -288,6 +294,7 @@ bool Project::MakeVocabularyBackup() {
 
 Status Project::SaveVocabularyToDisk(TraceSink& trace, EmergencyNotifier& notifier) {
   if (access_ == Access::kReadOnly) return Fail("This project was opened read-only.");
+  Saving(ProjectFile::kVocabulary);
   return Saved(ProjectFile::kVocabulary, WriteVocabulary(trace, notifier));
 }
 

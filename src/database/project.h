@@ -49,6 +49,15 @@ class EmergencyNotifier {
   virtual void ShowEmergencyNotice(const EmergencyNotice& notice) = 0;
 };
 
+// Hears of every save of a project file into the project's folder: just before the file is
+// written, and after, whether it was.
+class SaveListener {
+ public:
+  virtual ~SaveListener() = default;
+  virtual void Saving(ProjectFile file) = 0;
+  virtual void Saved(ProjectFile file, bool written) = 0;
+};
+
 // kReadOnly never writes a file: a missing Project.Int gives the defaults in memory and a damaged
 // file is left alone. It still clears away the temporary files that killed saves left behind.
 enum class Access { kReadWrite, kReadOnly };
@@ -88,6 +97,7 @@ class Project {
   // Saves flush each file to the disk before it replaces the old one. Only a measurement that
   // wants the cost of the writing alone turns this off.
   void SetFlushOnSave(bool flush) { flush_ = flush; }
+  void SetSaveListener(SaveListener* listener) { save_listener_ = listener; }
   // Every change to the folder goes through this layer; a test puts in one that fails.
   void SetFileLayer(FileLayer& files) { files_ = &files; }
   FileLayer& Files() const { return *files_; }
@@ -120,6 +130,7 @@ class Project {
   Status KeepDamaged(ProjectFile file);
   bool MakeVocabularyBackup();
   Status Failed(ProjectFile file, const Error& error);
+  void Saving(ProjectFile file);
   Status Saved(ProjectFile file, Status status);
   Status WriteVocabulary(TraceSink& trace, EmergencyNotifier& notifier);
 
@@ -127,6 +138,7 @@ class Project {
   Access access_;
   bool flush_ = true;
   FileLayer* files_ = &SystemFileLayer();
+  SaveListener* save_listener_ = nullptr;
   std::array<bool, kProjectFileCount> load_failed_{};
   std::array<bool, kProjectFileCount> save_failed_{};
   bool backup_damaged_ = false;  // the vocabulary came from a backup whose load failed

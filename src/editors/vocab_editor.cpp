@@ -198,8 +198,9 @@ void TVocabDlg::ShowListing(const std::vector<std::string>& listing,
   view_.current_line.reset();
 }
 
-bool TVocabDlg::ExitBtnClick() {
-  if (!auto_save) return true;
+bool TVocabDlg::ExitBtnClick() { return !auto_save || WriteVocabulary(); }
+
+bool TVocabDlg::WriteVocabulary() {
   NoticeThroughHost notifier(ctx_.host, emergency_);
   const Status saved = ctx_.project.SaveVocabularyToDisk(ctx_.trace, notifier);
   if (!saved) {

@@ -28,6 +28,9 @@ class TVocabDlg {
   void ViewWord(std::size_t position);
   // Answers whether the window may close: a save that failed keeps it open.
   bool ExitBtnClick();
+  // Writes the vocabulary as leaving the editor with Auto Save does: the emergency notice, and
+  // the error report when it fails. Answers whether it was written.
+  bool WriteVocabulary();
 
   // CheckBox1, "Auto Save": ticked at every start of the program.
   bool auto_save = true;

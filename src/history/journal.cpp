@@ -64,7 +64,7 @@ std::string Beginning(const Project& project, const EditHistory& history,
                     DigestsOf(project)});
   for (const Edit& edit : history.Edits()) bytes += EditRecord(edit.name, edit.time, edit.changes);
   for (std::size_t n = 0; n < history.UndoneCount(); ++n) {
-    bytes += StepRecord(RecordKind::kUndo, now);
+    bytes += StepRecord(JournalRecordKind::kUndo, now);
   }
   if (history.Count() > 0) bytes += BaseRecord();
   for (const UnkeptGame& game : games) bytes += TestGameRecord(game.id, game.transcript);
@@ -139,10 +139,10 @@ void Journal::ChangesApplied(const AppliedChange& change) {
       Append(EditRecord(change.name, change.time, change.changes));
       break;
     case Step::kUndo:
-      Append(StepRecord(RecordKind::kUndo, change.time));
+      Append(StepRecord(JournalRecordKind::kUndo, change.time));
       break;
     case Step::kRedo:
-      Append(StepRecord(RecordKind::kRedo, change.time));
+      Append(StepRecord(JournalRecordKind::kRedo, change.time));
       break;
   }
 }

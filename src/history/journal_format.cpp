@@ -23,7 +23,7 @@ std::uint32_t Fixed32At(std::string_view bytes, std::size_t pos) {
   return v;
 }
 
-std::string Framed(RecordKind kind, std::string_view body) {
+std::string Framed(JournalRecordKind kind, std::string_view body) {
   FieldWriter out;
   out.Fixed32(static_cast<std::uint32_t>(body.size() + 1));
   out.U8(static_cast<std::uint8_t>(kind));
@@ -69,7 +69,7 @@ ProjectFile GetFile(FieldReader& in) {
 // The body's fields by kind; false when the body is not one this program writes.
 bool GetBody(FieldReader& in, JournalRecord& r) {
   switch (r.kind) {
-    case RecordKind::kEdit: {
+    case JournalRecordKind::kEdit: {
       r.edit.time = GetTime(in);
       r.edit.name = in.Text();
       std::optional<ChangeSet> changes = DecodeChangeSet(in);
@@ -77,23 +77,23 @@ bool GetBody(FieldReader& in, JournalRecord& r) {
       r.edit.changes = std::move(*changes);
       break;
     }
-    case RecordKind::kBase:
+    case JournalRecordKind::kBase:
       break;
-    case RecordKind::kCheckpoint:
+    case JournalRecordKind::kCheckpoint:
       r.file = GetFile(in);
       r.digest = GetDigest(in);
       break;
-    case RecordKind::kTestGame:
+    case JournalRecordKind::kTestGame:
       r.game = in.Number();
       r.transcript = in.Text();
       break;
-    case RecordKind::kTestGameSettled:
+    case JournalRecordKind::kTestGameSettled:
       r.game = in.Number();
       r.kept = in.Flag();
       break;
-    case RecordKind::kUndo:
-    case RecordKind::kRedo:
-    case RecordKind::kEnd:
+    case JournalRecordKind::kUndo:
+    case JournalRecordKind::kRedo:
+    case JournalRecordKind::kEnd:
       r.time = GetTime(in);
       break;
     default:
@@ -107,7 +107,7 @@ enum class Frame { kWhole, kCutShort, kBadChecksum, kUnreadable };
 struct Framing {
   Frame frame;
   std::size_t end = 0;
-  RecordKind kind{};
+  JournalRecordKind kind{};
   std::string_view body;
 };
 
@@ -119,7 +119,7 @@ Framing ReadFrame(std::string_view bytes, std::size_t pos) {
   const std::size_t end = pos + kFrameBytes + length;
   const std::string_view framed = bytes.substr(pos, 4 + length);
   if (Crc32(framed) != Fixed32At(bytes, end - 4)) return {Frame::kBadChecksum, end, {}, {}};
-  return {Frame::kWhole, end, static_cast<RecordKind>(framed[4]), framed.substr(5)};
+  return {Frame::kWhole, end, static_cast<JournalRecordKind>(framed[4]), framed.substr(5)};
 }
 
 std::string DroppedText(const Framing& f, std::size_t pos, std::size_t size, std::size_t kept) {
@@ -144,7 +144,7 @@ std::string HeaderRecord(const JournalHeader& header) {
   PutTime(body, header.started);
   body.Text(header.project_folder);
   for (const FileDigest& d : header.digests) PutDigest(body, d);
-  return Str(kJournalMagic, Framed(RecordKind::kHeader, body.Data()));
+  return Str(kJournalMagic, Framed(JournalRecordKind::kHeader, body.Data()));
 }
 
 std::string EditRecord(std::string_view name, EditTime time, const ChangeSet& changes) {
@@ -152,42 +152,42 @@ std::string EditRecord(std::string_view name, EditTime time, const ChangeSet& ch
   PutTime(body, time);
   body.Text(name);
   EncodeChangeSet(changes, body);
-  return Framed(RecordKind::kEdit, body.Data());
+  return Framed(JournalRecordKind::kEdit, body.Data());
 }
 
-std::string StepRecord(RecordKind kind, EditTime time) {
+std::string StepRecord(JournalRecordKind kind, EditTime time) {
   FieldWriter body;
   PutTime(body, time);
   return Framed(kind, body.Data());
 }
 
-std::string BaseRecord() { return Framed(RecordKind::kBase, {}); }
+std::string BaseRecord() { return Framed(JournalRecordKind::kBase, {}); }
 
 std::string CheckpointRecord(ProjectFile file, const FileDigest& digest) {
   FieldWriter body;
   body.U8(static_cast<std::uint8_t>(file));
   PutDigest(body, digest);
-  return Framed(RecordKind::kCheckpoint, body.Data());
+  return Framed(JournalRecordKind::kCheckpoint, body.Data());
 }
 
 std::string TestGameRecord(std::uint64_t game, std::string_view transcript) {
   FieldWriter body;
   body.Number(game);
   body.Text(transcript);
-  return Framed(RecordKind::kTestGame, body.Data());
+  return Framed(JournalRecordKind::kTestGame, body.Data());
 }
 
 std::string TestGameSettledRecord(std::uint64_t game, bool kept) {
   FieldWriter body;
   body.Number(game);
   body.U8(kept);
-  return Framed(RecordKind::kTestGameSettled, body.Data());
+  return Framed(JournalRecordKind::kTestGameSettled, body.Data());
 }
 
 std::string EndRecord(EditTime time) {
   FieldWriter body;
   PutTime(body, time);
-  return Framed(RecordKind::kEnd, body.Data());
+  return Framed(JournalRecordKind::kEnd, body.Data());
 }
 
 std::expected<JournalContents, Error> ParseJournal(std::string_view bytes) {
@@ -196,7 +196,7 @@ std::expected<JournalContents, Error> ParseJournal(std::string_view bytes) {
   std::size_t pos = kJournalMagic.size();
   const Framing head = ReadFrame(bytes, pos);
   FieldReader head_in(head.body);
-  if (head.frame != Frame::kWhole || head.kind != RecordKind::kHeader ||
+  if (head.frame != Frame::kWhole || head.kind != JournalRecordKind::kHeader ||
       !GetHeader(head_in, contents.header)) {
     return Fail("Its header is damaged.");
   }
@@ -212,7 +212,7 @@ std::expected<JournalContents, Error> ParseJournal(std::string_view bytes) {
       contents.dropped = DroppedText(why, pos, bytes.size(), contents.records.size());
       break;
     }
-    contents.ended = record.kind == RecordKind::kEnd;
+    contents.ended = record.kind == JournalRecordKind::kEnd;
     contents.records.push_back(std::move(record));
     pos = f.end;
   }

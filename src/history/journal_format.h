@@ -24,7 +24,7 @@ namespace fw {
 // made it returns.
 inline constexpr std::string_view kJournalMagic = "Fablewright journal 1\n";
 
-enum class RecordKind : std::uint8_t {
+enum class JournalRecordKind : std::uint8_t {
   kHeader = 1,
   kEdit = 2,        // an edit done: its name, time and change set
   kUndo = 3,        // the newest edit done was undone, at a time
@@ -52,7 +52,7 @@ struct UnkeptGame {
 
 // One record after the header, its fields filled as its kind has them.
 struct JournalRecord {
-  RecordKind kind = RecordKind::kEnd;
+  JournalRecordKind kind = JournalRecordKind::kEnd;
   Edit edit;               // kEdit
   ProjectFile file{};      // kCheckpoint
   FileDigest digest;       // kCheckpoint
@@ -65,7 +65,7 @@ struct JournalRecord {
 // Each answers the record's framed bytes.
 std::string HeaderRecord(const JournalHeader& header);  // begins with kJournalMagic
 std::string EditRecord(std::string_view name, EditTime time, const ChangeSet& changes);
-std::string StepRecord(RecordKind kind, EditTime time);  // kUndo, kRedo
+std::string StepRecord(JournalRecordKind kind, EditTime time);  // kUndo, kRedo
 std::string BaseRecord();
 std::string CheckpointRecord(ProjectFile file, const FileDigest& digest);
 std::string TestGameRecord(std::uint64_t game, std::string_view transcript);

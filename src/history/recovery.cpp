@@ -24,7 +24,7 @@ bool Applies(const FileMask& mask, ProjectFile file) {
 // The records after the base mark are the session's own; those above it are in the files.
 std::size_t AfterBase(const std::vector<JournalRecord>& records) {
   for (std::size_t i = records.size(); i > 0; --i) {
-    if (records[i - 1].kind == RecordKind::kBase) return i;
+    if (records[i - 1].kind == JournalRecordKind::kBase) return i;
   }
   return 0;
 }
@@ -40,7 +40,7 @@ std::expected<std::array<std::size_t, kProjectFileCount>, Error> ApplyFrom(
     from[f] = c.header.digests[f] == now[f] ? base : kNever;
     for (std::size_t i = base; i < c.records.size(); ++i) {
       const JournalRecord& r = c.records[i];
-      if (r.kind == RecordKind::kCheckpoint && static_cast<std::size_t>(r.file) == f &&
+      if (r.kind == JournalRecordKind::kCheckpoint && static_cast<std::size_t>(r.file) == f &&
           r.digest == now[f]) {
         from[f] = i + 1;
       }
@@ -127,7 +127,7 @@ class MaskedApply {
 
 void Settle(std::vector<UnkeptGame>& games, const JournalRecord& r) {
   const auto same = std::ranges::find(games, r.game, &UnkeptGame::id);
-  if (r.kind == RecordKind::kTestGameSettled) {
+  if (r.kind == JournalRecordKind::kTestGameSettled) {
     if (same != games.end()) games.erase(same);
   } else if (same == games.end()) {
     games.push_back({r.game, r.transcript});
@@ -173,26 +173,26 @@ RecoverySummary Summarize(const JournalContents& c) {
   for (std::size_t i = 0; i < c.records.size(); ++i) {
     const JournalRecord& r = c.records[i];
     const bool own = i >= base;
-    if (r.kind == RecordKind::kEdit) {
+    if (r.kind == JournalRecordKind::kEdit) {
       edits.resize(done);
       edits.push_back(i);
       ++done;
-    } else if (r.kind == RecordKind::kUndo && done > 0) {
+    } else if (r.kind == JournalRecordKind::kUndo && done > 0) {
       --done;
-    } else if (r.kind == RecordKind::kRedo && done < edits.size()) {
+    } else if (r.kind == JournalRecordKind::kRedo && done < edits.size()) {
       ++done;
     } else {
-      if (r.kind == RecordKind::kTestGame || r.kind == RecordKind::kTestGameSettled) {
+      if (r.kind == JournalRecordKind::kTestGame || r.kind == JournalRecordKind::kTestGameSettled) {
         Settle(games, r);
       }
       continue;
     }
     if (!own) continue;
     ++summary.changes;
-    const Edit& edit = c.records[edits[r.kind == RecordKind::kUndo ? done : done - 1]].edit;
+    const Edit& edit = c.records[edits[r.kind == JournalRecordKind::kUndo ? done : done - 1]].edit;
     static constexpr std::array<std::string_view, 3> kPrefix = {"", "Undo ", "Redo "};
     summary.last_name = Str(kPrefix[static_cast<std::size_t>(r.kind) - 2], edit.name);
-    summary.last_time = r.kind == RecordKind::kEdit ? edit.time : r.time;
+    summary.last_time = r.kind == JournalRecordKind::kEdit ? edit.time : r.time;
   }
   summary.unkept_games = games.size();
   return summary;
@@ -230,17 +230,17 @@ std::expected<Recovered, Error> Recover(const JournalContents& c, Project& proje
     apply.SetMask(mask);
     const JournalRecord& r = c.records[i];
     switch (r.kind) {
-      case RecordKind::kEdit:
+      case JournalRecordKind::kEdit:
         history.ReplayEdit(r.edit, step);
         break;
-      case RecordKind::kUndo:
+      case JournalRecordKind::kUndo:
         if (!history.ReplayUndo(step)) apply.Fail();
         break;
-      case RecordKind::kRedo:
+      case JournalRecordKind::kRedo:
         if (!history.ReplayRedo(step)) apply.Fail();
         break;
-      case RecordKind::kTestGame:
-      case RecordKind::kTestGameSettled:
+      case JournalRecordKind::kTestGame:
+      case JournalRecordKind::kTestGameSettled:
         Settle(recovered.games, r);
         break;
       default:

@@ -60,8 +60,18 @@ TWorkbench::TWorkbench(const Project& project, QWidget* parent)
   connect(publish, &QPushButton::clicked, this, [this] {
     if (on_publish) on_publish();
   });
+  auto* save = new QPushButton(tr("&Save"), this);
+  save->setObjectName("SaveBtn");
+  save->setToolTip(
+      tr("Writes the project's files now, so that the other tools see every edit "
+         "(Ctrl+S)"));
+  save->setAutoDefault(false);
+  connect(save, &QPushButton::clicked, this, [this] {
+    if (on_save) on_save();
+  });
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
+  buttons->addWidget(save);
   buttons->addWidget(publish);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(tabs_);

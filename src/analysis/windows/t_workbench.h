@@ -68,6 +68,8 @@ class TWorkbench final : public QWidget {
   std::function<void(const OpenTarget&)> on_open;
   // Publish... was pressed: the game is to be written as a web page.
   std::function<void()> on_publish;
+  // Save was pressed: the project's files are to be written now.
+  std::function<void()> on_save;
 
  Q_SIGNALS:
   // The index, problems and map have caught up with the last refresh.

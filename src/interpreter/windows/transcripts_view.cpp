@@ -149,6 +149,7 @@ Status TranscriptsView::KeepUnsaved(std::size_t index, const std::string& name) 
   auto kept = KeepTranscript(dir_, name, game.settings, game.lines);
   if (!kept) return std::unexpected(kept.error());
   unsaved_.erase(unsaved_.begin() + static_cast<std::ptrdiff_t>(index));
+  if (on_kept) on_kept(index);
   Refresh();
   return {};
 }

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,8 @@ class TranscriptsView final : public QWidget, public WorkbenchPane {
 
   const TranscriptTree& Tree() const { return tree_; }
   const std::vector<RecordedGame>& Unsaved() const { return unsaved_; }
+  // An unsaved game was kept: its place among Unsaved() as it was.
+  std::function<void(std::size_t index)> on_kept;
   QTreeWidget& TreeWidget() { return *view_; }
   QPlainTextEdit& Detail() { return *detail_; }
   QLabel& Summary() { return *summary_; }

@@ -17,9 +17,11 @@
 namespace fw {
 namespace {
 
+using testing::AnswerBox;
 using testing::Bytes;
 using testing::Le;
 using testing::Press;
+using testing::SeenBox;
 using testing::WhenModal;
 using testing::Widgets;
 using Act = std::function<void(QWidget*)>;
@@ -120,7 +122,13 @@ TEST_F(BuildAGameTest, WordsLocationsAnExitAndAFirstPlay) {
   EXPECT_NE(screen.find("A cellar"), std::string::npos) << screen;
   EXPECT_NE(screen.find("NORTH\nAn attic"), std::string::npos) << screen;
 
+  // The game played is not kept; Exit offers it, and the journal ends with the session.
+  SeenBox games;
+  AnswerBox(QStringLiteral("No"), &games);
   Exit();
+  EXPECT_EQ(games.caption, "Test games");
+  EXPECT_EQ(games.text, "A test game of this session was not kept. Keep it in Transcripts?");
+  EXPECT_FALSE(std::filesystem::exists(dir / ".fablewright.journal"));
   EXPECT_EQ(dir.Read("Project.Loc"), Location(1, "A cellar", 2) + Location(2, "An attic"));
   EXPECT_EQ(dir.Read("PROJECT.MSC"), Le(1) + Le(0) + Le(0));
   EXPECT_EQ(dir.Read("Project.Tab"), Le(1) + Le(0));  // table 1, no entries

@@ -217,7 +217,8 @@ TEST_F(WorkbenchTest, ATestGameIsOfferedInTheTranscriptsPaneAndF6ShowsItsState) 
   StartOnSample();
   ASSERT_NE(program->transcripts(), nullptr);
   ASSERT_NE(program->state_view(), nullptr);
-  EXPECT_EQ(Bench().Panes().tabText(Bench().Panes().count() - 1), QStringLiteral("&Transcripts"));
+  EXPECT_EQ(Bench().Panes().tabText(Bench().Panes().indexOf(program->transcripts())),
+            QStringLiteral("&Transcripts"));
   bool state_shown = false;
   WhenModal([&](QWidget* key_box) {
     testing::Press(key_box, QStringLiteral("OK"));

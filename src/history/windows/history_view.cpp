@@ -1,0 +1,147 @@
+#include "history/windows/history_view.h"
+
+#include <QBrush>
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPalette>
+#include <QVBoxLayout>
+#include <chrono>
+
+#include "core/windows/qt_text.h"
+
+namespace fw::qt {
+namespace {
+
+QPushButton* Button(QWidget* parent, const char* name, const QString& text, const QString& hint) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setAccessibleName(QString(text).remove(QLatin1Char('&')));
+  button->setToolTip(hint);
+  button->setAccessibleDescription(hint);
+  return button;
+}
+
+QString TimeOf(EditTime time) {
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch());
+  return QDateTime::fromMSecsSinceEpoch(ms.count()).toString(QStringLiteral("HH:mm:ss"));
+}
+
+// Enter on an edit undoes to it, as its button does.
+class EnterUndoes final : public QObject {
+ public:
+  EnterUndoes(HistoryView& view) : QObject(&view), view_(view) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+    view_.UndoToSelected();
+    return true;
+  }
+
+ private:
+  HistoryView& view_;
+};
+
+}  // namespace
+
+int EditListModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(history_.Count());
+}
+
+QVariant EditListModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= rowCount()) return {};
+  const auto row = static_cast<std::size_t>(index.row());
+  const Edit& edit = history_.Row(row);
+  const bool done = history_.RowDone(row);
+  switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole: {
+      const QString name = FromBytes(edit.name);
+      return done ? name : tr("%1 (undone)").arg(name);
+    }
+    case Qt::ToolTipRole:
+      return tr("Done at %1").arg(TimeOf(edit.time));
+    case Qt::ForegroundRole:
+      return done ? QVariant() : QVariant(QPalette().brush(QPalette::Disabled, QPalette::Text));
+    default:
+      return {};
+  }
+}
+
+HistoryView::HistoryView(EditHistory& history, QWidget* parent)
+    : QWidget(parent),
+      history_(history),
+      model_(new EditListModel(history, this)),
+      list_(new QListView(this)),
+      undo_(Button(this, "UndoBtn", tr("U&ndo"), tr("Take back the last edit (Ctrl+Z)"))),
+      redo_(Button(this, "RedoBtn", tr("R&edo"),
+                   tr("Do the last edit taken back again (Ctrl+Shift+Z)"))),
+      undo_to_(Button(this, "UndoToHereBtn", tr("Undo t&o here"),
+                      tr("Take back the selected edit and every edit after it"))) {
+  setObjectName(QStringLiteral("HistoryView"));
+  setAccessibleName(tr("History"));
+  list_->setObjectName(QStringLiteral("EditList"));
+  list_->setAccessibleName(tr("Edits"));
+  list_->setModel(model_);
+  list_->setUniformItemSizes(true);
+  list_->setWordWrap(false);
+  list_->setTextElideMode(Qt::ElideRight);
+  list_->installEventFilter(new EnterUndoes(*this));
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(undo_);
+  buttons->addWidget(redo_);
+  buttons->addWidget(undo_to_);
+  buttons->addStretch();
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(list_);
+  layout->addLayout(buttons);
+
+  connect(undo_, &QPushButton::clicked, this, [this] {
+    if (MayChange()) history_.Undo();
+  });
+  connect(redo_, &QPushButton::clicked, this, [this] {
+    if (MayChange()) history_.Redo();
+  });
+  connect(undo_to_, &QPushButton::clicked, this, [this] { UndoToSelected(); });
+  connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this] { UpdateButtons(); });
+  history_.AddListener(*this);
+  Update();
+}
+
+HistoryView::~HistoryView() { history_.RemoveListener(*this); }
+
+QString HistoryView::Badge() const {
+  return history_.DoneCount() == 0 ? QString() : QString::number(history_.DoneCount());
+}
+
+int HistoryView::SelectedRow() const {
+  const QModelIndex current = list_->currentIndex();
+  return current.isValid() ? current.row() : -1;
+}
+
+void HistoryView::UndoToSelected() {
+  const int row = SelectedRow();
+  if (row < 0 || !MayChange()) return;
+  history_.UndoTo(static_cast<std::size_t>(row));
+}
+
+// The newest edit that is done stays the current row, so Enter and the buttons act on it.
+void HistoryView::Update() {
+  model_->Reset();
+  if (history_.DoneCount() > 0) {
+    list_->setCurrentIndex(model_->index(static_cast<int>(history_.UndoneCount()), 0));
+  }
+  UpdateButtons();
+}
+
+void HistoryView::UpdateButtons() {
+  undo_->setEnabled(history_.CanUndo());
+  redo_->setEnabled(history_.CanRedo());
+  const int row = SelectedRow();
+  undo_to_->setEnabled(row >= 0 && history_.RowDone(static_cast<std::size_t>(row)));
+}
+
+}  // namespace fw::qt
