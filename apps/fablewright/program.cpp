@@ -54,7 +54,7 @@ void DesktopProgram::StartHistory() {
   edits_.to = history_hookup_.get();
   after_modal_ = [this] {
     history_hookup_->KeepUnnamedChanges();
-    if (workbench_hookup_) workbench_hookup_->Refresh();
+    if (workbench_hookup_) workbench_hookup_->Follow();
   };
 }
 

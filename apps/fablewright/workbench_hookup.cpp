@@ -14,6 +14,7 @@
 #include "analysis/problem_list.h"
 #include "analysis/windows/problems_pane.h"
 #include "analysis/windows/t_workbench.h"
+#include "database/change_set.h"
 #include "editors/windows/t_act_dlg.h"
 #include "interpreter/windows/state_view.h"
 #include "interpreter/windows/transcripts_view.h"
@@ -160,8 +161,18 @@ void WorkbenchHookup::Refresh() {
   if (workbench_.isVisible()) workbench_.Refresh();
 }
 
+void WorkbenchHookup::Follow() {
+  if (workbench_.isVisible()) workbench_.Refresh(ChangeSet{});
+}
+
+// The editor closed as one the main window opened does: what it changed is kept and followed.
 void WorkbenchHookup::Open(const OpenTarget& target) {
-  if (router_.Open(target)) Refresh();
+  if (!router_.Open(target)) return;
+  if (parts_.after_modal) {
+    parts_.after_modal();
+  } else {
+    Follow();
+  }
 }
 
 void WorkbenchHookup::ShowActions() { parts_.editors.RunModal<qt::TActDlgWindow>(); }

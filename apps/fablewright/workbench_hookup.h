@@ -31,7 +31,8 @@ class WorkbenchHookup final : private RecordWindows {
     qt::TTestUnit& play;
     QWidget* main;         // the main window, which it stands beside
     const QWidget* debug;  // the debug window, which it keeps clear of
-    // Runs after a test game that Play to here started.
+    // Runs after an editor opened from the workbench, or a test game that Play to here started,
+    // has closed.
     std::function<void()> after_modal;
     // Publish... was pressed.
     std::function<void()> publish;
@@ -47,6 +48,10 @@ class WorkbenchHookup final : private RecordWindows {
   void Toggle();
   // Reads the project again, when the workbench is shown.
   void Refresh();
+  // An editor or a test game closed: every edit it made is in the panes already, as the history
+  // told them; what the editors report and the transcripts' folder are read again, and the
+  // worker brings the rest up to date off the GUI thread.
+  void Follow();
 
   qt::TranscriptsView* transcripts() const { return transcripts_; }
   qt::StateView* state_view() const { return state_view_; }

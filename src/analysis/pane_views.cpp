@@ -44,6 +44,13 @@ void FollowedViews::UpdateIndex() {
 }
 
 void FollowedViews::UpdateProblems(const std::vector<Finding>& reported) {
+  // What the editors report changes without an edit (an entry that did not compile).
+  std::vector<std::string> lines;
+  for (const Finding& finding : reported) lines.push_back(FindingLine(finding));
+  if (lines != reported_lines_) {
+    reported_lines_ = std::move(lines);
+    problems_behind_ = true;
+  }
   if (views_.problems && !problems_behind_) return;
   views_.problems = std::make_shared<const ProblemList>(BuildProblemList(replica_, reported));
   problems_behind_ = false;

@@ -50,6 +50,7 @@ class FollowedViews {
   PaneViews views_;
   std::optional<ChangeSet> unindexed_;  // the last edit's changes, not yet in the index
   bool problems_behind_ = false;
+  std::vector<std::string> reported_lines_;  // of the findings the problems were made with
   bool map_behind_ = false;
 };
 

@@ -59,4 +59,11 @@ bool ChangesFile(const ChangeSet& changes, ProjectFile file) {
   return kChanges[static_cast<std::size_t>(file)](changes);
 }
 
+bool ChangesAnyFile(const ChangeSet& changes) {
+  for (std::size_t file = 0; file < kProjectFileCount; ++file) {
+    if (ChangesFile(changes, static_cast<ProjectFile>(file))) return true;
+  }
+  return false;
+}
+
 }  // namespace fw

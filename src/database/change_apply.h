@@ -11,5 +11,7 @@ void ApplyChanges(Project& project, const ChangeSet& changes);
 
 // Whether the change set changes what this project file would hold.
 bool ChangesFile(const ChangeSet& changes, ProjectFile file);
+// Whether it changes any project file at all.
+bool ChangesAnyFile(const ChangeSet& changes);
 
 }  // namespace fw

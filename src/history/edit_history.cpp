@@ -21,7 +21,8 @@ void EditHistory::RemoveListener(HistoryListener& listener) { std::erase(listene
 
 void EditHistory::EditDone(std::string name) {
   ChangeSet changes = tracker_.TakeChanges(project_);
-  if (changes.Empty()) return;
+  // Choosing another current table alone changes no file: it is no edit to undo.
+  if (!ChangesAnyFile(changes)) return;
   ReplayEdit({std::move(name), clock_(), std::move(changes)}, [](const ChangeSet&) {});
   Tell(Step::kEdit, edits_.back(), edits_.back().time, edits_.back().changes);
 }

@@ -44,6 +44,10 @@ class WorkbenchTest : public testing::DesktopTest {
   }
 
   qt::TWorkbench& Bench() const { return *program->workbench(); }
+  // The index, problems and map follow an edit off the GUI thread.
+  bool WaitUntilCurrent() const {
+    return QTest::qWaitFor([this] { return Bench().Current(); });
+  }
   // What a control of a dialog shows: a label's or a line's text, a list's current line.
   static QString Shown(QWidget* window, const char* name) {
     QWidget* w = window->findChild<QWidget*>(QString::fromLatin1(name));
@@ -158,6 +162,7 @@ TEST_F(WorkbenchTest, AChangeMadeInTheEditorShowsOnceItCloses) {
   });
   OpenFirstFound("location 2:");
   EXPECT_EQ(program->project().locations.At(1).text, "A quiet attic under the roof.");
+  ASSERT_TRUE(WaitUntilCurrent());
   Bench().Index().Filter().setText("quiet attic");
   EXPECT_EQ(Bench().Index().ShownCount(), 1);
   Exit();
@@ -167,9 +172,10 @@ TEST_F(WorkbenchTest, AFindingOpensItsRecordAndTheMapOpensARoomsConnections) {
   StartOnSample();
   program->project().locations.At(0).Exits[0] = 99;  // north of room 1 is nothing
   program->editors().Editors().actions.compile_failure = EntryCompileFailure{3, "AT X", 2};
-  // Any editor closing reads the project again.
+  // Any editor closing brings the workbench up to date.
   WhenModal([](QWidget* window) { QTest::keyClick(window, Qt::Key_Escape); });
   OpenFirstFound("object 1:");
+  ASSERT_TRUE(WaitUntilCurrent());
   qt::ProblemsPane& problems = Bench().Problems();
   EXPECT_EQ(Bench().Panes().tabText(1),
             QStringLiteral("&Problems (2 errors, 0 warnings, 0 notes)"));
