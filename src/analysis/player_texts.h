@@ -19,14 +19,14 @@ inline constexpr std::size_t kTextCollectionCount = 4;
 std::string_view CollectionName(TextCollection collection);
 
 // Which text of its record: an object has three.
-enum class TextField { kText, kShortName, kPresent, kDescription };
+enum class TextPart { kText, kShortName, kPresent, kDescription };
 
 // "short name", "present text", "description"; empty for the one text of the other records.
-std::string_view FieldName(TextField field);
+std::string_view PartName(TextPart part);
 
 struct PlayerText {
   TextCollection collection;
-  TextField field;
+  TextPart part;
   ProjectFile file;
   RecordRef record;
   std::string_view text;  // Windows-1252, a view into the project

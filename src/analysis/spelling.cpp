@@ -23,9 +23,9 @@ std::string Alternatives(const std::vector<std::string>& words) {
 }
 
 std::string NoteText(const PlayerText& text, std::string_view word, Speller& speller) {
-  const std::string_view field = FieldName(text.field);
+  const std::string_view part = PartName(text.part);
   const std::vector<std::string> suggestions = speller.Suggest(word, kSuggestions);
-  return Str(field, field.empty() ? "" : ": ", word,
+  return Str(part, part.empty() ? "" : ": ", word,
              suggestions.empty() ? ", not a known word"
                                  : Str(", did you mean ", Alternatives(suggestions), "?"));
 }

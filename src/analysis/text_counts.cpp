@@ -22,7 +22,8 @@ std::string TallyText(const TextTally& tally) {
 
 std::string_view RecordCountName(RecordCountKind kind) {
   static constexpr std::array<std::string_view, kRecordCountKinds> kNames = {
-      "messages", "internal messages", "words", "locations", "objects", "tables", "entries"};
+      "messages", "internal messages", "vocabulary words", "locations", "objects", "tables",
+      "entries"};
   return kNames[static_cast<std::size_t>(kind)];
 }
 

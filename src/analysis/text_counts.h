@@ -29,7 +29,8 @@ enum class RecordCountKind {
 };
 inline constexpr std::size_t kRecordCountKinds = 7;
 
-// "messages", "internal messages", "words", "locations", "objects", "tables", "entries"
+// "messages", "internal messages", "vocabulary words", "locations", "objects", "tables",
+// "entries"
 std::string_view RecordCountName(RecordCountKind kind);
 
 // What the player can read, in total and per collection (only the texts of player_texts.h: the
