@@ -87,6 +87,11 @@ bool Speller::Knows(std::string_view word) {
   return known;
 }
 
+bool Speller::HasSuggested(std::string_view word) {
+  std::lock_guard lock(mutex_);
+  return suggested_.contains(std::string(word));
+}
+
 std::vector<std::string> Speller::Suggest(std::string_view word, std::size_t most) {
   std::lock_guard lock(mutex_);
   if (word.size() > kLongestSuggested || !OpenLocked()) return {};

@@ -40,6 +40,8 @@ class Speller {
   // The dictionary's first `most` suggestions, in the word's letter case; none for a word too
   // long to be one (its suggestions would take long and help little).
   std::vector<std::string> Suggest(std::string_view word, std::size_t most);
+  // Whether Suggest has answered for the word before, so that it answers at once.
+  bool HasSuggested(std::string_view word);
 
  private:
   Status OpenLocked();

@@ -1,6 +1,7 @@
 #include "analysis/spelling.h"
 
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "analysis/player_texts.h"
@@ -11,6 +12,11 @@ namespace fw {
 namespace {
 
 constexpr std::size_t kSuggestions = 3;
+// The dictionary takes some 15 ms to suggest for one word: a check asks it for 40 words at
+// most and gives the suggestions it kept from earlier checks, so a project of thousands of
+// unknown words (made-up names, another language) is checked within a second, and the notes
+// that go without suggestions get them over the next checks.
+constexpr std::size_t kNewSuggestions = 40;
 
 // "LANTERN", "LANTERN or LATERN", "LANTERN, LATERN or LANTERNS"
 std::string Alternatives(const std::vector<std::string>& words) {
@@ -22,9 +28,9 @@ std::string Alternatives(const std::vector<std::string>& words) {
   return text;
 }
 
-std::string NoteText(const PlayerText& text, std::string_view word, Speller& speller) {
+std::string NoteText(const PlayerText& text, std::string_view word,
+                     const std::vector<std::string>& suggestions) {
   const std::string_view part = PartName(text.part);
-  const std::vector<std::string> suggestions = speller.Suggest(word, kSuggestions);
   return Str(part, part.empty() ? "" : ": ", word,
              suggestions.empty() ? ", not a known word"
                                  : Str(", did you mean ", Alternatives(suggestions), "?"));
@@ -52,11 +58,20 @@ std::vector<Finding> CheckSpelling(const Project& project, Speller& speller,
     const std::string capital = CapitalWord(word);
     return vocabulary.contains(capital) || words.Contains(word) || speller.Knows(word);
   };
+  // Each unknown word of the project, and whether it has its suggestions.
+  std::unordered_map<std::string_view, bool> unknown;
+  std::size_t asked = 0;
   ForEachPlayerText(project, [&](const PlayerText& text) {
     std::unordered_set<std::string_view> noted;  // in this text
     ForEachSpellWord(text.text, [&](std::string_view word) {
       if (known(word) || !noted.insert(word).second) return;
-      Finding note{Severity::kNote, text.file, text.record, NoteText(text, word, speller)};
+      const auto [at, first] = unknown.try_emplace(word, false);
+      if (first) at->second = speller.HasSuggested(word) || asked++ < kNewSuggestions;
+      const bool suggested = at->second;
+      Finding note{
+          Severity::kNote, text.file, text.record,
+          NoteText(text, word,
+                   suggested ? speller.Suggest(word, kSuggestions) : std::vector<std::string>{})};
       note.record.text = word;
       notes.push_back(std::move(note));
     });

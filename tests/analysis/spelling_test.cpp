@@ -12,6 +12,7 @@
 #include "analysis/problem_list.h"
 #include "analysis/project_words.h"
 #include "analysis/text_words.h"
+#include "core/str.h"
 #include "database/kept_files.h"
 
 namespace fw {
@@ -93,6 +94,24 @@ TEST(Spelling, GoesWithTheChecksNotesIntoTheProblemList) {
   EXPECT_EQ(with.counts.warnings, without.counts.warnings);
   EXPECT_EQ(with.counts.notes, without.counts.notes + 5);
   EXPECT_EQ(SpellingWord(with.findings[with.findings.size() - 5]), "LANTURN");
+}
+
+// The dictionary is slow to suggest: each check asks it for 40 new words, the rest wait.
+TEST(Spelling, ACheckAsksForFortyNewSuggestionsAndTheNextCheckForMore) {
+  Project project("");
+  std::string text;
+  for (char a = 'a'; a < 'c'; ++a) {
+    for (char b = 'a'; b <= 'u'; ++b) text += Str("qz", a, b, "x ");  // 42 made-up words
+  }
+  project.messages.Append({1, text});
+  Speller speller;
+  std::vector<Finding> notes = CheckSpelling(project, speller, {});
+  ASSERT_EQ(notes.size(), 42u);
+  EXPECT_TRUE(speller.HasSuggested("qzbsx"));
+  EXPECT_FALSE(speller.HasSuggested("qzbtx"));
+  EXPECT_EQ(notes[41].message, "qzbux, not a known word");
+  notes = CheckSpelling(project, speller, {});
+  EXPECT_TRUE(speller.HasSuggested("qzbux"));
 }
 
 TEST(Spelling, ALanguageWithoutADictionarySaysWhereItLookedAndNotesNothing) {
