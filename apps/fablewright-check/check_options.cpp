@@ -19,15 +19,23 @@ ParsedCommand ParseCommandLine(int argc, const char* const* argv) {
       "dictionary's suggestions");
   app.add_option("--language", options.language,
                  "the dictionary of --spelling (default en_US), LANG.aff and LANG.dic in the "
-                 "folders of DICPATH or in /usr/share/hunspell")
+                 "folders of DICPATH or in /usr/share/hunspell; one with no dictionary there is a "
+                 "usage error")
       ->needs(spelling)
       ->option_text("LANG");
   app.add_flag("--stats", options.stats,
                "print, instead of the findings, the words and characters the player can read, in "
-               "all and per collection, and the number of records of each kind")
-      ->excludes(spelling);
+               "all and per collection, and the number of records of each kind");
   cli::AddFolderArgument(app, options.dir);
-  return cli::Parse(app, argc, argv, options, kUsage);
+  ParsedCommand parsed = cli::Parse(app, argc, argv, options, kUsage);
+  // Said here rather than by the library, whose help would then print the rule on each option.
+  if (const auto* read = std::get_if<CheckOptions>(&parsed);
+      read && read->spelling && read->stats) {
+    return UsageError{std::string("fablewright-check: --spelling and --stats are not given "
+                                  "together; ") +
+                      kUsage};
+  }
+  return parsed;
 }
 
 }  // namespace fw::check
