@@ -3,6 +3,8 @@
 set -euo pipefail
 packages=(g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev libdtl-dev
   libgraphviz-dev nlohmann-json3-dev qt6-base-dev libqt6svg6 libgl-dev xvfb xauth git)
+# The spelling: Hunspell and its US English dictionary, the default language.
+packages+=(libhunspell-dev hunspell-en-us)
 # The fonts of tests/windows_support/fonts.conf, the only ones the pictures and window tests see.
 packages+=(fonts-dejavu-core fonts-liberation)
 # The format check, and clang with libFuzzer for the fuzz targets.

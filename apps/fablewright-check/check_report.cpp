@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "analysis/spelling.h"
 #include "core/cp1252.h"
 #include "core/terminal_text.h"
 
@@ -30,11 +31,16 @@ ordered_json RecordJson(const RecordRef& r) {
 }
 
 ordered_json FindingJson(const Finding& f) {
-  return {{"severity", SeverityName(f.severity)},
-          {"file", FileName(f.file)},
-          {"record", RecordJson(f.record)},
-          {"where", Cp1252ToUtf8(RecordName(f.record))},
-          {"message", Cp1252ToUtf8(f.message)}};
+  ordered_json finding = {{"severity", SeverityName(f.severity)},
+                          {"file", FileName(f.file)},
+                          {"record", RecordJson(f.record)},
+                          {"where", Cp1252ToUtf8(RecordName(f.record))},
+                          {"message", Cp1252ToUtf8(f.message)}};
+  // A spelling note names its word, for a tool that adds it to the project's words.
+  if (const std::string_view word = SpellingWord(f); !word.empty()) {
+    finding["word"] = Cp1252ToUtf8(word);
+  }
+  return finding;
 }
 
 // A load's report may run over lines; in the text report each finding keeps to its one line,

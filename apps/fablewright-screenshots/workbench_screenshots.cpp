@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/problem_list.h"
+#include "analysis/windows/counts_pane.h"
 #include "analysis/windows/index_pane.h"
 #include "analysis/windows/problems_pane.h"
 
@@ -36,6 +37,9 @@ bool SaveWorkbenchScreenshots(TWorkbench& workbench, const QString& dir) {
   bool saved = Picture(workbench, 0, "Index", dir);
   saved &= Picture(workbench, 1, "Problems", dir);
   saved &= Picture(workbench, 2, "Map", dir);
+  if (auto* counts = workbench.findChild<CountsPane*>()) {
+    saved &= Picture(workbench, workbench.Panes().indexOf(counts), "Counts", dir);
+  }
   workbench.Index().Filter().clear();
   workbench.Panes().setCurrentIndex(0);
   problems.reported = std::move(reported);

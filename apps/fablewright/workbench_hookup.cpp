@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "analysis/problem_list.h"
+#include "analysis/windows/counts_pane.h"
 #include "analysis/windows/problems_pane.h"
 #include "analysis/windows/t_workbench.h"
 #include "database/change_set.h"
@@ -25,6 +26,8 @@ namespace {
 // Shows and hides the workbench, in the main window and in the workbench itself.
 constexpr auto kToggleKey = Qt::Key_F12;
 constexpr const char* kVisibleSetting = "workbench/visible";
+// The dictionary the spelling uses (en_US unless set).
+constexpr const char* kSpellingSetting = "spelling/language";
 // Shows and hides the game's state beside the play window, while it plays.
 constexpr auto kStateKey = Qt::Key_F6;
 
@@ -93,6 +96,8 @@ WorkbenchHookup::WorkbenchHookup(qt::TWorkbench& workbench, Parts parts)
   };
   workbench_.installEventFilter(new CloseKept(&workbench_));
   AddTranscriptsPane();
+  workbench_.AddPane(*new qt::CountsPane);
+  AddSpelling();
   for (QWidget* owner : {parts_.main, static_cast<QWidget*>(&workbench_)}) {
     if (owner == nullptr) continue;
     auto* toggle = new QShortcut(QKeySequence(kToggleKey), owner);
@@ -123,6 +128,18 @@ void WorkbenchHookup::AddTranscriptsPane() {
   toggle->setObjectName("StateViewKey");
   QObject::connect(toggle, &QShortcut::activated,
                    [this] { state_view_->setVisible(!state_view_->isVisible()); });
+}
+
+// The spelling's language is a setting of the desktop program; its dictionary is opened at the
+// first check, which may not be on this thread.
+void WorkbenchHookup::AddSpelling() {
+  speller_ = std::make_unique<Speller>(
+      Settings()
+          .value(kSpellingSetting, QString::fromUtf8(kDefaultSpellingLanguage))
+          .toString()
+          .toStdString());
+  workbench_.Problems().speller = speller_.get();
+  workbench_.Problems().on_words_changed = [this] { Refresh(); };
 }
 
 void WorkbenchHookup::ShowAsKept() {

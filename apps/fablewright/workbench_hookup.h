@@ -2,7 +2,9 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 
+#include "analysis/speller.h"
 #include "database/open_target.h"
 #include "database/project.h"
 #include "editors/open_at_record.h"
@@ -58,6 +60,7 @@ class WorkbenchHookup final : private RecordWindows {
 
  private:
   void AddTranscriptsPane();
+  void AddSpelling();
   void Open(const OpenTarget& target);
   void ShowActions() override;
   void ShowOptions() override;
@@ -67,6 +70,7 @@ class WorkbenchHookup final : private RecordWindows {
   OpenAtRecord router_;
   qt::TranscriptsView* transcripts_ = nullptr;
   qt::StateView* state_view_ = nullptr;
+  std::unique_ptr<Speller> speller_;
 };
 
 }  // namespace fw::desktop

@@ -30,7 +30,7 @@ struct RecordRef {
   RecordKind kind = RecordKind::kFile;
   Id number = 0;
   std::size_t position = 0;  // place in its collection (from 0) where that tells records apart
-  std::string text;          // a word's text
+  std::string text;          // a word's text; of another record, the word a spelling note is about
   int exit = 0;              // 1 to 14
   std::size_t entry = 0;     // 1-based, 0 for the whole table
   std::size_t item = 0;      // 1-based, 0 for the whole entry

@@ -43,7 +43,8 @@ void FollowedViews::UpdateIndex() {
   unindexed_.reset();
 }
 
-void FollowedViews::UpdateProblems(const std::vector<Finding>& reported) {
+void FollowedViews::UpdateProblems(const ProblemInputs& inputs) {
+  const std::vector<Finding>& reported = inputs.reported;
   // What the editors report changes without an edit (an entry that did not compile).
   std::vector<std::string> lines;
   for (const Finding& finding : reported) lines.push_back(FindingLine(finding));
@@ -52,7 +53,8 @@ void FollowedViews::UpdateProblems(const std::vector<Finding>& reported) {
     problems_behind_ = true;
   }
   if (views_.problems && !problems_behind_) return;
-  views_.problems = std::make_shared<const ProblemList>(BuildProblemList(replica_, reported));
+  views_.problems =
+      std::make_shared<const ProblemList>(BuildProblemList(replica_, reported, inputs.speller));
   problems_behind_ = false;
 }
 

@@ -8,6 +8,7 @@
 #include "analysis/map_layout.h"
 #include "analysis/problem_list.h"
 #include "analysis/project_search.h"
+#include "analysis/speller.h"
 #include "database/change_set.h"
 #include "database/project.h"
 
@@ -19,6 +20,13 @@ struct PaneViews {
   std::shared_ptr<const ProjectSearch> index;
   std::shared_ptr<const ProblemList> problems;
   std::shared_ptr<const LaidOutMap> map;
+};
+
+// What the problems are made with besides the project: the findings the editors report, and
+// the speller whose notes come with the check's (none without).
+struct ProblemInputs {
+  std::vector<Finding> reported;
+  Speller* speller = nullptr;
 };
 
 // A replica of the project, kept in step by applying each edit's change set to it, and the views
@@ -37,7 +45,7 @@ class FollowedViews {
   // Each view brought up to date; apart, so that a caller may run them at the same time (they
   // only read the replica, and each writes its own view).
   void UpdateIndex();
-  void UpdateProblems(const std::vector<Finding>& reported);
+  void UpdateProblems(const ProblemInputs& inputs);
   void UpdateMap();
   // Whether an Update call has something to do.
   bool Behind() const;

@@ -3,14 +3,22 @@
 #include <iterator>
 
 #include "analysis/check_project.h"
+#include "analysis/spelling.h"
 #include "core/str.h"
 
 namespace fw {
 
 // The check's findings stay in their groups; the few reported ones go before the check's of
 // their severity.
-ProblemList BuildProblemList(const Project& project, const std::vector<Finding>& reported) {
+ProblemList BuildProblemList(const Project& project, const std::vector<Finding>& reported,
+                             Speller* speller) {
   ProblemList list{CheckProjectBySeverity(project), {}};
+  if (speller != nullptr) {
+    std::vector<Finding>& notes = list.findings.Group(Severity::kNote);
+    std::vector<Finding> spelling = CheckSpelling(project, *speller);
+    notes.insert(notes.end(), std::make_move_iterator(spelling.begin()),
+                 std::make_move_iterator(spelling.end()));
+  }
   for (const Severity severity : {Severity::kError, Severity::kWarning, Severity::kNote}) {
     std::vector<Finding>& group = list.findings.Group(severity);
     auto at = group.begin();

@@ -4,18 +4,21 @@
 #include <vector>
 
 #include "analysis/finding.h"
+#include "analysis/speller.h"
 #include "database/project.h"
 
 namespace fw {
 
-// What the problems pane lists: the project check's findings and the ones the editors reported
-// (an entry that did not compile), errors first, and the counts for the pane's title.
+// What the problems pane lists: the project check's findings, the ones the editors reported
+// (an entry that did not compile) and, given a speller, the spelling's notes after the check's,
+// errors first, and the counts for the pane's title.
 struct ProblemList {
   FindingGroups findings;
   FindingCounts counts;
 };
 
-ProblemList BuildProblemList(const Project& project, const std::vector<Finding>& reported);
+ProblemList BuildProblemList(const Project& project, const std::vector<Finding>& reported,
+                             Speller* speller = nullptr);
 
 // "Problems (2 errors, 1 warning, 0 notes)"
 std::string ProblemsTitle(const FindingCounts& counts);

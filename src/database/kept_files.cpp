@@ -29,6 +29,7 @@ const std::vector<Kept>& KeptNames() {
     names.push_back({VocabEmergencyFileName, "backup"});
     names.push_back({ProjectLock::kFileName, "lock"});
     names.push_back({kJournalFileName, "journal"});
+    names.push_back({kProjectWordsFileName, "word list"});
     return names;
   }();
   return kept;

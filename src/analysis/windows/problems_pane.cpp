@@ -1,8 +1,11 @@
 #include "analysis/windows/problems_pane.h"
 
 #include <QKeyEvent>
+#include <QMessageBox>
 
+#include "analysis/project_words.h"
 #include "analysis/record_target.h"
+#include "analysis/spelling.h"
 #include "analysis/windows/rows_model.h"
 #include "core/windows/qt_text.h"
 #include "core/windows/widget_names.h"
@@ -35,11 +38,42 @@ ProblemsPane::ProblemsPane(QWidget* parent) : QListView(parent), model_(new Rows
   setAccessibleDescription(toolTip());
   connect(this, &QListView::doubleClicked, this,
           [this](const QModelIndex& index) { Open(index.row()); });
+  add_word_ = new QAction(tr("&Add to the project's words"), this);
+  add_word_->setObjectName("AddWordAction");
+  add_word_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+  add_word_->setShortcutContext(Qt::WidgetShortcut);
+  add_word_->setEnabled(false);
+  addAction(add_word_);
+  setContextMenuPolicy(Qt::ActionsContextMenu);
+  connect(add_word_, &QAction::triggered, this, &ProblemsPane::AddCurrentWord);
+  connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this] { add_word_->setEnabled(!CurrentWord().empty()); });
+}
+
+std::string_view ProblemsPane::CurrentWord() const {
+  const int row = currentIndex().row();
+  if (row < 0 || static_cast<std::size_t>(row) >= problems_->findings.size()) return {};
+  return SpellingWord(problems_->findings[static_cast<std::size_t>(row)]);
+}
+
+void ProblemsPane::AddCurrentWord() {
+  const std::string word(CurrentWord());
+  if (word.empty() || project_ == nullptr) return;
+  if (const Status added = AddProjectWord(project_->Files(), project_->Dir(), word); !added) {
+    QMessageBox::warning(this, tr("Add to the project's words"), FromBytes(added.error().text));
+    return;
+  }
+  if (on_words_changed) {
+    on_words_changed();
+  } else {
+    Refresh(*project_);
+  }
 }
 
 void ProblemsPane::Refresh(const Project& project) {
+  project_ = &project;
   ShowProblems(std::make_shared<const ProblemList>(
-      BuildProblemList(project, reported ? reported() : std::vector<Finding>{})));
+      BuildProblemList(project, reported ? reported() : std::vector<Finding>{}, speller)));
 }
 
 void ProblemsPane::Show(const PaneViews& views) {
@@ -48,6 +82,7 @@ void ProblemsPane::Show(const PaneViews& views) {
 
 void ProblemsPane::ShowProblems(std::shared_ptr<const ProblemList> problems) {
   problems_ = std::move(problems);
+  add_word_->setEnabled(false);
   const FindingGroups* findings = &problems_->findings;
   model_->SetRows(
       static_cast<int>(findings->size()),

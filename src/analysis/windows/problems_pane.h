@@ -8,6 +8,7 @@
 
 #include "analysis/finding.h"
 #include "analysis/problem_list.h"
+#include "analysis/speller.h"
 #include "analysis/windows/followed_pane.h"
 #include "core/windows/workbench_pane.h"
 #include "database/project.h"
@@ -17,8 +18,9 @@ namespace fw::qt {
 class RowsModel;
 
 // The Problems pane (ProblemsView): the project check's findings and the ones the editors
-// reported, errors first. Enter or a double-click opens the record a finding is about. Its tab
-// shows the counts, so it is read at every refresh.
+// reported, errors first, and the spelling's notes. Enter or a double-click opens the record a
+// finding is about; its context menu (and Ctrl+D) adds a note's word to the project's words. Its
+// tab shows the counts, so it is read at every refresh.
 class ProblemsPane final : public QListView, public WorkbenchPane, public FollowedPane {
   Q_OBJECT
 
@@ -41,6 +43,11 @@ class ProblemsPane final : public QListView, public WorkbenchPane, public Follow
   // What the editors report that the check cannot see (an entry that did not compile), asked
   // for at every refresh.
   std::function<std::vector<Finding>()> reported;
+  // The spelling's notes come with the check's when it is given; none without.
+  Speller* speller = nullptr;
+  // A word went into the project's words: the list is read again, by this or, when set, by
+  // whoever refreshes the workbench.
+  std::function<void()> on_words_changed;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -48,9 +55,15 @@ class ProblemsPane final : public QListView, public WorkbenchPane, public Follow
  private:
   void Open(int row);
   void ShowProblems(std::shared_ptr<const ProblemList> problems);
+  // The word of the spelling note in the current row; empty for any other row.
+  std::string_view CurrentWord() const;
+  // "Add to the project's words" for that word.
+  void AddCurrentWord();
 
   RowsModel* model_;
+  QAction* add_word_;
   std::shared_ptr<const ProblemList> problems_ = std::make_shared<const ProblemList>();
+  const Project* project_ = nullptr;  // the one read last
 };
 
 }  // namespace fw::qt

@@ -172,8 +172,8 @@ bool TWorkbench::ShowsNow(std::size_t tab) const {
   return IsShown(tab) || panes_[tab].pane->Reading() == PaneReading::kWhileHidden;
 }
 
-std::vector<Finding> TWorkbench::Reported() const {
-  return problems_->reported ? problems_->reported() : std::vector<Finding>{};
+ProblemInputs TWorkbench::Reported() const {
+  return {problems_->reported ? problems_->reported() : std::vector<Finding>{}, problems_->speller};
 }
 
 bool TWorkbench::IsShown(std::size_t tab) const {

@@ -87,7 +87,7 @@ class TWorkbench final : public QWidget {
   void TakeViews(std::uint64_t serial, const PaneViews& views);
   // Whether the pane shows what it would show once in view.
   bool ShowsNow(std::size_t tab) const;
-  std::vector<Finding> Reported() const;
+  ProblemInputs Reported() const;
   // The pane that has come into view reads the project if it is stale, or as its Reading says.
   void ReadShownPane();
   bool IsShown(std::size_t tab) const;

@@ -19,13 +19,13 @@ void ViewsWorker::StartSeed(const Project& project) {
   Post(Seed{&project, std::move(copied)});
 }
 
-void ViewsWorker::FinishSeed(PaneViews made, std::vector<Finding> reported, std::uint64_t serial) {
+void ViewsWorker::FinishSeed(PaneViews made, ProblemInputs inputs, std::uint64_t serial) {
   if (copied_.valid()) copied_.wait();
-  Post(Adopt{std::move(made), std::move(reported), serial});
+  Post(Adopt{std::move(made), std::move(inputs), serial});
 }
 
-void ViewsWorker::Follow(ChangeSet changes, std::vector<Finding> reported, std::uint64_t serial) {
-  Post(Changes{std::move(changes), std::move(reported), serial});
+void ViewsWorker::Follow(ChangeSet changes, ProblemInputs inputs, std::uint64_t serial) {
+  Post(Changes{std::move(changes), std::move(inputs), serial});
 }
 
 void ViewsWorker::Discard(PaneViews views) { Post(std::move(views)); }
@@ -59,13 +59,13 @@ bool ViewsWorker::Take(std::deque<Command>& commands) {
       adopting_ = true;
     } else if (auto* adopt = std::get_if<Adopt>(&command)) {
       if (views_) views_->Adopt(std::move(adopt->made));
-      reported_ = std::move(adopt->reported);
+      inputs_ = std::move(adopt->inputs);
       serial_ = adopt->serial;
       adopting_ = false;
       asked = true;
     } else if (auto* changes = std::get_if<Changes>(&command)) {
       if (views_) views_->Follow(std::move(changes->changes));
-      reported_ = std::move(changes->reported);
+      inputs_ = std::move(changes->inputs);
       serial_ = changes->serial;
       asked = true;
     }
@@ -77,7 +77,7 @@ bool ViewsWorker::Take(std::deque<Command>& commands) {
 
 // The check and the map are made beside the index; each reads the replica only.
 void ViewsWorker::Make() {
-  auto problems = std::async(std::launch::async, [this] { views_->UpdateProblems(reported_); });
+  auto problems = std::async(std::launch::async, [this] { views_->UpdateProblems(inputs_); });
   auto map = std::async(std::launch::async, [this] { views_->UpdateMap(); });
   views_->UpdateIndex();
   problems.get();

@@ -36,9 +36,9 @@ class ViewsWorker final : public QObject {
   void StartSeed(const Project& project);
   // Waits for the copy. `made` are views of that same state the worker need not make again;
   // the missing ones it makes and hands back as of `serial`.
-  void FinishSeed(PaneViews made, std::vector<Finding> reported, std::uint64_t serial);
+  void FinishSeed(PaneViews made, ProblemInputs inputs, std::uint64_t serial);
   // One edit's changes, with what the editors report at that moment.
-  void Follow(ChangeSet changes, std::vector<Finding> reported, std::uint64_t serial);
+  void Follow(ChangeSet changes, ProblemInputs inputs, std::uint64_t serial);
   // Views no longer shown, let go on the worker's thread: a maximal project's million findings
   // take longer to free than the GUI thread may be busy.
   void Discard(PaneViews views);
@@ -55,12 +55,12 @@ class ViewsWorker final : public QObject {
   };
   struct Adopt {
     PaneViews made;
-    std::vector<Finding> reported;
+    ProblemInputs inputs;
     std::uint64_t serial;
   };
   struct Changes {
     ChangeSet changes;
-    std::vector<Finding> reported;
+    ProblemInputs inputs;
     std::uint64_t serial;
   };
   using Command = std::variant<Seed, Adopt, Changes, PaneViews>;
@@ -78,7 +78,7 @@ class ViewsWorker final : public QObject {
   bool seeded_ = false;
   // The thread's own state.
   std::unique_ptr<FollowedViews> views_;
-  std::vector<Finding> reported_;
+  ProblemInputs inputs_;
   std::uint64_t serial_ = 0;
   bool adopting_ = false;  // between a seed and the views the caller made of it
   std::jthread thread_;    // last: stopped and joined first

@@ -223,8 +223,9 @@ TEST_F(WorkbenchTest, ATestGameIsOfferedInTheTranscriptsPaneAndF6ShowsItsState) 
   StartOnSample();
   ASSERT_NE(program->transcripts(), nullptr);
   ASSERT_NE(program->state_view(), nullptr);
-  EXPECT_EQ(Bench().Panes().tabText(Bench().Panes().indexOf(program->transcripts())),
-            QStringLiteral("&Transcripts"));
+  const int tab = Bench().Panes().indexOf(program->transcripts());
+  ASSERT_GE(tab, 0);
+  EXPECT_EQ(Bench().Panes().tabText(tab), QStringLiteral("&Transcripts"));
   bool state_shown = false;
   WhenModal([&](QWidget* key_box) {
     testing::Press(key_box, QStringLiteral("OK"));
