@@ -15,6 +15,7 @@
 #include "analysis/windows/problems_pane.h"
 #include "analysis/windows/t_workbench.h"
 #include "editors/windows/t_act_dlg.h"
+#include "interpreter/windows/live_play_view.h"
 #include "interpreter/windows/state_view.h"
 #include "interpreter/windows/transcripts_view.h"
 
@@ -119,6 +120,7 @@ void WorkbenchHookup::AddTranscriptsPane() {
   toggle->setObjectName("StateViewKey");
   QObject::connect(toggle, &QShortcut::activated,
                    [this] { state_view_->setVisible(!state_view_->isVisible()); });
+  workbench_.AddPane(*new qt::LivePlayView(*transcripts_, *state_view_));
 }
 
 void WorkbenchHookup::ShowAsKept() {

@@ -46,8 +46,8 @@ class GameRecorder {
   // The game is over: the session so far, its last row included.
   RecordedGame Finish();
   // The session so far, its last row included, while the game waits for the player (between
-  // steps, where the terminal would show that row before reading): for a front end that shows
-  // the session as it goes.
+  // steps or in a box, where the terminal would show that row before reading): for a front end
+  // that shows the session as it goes.
   const std::vector<std::string>& SessionSoFar() {
     stream_.ShowLastRow();
     return lines_;

@@ -74,22 +74,42 @@ bool LiveGame::Questions::AskYesNo(std::string_view title, std::string_view text
     unanswered.push_back(Cp1252ToUtf8(LastLine(text)));
     return false;
   }
+  live.TakeNewRows();
   return asked->AskYesNo(title, text);
 }
 
 void LiveGame::Questions::ShowKeyBox(std::string_view title, std::string_view text) {
-  if (asked != nullptr) asked->ShowKeyBox(title, text);
+  if (asked == nullptr) return;
+  live.TakeNewRows();
+  asked->ShowKeyBox(title, text);
 }
 
-void LiveGame::Load(const Project& project) {
-  project_.settings = project.settings;
-  project_.messages = project.messages;
-  project_.int_messages = project.int_messages;
-  project_.vocabulary = project.vocabulary;
-  project_.locations = project.locations;
-  project_.objects = project.objects;
-  project_.tables = project.tables;
-  settings_before_ = project.settings;
+// Copies or moves the lists, as `from` is passed.
+template <typename From>
+void LiveGame::TakeLists(From&& from) {
+  project_.settings = from.settings;
+  project_.messages = std::forward<From>(from).messages;
+  project_.int_messages = std::forward<From>(from).int_messages;
+  project_.vocabulary = std::forward<From>(from).vocabulary;
+  project_.locations = std::forward<From>(from).locations;
+  project_.objects = std::forward<From>(from).objects;
+  project_.tables = std::forward<From>(from).tables;
+  settings_before_ = project_.settings;
+}
+
+void LiveGame::Load(const Project& project) { TakeLists(project); }
+void LiveGame::Load(Project&& project) { TakeLists(std::move(project)); }
+
+Project LiveGame::CopyOf(const Project& project) {
+  Project copy(".", Access::kReadOnly);
+  copy.settings = project.settings;
+  copy.messages = project.messages;
+  copy.int_messages = project.int_messages;
+  copy.vocabulary = project.vocabulary;
+  copy.locations = project.locations;
+  copy.objects = project.objects;
+  copy.tables = project.tables;
+  return copy;
 }
 
 void LiveGame::Apply(const ChangeSet& changes) {
@@ -115,13 +135,15 @@ void LiveGame::NewGame(std::uint32_t seed) {
   answers_.clear();
   unknown_.clear();
   Open({});
-  TakeNewRows(false);
+  TakeNewRows();
 }
 
 TurnEnd LiveGame::Turn(std::string_view line) {
   if (!presenter_.InPlay()) return TurnEnd::kIgnored;
+  next_is_typed_ = true;
   const TurnEnd end = presenter_.Turn(line);
-  if (end != TurnEnd::kIgnored) TakeNewRows(true);
+  TakeNewRows();
+  next_is_typed_ = false;
   return end;
 }
 
@@ -145,7 +167,7 @@ const WordIndex& LiveGame::Words() {
   return words_;
 }
 
-void LiveGame::TakeNewRows(bool first_is_typed) {
+void LiveGame::TakeNewRows() {
   const std::vector<std::string>* session = Session();
   if (session == nullptr) return;
   const WordIndex* words = nullptr;
@@ -153,8 +175,7 @@ void LiveGame::TakeNewRows(bool first_is_typed) {
     const std::string& text = rows_.emplace_back((*session)[row]);
     changed_.push_back(false);
     if (!text.starts_with(kInputPrefix)) continue;
-    const bool answer = !first_is_typed;
-    first_is_typed = false;
+    const bool answer = !std::exchange(next_is_typed_, false);
     typed_.push_back(text.substr(kInputPrefix.size()));
     answers_.push_back(answer);
     if (words == nullptr) words = &Words();

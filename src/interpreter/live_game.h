@@ -58,8 +58,11 @@ class LiveGame {
   LiveGame(const LiveGame&) = delete;
   LiveGame& operator=(const LiveGame&) = delete;
 
-  // The project's lists and settings, copied anew.
+  // The project's lists and settings, copied anew; or taken from a copy made for the purpose.
   void Load(const Project& project);
+  void Load(Project&& project);
+  // A project holding the lists and settings of `project`, for Load on another thread.
+  static Project CopyOf(const Project& project);
   // What one edit changed, done to the copy.
   void Apply(const ChangeSet& changes);
   // A new game from the opening with chances drawn from `seed`; the lines typed before are
@@ -73,7 +76,8 @@ class LiveGame {
   void Replay();
 
   // Who answers the questions and key boxes of the player's own steps (Turn, NewGame); while
-  // none is set, and always in a replay, a key box passes and a question is answered No.
+  // none is set, and always in a replay, a key box passes and a question is answered No. Rows()
+  // holds the rows up to the box when it is asked.
   void SetQuestions(PlayerQuestions* questions) { questions_.asked = questions; }
 
   bool Started() const { return started_; }
@@ -99,20 +103,23 @@ class LiveGame {
   struct Questions final : PlayerQuestions {
     bool AskYesNo(std::string_view title, std::string_view text) override;
     void ShowKeyBox(std::string_view title, std::string_view text) override;
+    explicit Questions(LiveGame& live) : live(live) {}
+    LiveGame& live;
     PlayerQuestions* asked = nullptr;
-    int answered = 0;                     // boxes the player answered in this step
     std::vector<std::string> unanswered;  // questions answered No for want of an answer
   };
 
+  template <typename From>
+  void TakeLists(From&& from);
   // A new game playing these lines first, from the project's own settings.
   void Open(const std::vector<std::string>& lines);
   // The presenter's session, or the record of the game that closed; nullptr before any.
   const std::vector<std::string>* Session();
   // The vocabulary by text, as the game has it.
   const WordIndex& Words();
-  // Takes the rows the presenter has added since the last step, and their typed lines; the
-  // first of these is the player's, and those after it answered boxes.
-  void TakeNewRows(bool first_is_typed);
+  // Takes the rows the presenter has added since, and their typed lines: the first after Turn
+  // is the player's, and the others answered boxes.
+  void TakeNewRows();
   // The words of a typed line the game does not know.
   static std::vector<std::string> UnknownWords(const WordIndex& words, std::string_view typed);
   // "Turn 3 (> TAKE LAMP)", or "The opening".
@@ -124,13 +131,14 @@ class LiveGame {
   Project project_{".", Access::kReadOnly};
   CharacterMeasure measure_{PlayPresenter::kRecordWidth};
   ScreenView no_view_;
-  Questions questions_;
+  Questions questions_{*this};
   PlayPresenter presenter_;
   ReplaySettings settings_;
   GameSettings settings_before_;  // the project's, which a game may change (ABILITY)
   WordIndex words_;
   bool started_ = false;
   bool skip_record_ = false;
+  bool next_is_typed_ = false;
   std::optional<std::vector<std::string>> finished_;  // the record of the game that closed
   std::vector<std::string> rows_;
   std::vector<bool> changed_;
