@@ -9,6 +9,7 @@
 
 #include "editor_screenshots.h"
 #include "guide_pictures.h"
+#include "live_screenshots.h"
 #include "play_screenshots.h"
 #include "program.h"
 #include "shell/windows/program_icon.h"
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
     saved &= fw::qt::SaveWorkbenchScreenshots(*workbench, out);
   }
   saved &= fw::qt::SaveTranscriptsScreenshots(program.project(), out);
+  saved &= fw::qt::SaveLiveScreenshot(program.project(), out);
   program.Shutdown();
   if (!saved) std::fprintf(stderr, "fablewright-screenshots: a picture could not be saved\n");
   return saved ? 0 : 1;

@@ -17,6 +17,7 @@
 #include "analysis/windows/t_workbench.h"
 #include "database/change_set.h"
 #include "editors/windows/t_act_dlg.h"
+#include "interpreter/windows/live_play_view.h"
 #include "interpreter/windows/state_view.h"
 #include "interpreter/windows/transcripts_view.h"
 
@@ -128,6 +129,7 @@ void WorkbenchHookup::AddTranscriptsPane() {
   toggle->setObjectName("StateViewKey");
   QObject::connect(toggle, &QShortcut::activated,
                    [this] { state_view_->setVisible(!state_view_->isVisible()); });
+  workbench_.AddPane(*new qt::LivePlayView(*transcripts_, *state_view_));
 }
 
 // The spelling's language is a setting of the desktop program; its dictionary is opened at the

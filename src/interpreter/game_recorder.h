@@ -45,6 +45,13 @@ class GameRecorder {
   void AnswerFrom(std::deque<std::string>* lines) { answers_ = lines; }
   // The game is over: the session so far, its last row included.
   RecordedGame Finish();
+  // The session so far, its last row included, while the game waits for the player (between
+  // steps or in a box, where the terminal would show that row before reading): for a front end
+  // that shows the session as it goes.
+  const std::vector<std::string>& SessionSoFar() {
+    stream_.ShowLastRow();
+    return lines_;
+  }
 
  private:
   void Input(std::string_view line);

@@ -86,6 +86,11 @@ class PlayPresenter {
   // nullptr when no game is open.
   const PlayContext* State() const { return game_ ? &game_->Context() : nullptr; }
   Game* CurrentGame() { return game_.get(); }
+  // The recorded session of the game in play, its last row included, between steps or while a
+  // box waits; nullptr when the game is not recorded or none is open.
+  const std::vector<std::string>* Session() {
+    return recorder_ ? &recorder_->SessionSoFar() : nullptr;
+  }
 
  private:
   // Runs a step that may wait in a box; a close asked for meanwhile ends the game after it.

@@ -1,5 +1,6 @@
 #include "interpreter/windows/state_view.h"
 
+#include <QEvent>
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -43,8 +44,6 @@ StateView::StateView(TTestUnit& play)
       tree_(new QTreeWidget(this)),
       watch_(new QLineEdit(this)) {
   setObjectName(QStringLiteral("StateView"));
-  setWindowTitle(QStringLiteral("Game state"));
-  setAccessibleName(windowTitle());
   tree_->setObjectName(QStringLiteral("StateTree"));
   tree_->setAccessibleName(QStringLiteral("Game state"));
   tree_->setColumnCount(3);
@@ -68,8 +67,33 @@ StateView::StateView(TTestUnit& play)
   layout->addWidget(tree_);
   resize(480, 560);
   connect(watch_, &QLineEdit::editingFinished, this, &StateView::WatchEdited);
-  connect(&play_, &TTestUnit::StepPlayed, this, &StateView::Update);
+  connect(&play_, &TTestUnit::StepPlayed, this, [this] {
+    if (Follows(&play_)) Update();
+  });
+  play_.installEventFilter(this);
+  FollowPlayWindow();
+}
+
+void StateView::Follow(const QObject* source, std::function<const PlayContext*()> game,
+                       const QString& caption) {
+  source_ = source;
+  game_ = std::move(game);
+  setWindowTitle(caption.isEmpty() ? QStringLiteral("Game state")
+                                   : QStringLiteral("Game state: %1").arg(caption));
+  setAccessibleName(windowTitle());
+  // Another game's state is no change of this one's.
+  last_.reset();
   Update();
+}
+
+void StateView::FollowPlayWindow() {
+  Follow(
+      &play_, [this] { return play_.Presenter().State(); }, QString());
+}
+
+bool StateView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &play_ && event->type() == QEvent::Show && !Follows(&play_)) FollowPlayWindow();
+  return QWidget::eventFilter(watched, event);
 }
 
 void StateView::SetWatched(std::vector<Id> flags) {
@@ -95,7 +119,7 @@ void StateView::WatchEdited() {
 }
 
 void StateView::Update() {
-  const PlayContext* game = play_.Presenter().State();
+  const PlayContext* game = game_();
   if (game == nullptr) {
     tree_->clear();
     tree_->addTopLevelItem(new QTreeWidgetItem({QStringLiteral("No game in play")}));

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QTreeWidget>
 #include <QWidget>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -22,6 +23,14 @@ class StateView final : public QWidget {
  public:
   explicit StateView(TTestUnit& play);
 
+  // The game it reads from now on: `game` answers it (nullptr while none is in play), `source`
+  // calls Update after each of its steps, and `caption` names it in the title ("live game").
+  // The play window's game again when the play window next opens.
+  void Follow(const QObject* source, std::function<const PlayContext*()> game,
+              const QString& caption);
+  void FollowPlayWindow();
+  bool Follows(const QObject* source) const { return source == source_; }
+
   // Flags to list besides 0 to 30.
   void SetWatched(std::vector<Id> flags);
   // Reads the game in play anew; the last reading is what the changes are marked against.
@@ -29,6 +38,9 @@ class StateView final : public QWidget {
 
   QTreeWidget& Tree() { return *tree_; }
   QLineEdit& WatchEdit() { return *watch_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // The whole tree anew.
@@ -39,6 +51,8 @@ class StateView final : public QWidget {
   void WatchEdited();
 
   TTestUnit& play_;
+  const QObject* source_;
+  std::function<const PlayContext*()> game_;
   QTreeWidget* tree_;
   QLineEdit* watch_;
   std::vector<Id> watched_;

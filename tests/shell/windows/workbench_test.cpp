@@ -223,9 +223,10 @@ TEST_F(WorkbenchTest, ATestGameIsOfferedInTheTranscriptsPaneAndF6ShowsItsState) 
   StartOnSample();
   ASSERT_NE(program->transcripts(), nullptr);
   ASSERT_NE(program->state_view(), nullptr);
-  const int tab = Bench().Panes().indexOf(program->transcripts());
-  ASSERT_GE(tab, 0);
-  EXPECT_EQ(Bench().Panes().tabText(tab), QStringLiteral("&Transcripts"));
+  QStringList tabs;
+  for (int tab = 0; tab < Bench().Panes().count(); ++tab) tabs << Bench().Panes().tabText(tab);
+  EXPECT_TRUE(tabs.contains(QStringLiteral("&Transcripts"))) << tabs.join(' ').toStdString();
+  EXPECT_TRUE(tabs.contains(QStringLiteral("&Live game"))) << tabs.join(' ').toStdString();
   bool state_shown = false;
   WhenModal([&](QWidget* key_box) {
     testing::Press(key_box, QStringLiteral("OK"));
