@@ -15,8 +15,8 @@ namespace {
 using Kind = CoverageGapKind;
 
 constexpr std::array<std::string_view, 7> kKindNames = {
-    "entry never ran",    "condition never true", "condition never false", "message never printed",
-    "room never visited", "exit never taken",     "object never taken",
+    "entry",  "condition_never_true", "condition_never_false", "message", "location", "exit",
+    "object",
 };
 
 bool IsCondition(const MGameCondAct& item) {

@@ -61,7 +61,7 @@ std::string CoverageSummaryLine(const CoverageReport& report);
 std::string ObjectsTakenLine(const CoverageReport& report);
 // The summary line, the objects line and every gap, one line each ending in "\n".
 std::string CoverageText(const CoverageReport& report);
-// The kind as the JSON report names it: "entry never ran", ...
+// The kind as the JSON report names it: "entry", "condition_never_true", "location", ...
 std::string_view GapKindName(CoverageGapKind kind);
 
 // The entries never run and the rooms never visited, for the index and the map to mark.
