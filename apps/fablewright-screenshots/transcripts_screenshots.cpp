@@ -102,6 +102,21 @@ bool SaveTranscriptsScreenshots(Project& project, const QString& dir) {
   }
   QApplication::processEvents();
   ok = view.grab().save(QDir(dir).filePath(QStringLiteral("TranscriptsView.png"))) && ok;
+  // The why-model of a phrase that several entries fit, with the long sections folded.
+  window.Open();
+  for (const char* move : {"east", "get lantern", "kindle lamp"}) {
+    TypeAndEnter(window.Edit1(), move);
+  }
+  QTreeWidget& tree = state.Tree();
+  for (int i = 0; i < tree.topLevelItemCount(); ++i) {
+    QTreeWidgetItem* top = tree.topLevelItem(i);
+    top->setExpanded(top->text(0) == QStringLiteral("Why") ||
+                     top->text(0) == QStringLiteral("Last phrase"));
+  }
+  state.resize(820, 360);
+  QApplication::processEvents();
+  ok = state.grab().save(QDir(dir).filePath(QStringLiteral("StateView-Why.png"))) && ok;
+  window.close();
   return ok;
 }
 

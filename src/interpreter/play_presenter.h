@@ -63,9 +63,12 @@ class PlayPresenter {
   // field, or the answer of a box that waits. The player goes on by hand from there; the record
   // keeps the lines as they were given, its rows wrapped at the settings' width.
   TurnEnd OpenReplaying(const ReplaySettings& settings, const std::vector<std::string>& lines);
-  // From the next opening on, every game tells `observer` its steps (nobody when null); the
-  // observer must outlive the games.
-  void Observe(PlayObserver* observer) { observer_ = observer; }
+  // The game in play, and every game from the next opening on, tells `observer` its steps
+  // (nobody when null); the observer must outlive the games.
+  void Observe(PlayObserver* observer) {
+    observer_ = observer;
+    if (game_) game_->Context().observer = observer;
+  }
   // Rows are wrapped by this measure from the next print on (the screen's font or width changed).
   void SetMeasure(const WidthMeasure& measure) { screen_.SetMeasure(measure); }
 

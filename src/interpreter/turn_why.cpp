@@ -45,29 +45,50 @@ MatchedEntry Matched(const PlayContext& ctx, const MGameTable& table, std::size_
   return entry;
 }
 
+// What came of an entry, after its heading.
+std::string WhatCame(const MatchedEntry& entry) {
+  if (!entry.tried) return "not tried: " + entry.ended_by + " ended the run";
+  if (!entry.ran) return entry.failed.empty() ? std::string("did not run") : entry.failed;
+  std::string text =
+      "ran: " + (entry.actions.empty() ? std::string("nothing to do") : Joined(entry.actions));
+  if (!entry.failed.empty()) text += "; then " + entry.failed;
+  return text;
+}
+
+std::string PhraseText(const TurnWhy& why) {
+  return Str(why.phrase.empty() ? "(none)" : why.phrase, " (verb ", why.verb, ", noun ", why.noun,
+             ")");
+}
+
 }  // namespace
 
 std::string MatchedLine(const MatchedEntry& entry) {
-  std::string line = entry.heading + ": ";
-  if (!entry.tried) return line + "not tried: " + entry.ended_by + " ended the run";
-  if (entry.ran) {
-    line +=
-        "ran: " + (entry.actions.empty() ? std::string("nothing to do") : Joined(entry.actions));
-    if (!entry.failed.empty()) line += "; then " + entry.failed;
-    return line;
-  }
-  return line + (entry.failed.empty() ? std::string("did not run") : entry.failed);
+  return entry.heading + ": " + WhatCame(entry);
 }
 
 std::vector<std::string> WhyLines(const TurnWhy& why) {
   if (!why.played) return {"no phrase played yet"};
   std::vector<std::string> lines;
   lines.reserve(why.matched.size() + 2);
-  lines.push_back(Str("phrase ", why.phrase.empty() ? "(none)" : why.phrase, " (verb ", why.verb,
-                      ", noun ", why.noun, ")"));
+  lines.push_back("phrase " + PhraseText(why));
   for (const MatchedEntry& entry : why.matched) lines.push_back(MatchedLine(entry));
   lines.push_back(Outcome(why));
   return lines;
+}
+
+StateSection WhySection(const TurnWhy& why) {
+  StateSection section{"Why", {}};
+  if (!why.played) {
+    section.entries.push_back({"Phrase", "none played yet"});
+    return section;
+  }
+  section.entries.reserve(why.matched.size() + 2);
+  section.entries.push_back({"Phrase", PhraseText(why)});
+  for (const MatchedEntry& entry : why.matched) {
+    section.entries.push_back({entry.heading, WhatCame(entry)});
+  }
+  section.entries.push_back({"Result", Outcome(why)});
+  return section;
 }
 
 void WhyRecorder::GameStarted(const PlayContext&) {

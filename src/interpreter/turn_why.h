@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/ids.h"
+#include "interpreter/game_state.h"
 #include "interpreter/play_observer.h"
 
 namespace fw {
@@ -47,6 +48,9 @@ struct TurnWhy {
 std::vector<std::string> WhyLines(const TurnWhy& why);
 // One entry's line, as WhyLines writes it.
 std::string MatchedLine(const MatchedEntry& entry);
+// The same as the state view's section "Why": the phrase, each entry by its heading with what
+// came of it, and the result.
+StateSection WhySection(const TurnWhy& why);
 
 // Builds the model of the last phrase as the game plays: each phrase replaces the one before, a
 // new game clears it. Only entries run for the phrase's words count; tables run without

@@ -40,6 +40,12 @@ TEST(TurnWhyTest, ThreeEntriesFitAndTheSecondRuns) {
                             "ran: table 3, entry 3",
                         }));
   const TurnWhy& why = play.why.Last();
+  const StateSection section = WhySection(why);
+  EXPECT_EQ(section.title, "Why");
+  ASSERT_EQ(section.entries.size(), 5u);
+  EXPECT_EQ(section.entries[1].label, "table 3, entry 2, EXAMINE LAMP");
+  EXPECT_EQ(section.entries[1].value, "ON 1 was false, bulb 1 is off");
+  EXPECT_EQ(section.entries[4].value, "ran: table 3, entry 3");
   ASSERT_EQ(why.matched.size(), 3u);
   EXPECT_FALSE(why.matched[0].ran);
   EXPECT_TRUE(why.matched[1].ran);

@@ -191,5 +191,36 @@ TEST(StateViewTest, AfterATurnThatMovesSetsAFlagAndTakesAnObjectTheChangesAreBol
   EXPECT_EQ(p.window.Presenter().State()->Flag(kFlagTurns), 3);
 }
 
+// The section "Why" comes last and follows each phrase, in the incremental updates too.
+TEST(StateViewTest, WhyListsTheEntriesThatFitTheLastPhrase) {
+  Pane p;
+  ProjectBuilder(p.project).Entry(3, "EXAMINE", "*", "CARRYING 1 MESSAGE 1");
+  qt::StateView state(p.window);
+  p.window.Open();
+  state.show();
+  const auto why = [&] {
+    QTreeWidget& tree = state.Tree();
+    QTreeWidgetItem* top = tree.topLevelItem(tree.topLevelItemCount() - 1);
+    EXPECT_EQ(top->text(0), QStringLiteral("Why"));
+    QStringList rows;
+    for (int i = 0; i < top->childCount(); ++i) {
+      rows << top->child(i)->text(0) + QStringLiteral(" | ") + top->child(i)->text(1);
+    }
+    return rows;
+  };
+  EXPECT_EQ(why(), QStringList{QStringLiteral("Phrase | none played yet")});
+  p.Type("examine lamp");
+  EXPECT_EQ(why(), (QStringList{
+                       QStringLiteral("Phrase | EXAMINE LAMP (verb 8, noun 20)"),
+                       QStringLiteral("table 3, entry 1, EXAMINE LAMP | ran: MESSAGE 1, DONE"),
+                       QStringLiteral("table 3, entry 3, EXAMINE * | not tried: table 3, entry 1 "
+                                      "ended the run"),
+                       QStringLiteral("Result | ran: table 3, entry 1"),
+                   }));
+  p.Type("west");
+  EXPECT_EQ(why(), (QStringList{QStringLiteral("Phrase | WEST (verb 0, noun 4)"),
+                                QStringLiteral("Result | no entry fits the phrase")}));
+}
+
 }  // namespace
 }  // namespace fw::testing
