@@ -12,9 +12,12 @@
 #include <vector>
 
 #include "analysis/problem_list.h"
+#include "analysis/windows/index_pane.h"
+#include "analysis/windows/map_view.h"
 #include "analysis/windows/problems_pane.h"
 #include "analysis/windows/t_workbench.h"
 #include "editors/windows/t_act_dlg.h"
+#include "interpreter/windows/coverage_pane.h"
 #include "interpreter/windows/state_view.h"
 #include "interpreter/windows/transcripts_view.h"
 
@@ -91,7 +94,9 @@ WorkbenchHookup::WorkbenchHookup(qt::TWorkbench& workbench, Parts parts)
     return std::move(report.findings);
   };
   workbench_.installEventFilter(new CloseKept(&workbench_));
+  AddCoveragePane();
   AddTranscriptsPane();
+  ConnectCoverage();
   for (QWidget* owner : {parts_.main, static_cast<QWidget*>(&workbench_)}) {
     if (owner == nullptr) continue;
     auto* toggle = new QShortcut(QKeySequence(kToggleKey), owner);
@@ -119,6 +124,30 @@ void WorkbenchHookup::AddTranscriptsPane() {
   toggle->setObjectName("StateViewKey");
   QObject::connect(toggle, &QShortcut::activated,
                    [this] { state_view_->setVisible(!state_view_->isVisible()); });
+}
+
+void WorkbenchHookup::AddCoveragePane() {
+  coverage_ = new qt::CoveragePane;
+  workbench_.AddPane(*coverage_);
+}
+
+// Run all in either pane measures; the index and the map mark what was never reached.
+void WorkbenchHookup::ConnectCoverage() {
+  QObject::connect(coverage_, &qt::CoveragePane::RunAllRequested,
+                   [this] { transcripts_->RunAll(); });
+  QObject::connect(transcripts_, &qt::TranscriptsView::CoverageMeasured, [this] {
+    const std::optional<CoverageReport>& report = transcripts_->Coverage();
+    coverage_->SetReport(report);
+    const RecordMarks marks = report ? NeverReachedMarks(*report) : RecordMarks();
+    workbench_.Index().SetMarks(marks);
+    workbench_.Map().SetMarks(marks);
+    // The tab's badge at once, as the workbench writes it at its next refresh.
+    QTabWidget& tabs = workbench_.Panes();
+    const QString badge = coverage_->Badge();
+    tabs.setTabText(tabs.indexOf(&coverage_->Widget()),
+                    badge.isEmpty() ? coverage_->Title()
+                                    : QStringLiteral("%1 (%2)").arg(coverage_->Title(), badge));
+  });
 }
 
 void WorkbenchHookup::ShowAsKept() {

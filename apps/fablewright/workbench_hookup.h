@@ -11,6 +11,7 @@
 #include "shell/main_menu.h"
 
 namespace fw::qt {
+class CoveragePane;
 class StateView;
 class TranscriptsView;
 class TWorkbench;
@@ -48,9 +49,12 @@ class WorkbenchHookup final : private RecordWindows {
 
   qt::TranscriptsView* transcripts() const { return transcripts_; }
   qt::StateView* state_view() const { return state_view_; }
+  qt::CoveragePane* coverage() const { return coverage_; }
 
  private:
   void AddTranscriptsPane();
+  void AddCoveragePane();
+  void ConnectCoverage();
   void Open(const OpenTarget& target);
   void ShowActions() override;
   void ShowOptions() override;
@@ -60,6 +64,7 @@ class WorkbenchHookup final : private RecordWindows {
   OpenAtRecord router_;
   qt::TranscriptsView* transcripts_ = nullptr;
   qt::StateView* state_view_ = nullptr;
+  qt::CoveragePane* coverage_ = nullptr;
 };
 
 }  // namespace fw::desktop

@@ -12,6 +12,7 @@
 #include "analysis/project_search.h"
 #include "core/windows/workbench_pane.h"
 #include "database/project.h"
+#include "database/record_marks.h"
 
 namespace fw::qt {
 
@@ -31,6 +32,9 @@ class IndexPane final : public QWidget, public WorkbenchPane {
   // Builds the index of the project anew and applies the filter as it stands.
   void Refresh(const Project& project) override;
   using WorkbenchPane::Refresh;
+  // Entries and locations to draw marked, with the marks' notes after their lines (the ones no
+  // test game reached); none by default.
+  void SetMarks(RecordMarks marks);
   QLineEdit& Filter() { return *filter_; }
   QListView& View() { return *view_; }
   int ShownCount() const { return static_cast<int>(shown_.size()); }
@@ -45,6 +49,7 @@ class IndexPane final : public QWidget, public WorkbenchPane {
   std::unique_ptr<ProjectSearch> search_;
   std::vector<std::uint32_t> shown_;
   std::string shown_for_;  // the query that shown_ answers, as searched
+  RecordMarks marks_;
 };
 
 }  // namespace fw::qt

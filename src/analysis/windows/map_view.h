@@ -11,6 +11,7 @@
 #include "analysis/map_layout.h"
 #include "analysis/world_map.h"
 #include "core/windows/workbench_pane.h"
+#include "database/record_marks.h"
 
 namespace fw::qt {
 
@@ -36,6 +37,9 @@ class MapView final : public QWidget, public WorkbenchPane {
   // Shows this map; the view stays where it was, or goes to the start room the first time.
   void SetMap(WorldMap map);
   const WorldMap& Map() const { return *map_; }
+  // Rooms drawn with a mark in their corner (those no test game visited); none by default.
+  void SetMarks(RecordMarks marks);
+  const RecordMarks& Marks() const { return marks_; }
 
   // Pixels per grid column, over the column's width at the closest zoom.
   double Zoom() const { return zoom_; }
@@ -79,6 +83,7 @@ class MapView final : public QWidget, public WorkbenchPane {
   QPointF press_;
   bool dragging_ = false;
   mutable std::vector<std::uint8_t> in_view_;  // by node, while a frame is drawn
+  RecordMarks marks_;
 };
 
 }  // namespace fw::qt

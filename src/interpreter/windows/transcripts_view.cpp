@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "database/play_readiness.h"
+#include "interpreter/coverage_recorder.h"
 #include "interpreter/transcript_keep.h"
 
 namespace fw::qt {
@@ -124,10 +125,14 @@ void TranscriptsView::AddUnsaved(RecordedGame game) {
 }
 
 void TranscriptsView::RunAll() {
-  tree_.RunAll(project_);
+  CoverageRecorder recorder(project_);
+  tree_.RunAll(project_, &recorder);
+  coverage_.reset();
+  if (CanPlay(project_)) coverage_ = MakeCoverageReport(project_, recorder);
   ran_ = true;
   Populate();
   if (!CanPlay(project_)) summary_->setText(QStringLiteral("The game cannot be played."));
+  Q_EMIT CoverageMeasured();
 }
 
 Status TranscriptsView::Bless(bool whole_branch) {
