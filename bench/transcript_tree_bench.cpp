@@ -1,5 +1,6 @@
 // The transcripts pane's "Run all": 100 transcripts of 1000 turns each, all sharing their first
-// 500 and branching off one by one after that, read into one tree and replayed headless.
+// 500 and branching off one by one after that, read into one tree and replayed headless; and the
+// same with what they reach measured and reported, as Run all and --coverage do.
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +15,8 @@
 #include "core/str.h"
 #include "database/condacts.h"
 #include "database/project.h"
+#include "interpreter/coverage_recorder.h"
+#include "interpreter/coverage_report.h"
 #include "interpreter/transcript_keep.h"
 #include "interpreter/transcript_replay.h"
 #include "interpreter/transcript_tree.h"
@@ -84,6 +87,22 @@ void BM_RunAll(benchmark::State& state) {
   state.counters["tree_turns"] = static_cast<double>(nodes);
 }
 BENCHMARK(BM_RunAll)->Unit(benchmark::kMillisecond);
+
+void BM_RunAllWithCoverage(benchmark::State& state) {
+  const std::unique_ptr<Project> project = TwoRooms();
+  const TranscriptFolder folder(*project);
+  std::size_t entries_run = 0;
+  for (auto _ : state) {
+    TranscriptTree tree = TranscriptTree::Load(folder.path());
+    CoverageRecorder recorder(*project);
+    tree.RunAll(*project, &recorder);
+    const CoverageReport report = MakeCoverageReport(*project, recorder);
+    entries_run = report.entries.reached;
+    benchmark::DoNotOptimize(report);
+  }
+  state.counters["entries_run"] = static_cast<double>(entries_run);
+}
+BENCHMARK(BM_RunAllWithCoverage)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace fw

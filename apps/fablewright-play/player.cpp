@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -10,8 +11,10 @@
 
 #include "core/file_io.h"
 #include "core/terminal_text.h"
+#include "coverage_output.h"
 #include "database/play_readiness.h"
 #include "fd_line_source.h"
+#include "interpreter/coverage_recorder.h"
 #include "interpreter/random_source.h"
 #include "interpreter/stream_session.h"
 #include "interpreter/transcript.h"
@@ -118,24 +121,40 @@ int Check(Project& project, const PlayerOptions& options, const Transcript& expe
   return kExitMismatch;
 }
 
-// Every transcript of the project: a line for each that did not pass, then the summary. A name
-// or a reason is shown escaped, so that no file name can end a report line or forge one.
+// Every transcript of the project: a line for each that did not pass, then the summary, and with
+// --coverage what they reached. A name or a reason is shown escaped, so that no file name can end
+// a report line or forge one.
 int CheckAll(Project& project, const PlayerOptions& options, bool can_play,
              const PlayerStreams& streams) {
-  const auto outcomes = CheckAllTranscripts(project, options.dir, can_play);
+  std::optional<CoverageRecorder> coverage;
+  if (!options.coverage.empty()) coverage.emplace(project);
+  const auto outcomes =
+      CheckAllTranscripts(project, options.dir, can_play, coverage ? &*coverage : nullptr);
   if (!outcomes) {
     std::fprintf(streams.errors, "fablewright-play: %s\n",
                  Utf8ForTerminal(outcomes.error().text, /*one_line=*/true).c_str());
     return kExitRefused;
   }
-  bool any_failed = false;
+  const bool any_failed =
+      std::any_of(outcomes->begin(), outcomes->end(), [](const TranscriptOutcome& outcome) {
+        return outcome.kind != TranscriptOutcome::Kind::kPassed;
+      });
+  if (options.coverage == "json") {
+    const std::string json =
+        CoverageJsonOutput(options.dir, *outcomes, MakeCoverageReport(project, *coverage));
+    std::fwrite(json.data(), 1, json.size(), streams.output);
+    return any_failed ? kExitMismatch : kExitOk;
+  }
   for (const TranscriptOutcome& outcome : *outcomes) {
     if (outcome.kind == TranscriptOutcome::Kind::kPassed) continue;
-    any_failed = true;
     std::fprintf(streams.output, "%s\n",
                  Utf8ForTerminal(OutcomeLine(outcome), /*one_line=*/true).c_str());
   }
   std::fprintf(streams.output, "%s\n", OutcomeSummary(*outcomes).c_str());
+  if (coverage) {
+    const std::string text = CoverageTextOutput(MakeCoverageReport(project, *coverage));
+    std::fwrite(text.data(), 1, text.size(), streams.output);
+  }
   return any_failed ? kExitMismatch : kExitOk;
 }
 

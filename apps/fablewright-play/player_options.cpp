@@ -7,7 +7,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: fablewright-play [--width N] [--seed N] [--trace FILE] [--record FILE] "
-    "[--check FILE | --check-all] [DIR]";
+    "[--check FILE | --check-all [--coverage[=json]]] [DIR]";
 
 }  // namespace
 
@@ -46,6 +46,12 @@ ParsedCommand ParseCommandLine(int argc, const char* const* argv) {
   app.add_flag("--check-all", options.check_all,
                "replay every transcript under DIR/Transcripts/ and list those that differ")
       ->excludes("--check", "--record");
+  // A flag, so that "--coverage DIR" leaves DIR the folder; "--coverage=json" chooses the form.
+  app.add_flag("--coverage{text}", options.coverage,
+               "with --check-all, report what the transcripts reach and what they never do "
+               "(=json for JSON)")
+      ->check(CLI::IsMember({"text", "json"}))
+      ->needs("--check-all");
   cli::AddFolderArgument(app, options.dir);
   return cli::Parse(app, argc, argv, options, kUsage);
 }

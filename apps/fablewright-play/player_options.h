@@ -16,6 +16,7 @@ struct PlayerOptions {
   std::optional<std::string> record;
   std::optional<std::string> check;
   bool check_all = false;  // every transcript under DIR/Transcripts/
+  std::string coverage;    // with check_all: "text" or "json" for what they reach; empty for none
   std::string dir = ".";
 };
 

@@ -6,13 +6,17 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QTimer>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "analysis/windows/index_pane.h"
+#include "analysis/windows/map_view.h"
 #include "core/file_io.h"
 #include "core/trace_sink.h"
 #include "interpreter/transcript_keep.h"
 #include "interpreter/transcript_replay.h"
+#include "interpreter/windows/coverage_pane.h"
 #include "interpreter/windows/state_view.h"
 #include "interpreter/windows/test_unit.h"
 #include "interpreter/windows/transcripts_view.h"
@@ -70,6 +74,33 @@ bool KeepSampleTranscripts(Project& project) {
   return bool(WriteFileAtomic(logbook, bytes));
 }
 
+// What Run all measured: the coverage pane, and the index and the map with their marks.
+bool SaveCoverageScreenshots(const Project& project, const std::optional<CoverageReport>& report,
+                             const QString& dir) {
+  if (!report) return false;
+  const RecordMarks marks = NeverReachedMarks(*report);
+  CoveragePane coverage;
+  coverage.SetReport(report);
+  coverage.resize(720, 480);
+  coverage.show();
+  IndexPane index;
+  index.Refresh(project);
+  index.SetMarks(marks);
+  index.Filter().setText(QStringLiteral("kindle"));
+  index.resize(640, 300);
+  index.show();
+  MapView map;
+  map.Refresh(project);
+  map.SetMarks(marks);
+  map.resize(640, 480);
+  map.show();
+  QApplication::processEvents();
+  const QDir out(dir);
+  bool ok = coverage.grab().save(out.filePath(QStringLiteral("CoveragePane.png")));
+  ok = index.grab().save(out.filePath(QStringLiteral("IndexPane-Coverage.png"))) && ok;
+  return map.grab().save(out.filePath(QStringLiteral("MapView-Coverage.png"))) && ok;
+}
+
 }  // namespace
 
 bool SaveTranscriptsScreenshots(Project& project, const QString& dir) {
@@ -102,6 +133,22 @@ bool SaveTranscriptsScreenshots(Project& project, const QString& dir) {
   }
   QApplication::processEvents();
   ok = view.grab().save(QDir(dir).filePath(QStringLiteral("TranscriptsView.png"))) && ok;
+  ok = SaveCoverageScreenshots(project, view.Coverage(), dir) && ok;
+  // The why-model of a phrase that several entries fit, with the long sections folded.
+  window.Open();
+  for (const char* move : {"east", "get lantern", "kindle lamp"}) {
+    TypeAndEnter(window.Edit1(), move);
+  }
+  QTreeWidget& tree = state.Tree();
+  for (int i = 0; i < tree.topLevelItemCount(); ++i) {
+    QTreeWidgetItem* top = tree.topLevelItem(i);
+    top->setExpanded(top->text(0) == QStringLiteral("Why") ||
+                     top->text(0) == QStringLiteral("Last phrase"));
+  }
+  state.resize(820, 360);
+  QApplication::processEvents();
+  ok = state.grab().save(QDir(dir).filePath(QStringLiteral("StateView-Why.png"))) && ok;
+  window.close();
   return ok;
 }
 

@@ -52,6 +52,7 @@ HistoryHookup::HistoryHookup(Parts parts) : parts_(std::move(parts)), history_(p
   }
   if (parts_.main) AddKeys(*parts_.main);
   if (parts_.transcripts) {
+    parts_.transcripts->on_added = [this](const RecordedGame& game) { GameRecorded(game); };
     parts_.transcripts->on_kept = [this](std::size_t index) { UnsavedKept(index); };
   }
 }

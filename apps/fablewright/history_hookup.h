@@ -56,7 +56,8 @@ class HistoryHookup final : public EditSink, private HistoryListener, private Sa
   // Writes every project file, the vocabulary too where it has changes not yet written, then
   // begins the journal again from the files.
   void Save();
-  // A test game ended: it is in the journal until it is kept or dropped.
+  // An unsaved game came to the transcripts pane: it is in the journal until it is kept or
+  // dropped.
   void GameRecorded(const RecordedGame& game);
 
   // The questions before the shutdown writes the project: the test games not kept, and the

@@ -103,11 +103,7 @@ QWidget* DesktopProgram::MakeWorkbench() {
   auto* play = static_cast<qt::TTestUnit*>(window(WindowId::kTestUnit));
   workbench_hookup_ = std::make_unique<WorkbenchHookup>(
       *workbench_, WorkbenchHookup::Parts{project_, editors_, menu_, *play, main_, debug_,
-                                          [this] { AfterModal(); }, [this] { PublishGame(); },
-                                          [this](const RecordedGame& game) {
-                                            if (history_hookup_)
-                                              history_hookup_->GameRecorded(game);
-                                          }});
+                                          [this] { AfterModal(); }, [this] { PublishGame(); }});
   after_modal_ = [this] { workbench_hookup_->Refresh(); };
   return workbench_;
 }

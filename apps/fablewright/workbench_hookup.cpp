@@ -13,10 +13,13 @@
 
 #include "analysis/problem_list.h"
 #include "analysis/windows/counts_pane.h"
+#include "analysis/windows/index_pane.h"
+#include "analysis/windows/map_view.h"
 #include "analysis/windows/problems_pane.h"
 #include "analysis/windows/t_workbench.h"
 #include "database/change_set.h"
 #include "editors/windows/t_act_dlg.h"
+#include "interpreter/windows/coverage_pane.h"
 #include "interpreter/windows/live_play_view.h"
 #include "interpreter/windows/state_view.h"
 #include "interpreter/windows/transcripts_view.h"
@@ -96,9 +99,11 @@ WorkbenchHookup::WorkbenchHookup(qt::TWorkbench& workbench, Parts parts)
     return std::move(report.findings);
   };
   workbench_.installEventFilter(new CloseKept(&workbench_));
+  AddCoveragePane();
   AddTranscriptsPane();
   workbench_.AddPane(*new qt::CountsPane);
   AddSpelling();
+  ConnectCoverage();
   for (QWidget* owner : {parts_.main, static_cast<QWidget*>(&workbench_)}) {
     if (owner == nullptr) continue;
     auto* toggle = new QShortcut(QKeySequence(kToggleKey), owner);
@@ -114,10 +119,7 @@ void WorkbenchHookup::AddTranscriptsPane() {
   transcripts_ = new qt::TranscriptsView(parts_.project);
   transcripts_->SetProjectFolder(parts_.project.Dir());
   workbench_.AddPane(*transcripts_);
-  play->OnGameRecorded([this](RecordedGame game) {
-    if (parts_.game_recorded) parts_.game_recorded(game);
-    transcripts_->AddUnsaved(std::move(game));
-  });
+  play->OnGameRecorded([this](RecordedGame game) { transcripts_->AddUnsaved(std::move(game)); });
   QObject::connect(
       transcripts_, &qt::TranscriptsView::PlayToHere,
       [this, play](const ReplaySettings& settings, const std::vector<std::string>& lines) {
@@ -142,6 +144,30 @@ void WorkbenchHookup::AddSpelling() {
           .toStdString());
   workbench_.Problems().speller = speller_.get();
   workbench_.Problems().on_words_changed = [this] { Refresh(); };
+}
+
+void WorkbenchHookup::AddCoveragePane() {
+  coverage_ = new qt::CoveragePane;
+  workbench_.AddPane(*coverage_);
+}
+
+// Run all in either pane measures; the index and the map mark what was never reached.
+void WorkbenchHookup::ConnectCoverage() {
+  QObject::connect(coverage_, &qt::CoveragePane::RunAllRequested,
+                   [this] { transcripts_->RunAll(); });
+  QObject::connect(transcripts_, &qt::TranscriptsView::CoverageMeasured, [this] {
+    const std::optional<CoverageReport>& report = transcripts_->Coverage();
+    coverage_->SetReport(report);
+    const RecordMarks marks = report ? NeverReachedMarks(*report) : RecordMarks();
+    workbench_.Index().SetMarks(marks);
+    workbench_.Map().SetMarks(marks);
+    // The tab's badge at once, as the workbench writes it at its next refresh.
+    QTabWidget& tabs = workbench_.Panes();
+    const QString badge = coverage_->Badge();
+    tabs.setTabText(tabs.indexOf(&coverage_->Widget()),
+                    badge.isEmpty() ? coverage_->Title()
+                                    : QStringLiteral("%1 (%2)").arg(coverage_->Title(), badge));
+  });
 }
 
 void WorkbenchHookup::ShowAsKept() {

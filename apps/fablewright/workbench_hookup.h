@@ -13,6 +13,7 @@
 #include "shell/main_menu.h"
 
 namespace fw::qt {
+class CoveragePane;
 class StateView;
 class TranscriptsView;
 class TWorkbench;
@@ -38,8 +39,6 @@ class WorkbenchHookup final : private RecordWindows {
     std::function<void()> after_modal;
     // Publish... was pressed.
     std::function<void()> publish;
-    // A test game ended; it is in the transcripts pane as an unsaved game.
-    std::function<void(const RecordedGame&)> game_recorded;
   };
 
   WorkbenchHookup(qt::TWorkbench& workbench, Parts parts);
@@ -57,10 +56,13 @@ class WorkbenchHookup final : private RecordWindows {
 
   qt::TranscriptsView* transcripts() const { return transcripts_; }
   qt::StateView* state_view() const { return state_view_; }
+  qt::CoveragePane* coverage() const { return coverage_; }
 
  private:
   void AddTranscriptsPane();
   void AddSpelling();
+  void AddCoveragePane();
+  void ConnectCoverage();
   void Open(const OpenTarget& target);
   void ShowActions() override;
   void ShowOptions() override;
@@ -71,6 +73,7 @@ class WorkbenchHookup final : private RecordWindows {
   qt::TranscriptsView* transcripts_ = nullptr;
   qt::StateView* state_view_ = nullptr;
   std::unique_ptr<Speller> speller_;
+  qt::CoveragePane* coverage_ = nullptr;
 };
 
 }  // namespace fw::desktop

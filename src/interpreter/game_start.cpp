@@ -1,5 +1,6 @@
 #include "interpreter/game_start.h"
 
+#include "interpreter/play_observer.h"
 #include "interpreter/screen_rows.h"
 #include "interpreter/table_runner.h"
 
@@ -23,6 +24,7 @@ void StartGame(PlayContext& ctx) {
     if (object.StartLoc == LocWorn) ctx.SetFlag(kFlagWorn, ctx.Flag(kFlagWorn) + 1);
     object.Location = object.StartLoc;
   }
+  if (ctx.observer != nullptr) ctx.observer->GameStarted(ctx);
 }
 
 void DescribeLocation(PlayContext& ctx) {
@@ -34,6 +36,7 @@ void DescribeLocation(PlayContext& ctx) {
     ctx.trace("DescribeLocation: no location ", here);
   } else {
     ctx.screen.AddText(ctx.project.locations.At(pos).text, true);
+    if (ctx.observer != nullptr) ctx.observer->LocationDescribed(here);
   }
   ProcessActionTables(ctx, kTableBeforeInput, false);
 }

@@ -1,5 +1,7 @@
 #include "interpreter/movement.h"
 
+#include "interpreter/play_observer.h"
+
 namespace fw {
 
 int DoConnect(PlayContext& ctx, std::int64_t flag, Id direction) {
@@ -12,6 +14,9 @@ int DoConnect(PlayContext& ctx, std::int64_t flag, Id direction) {
   if (direction < 1 || direction > kMovementNouns) return kConnectNoExit;
   const Id destination = ctx.project.locations.At(pos).Exits[direction - 1];
   if (destination == 0) return kConnectNoExit;
+  if (ctx.observer != nullptr && flag == kFlagLocation) {
+    ctx.observer->ExitTaken(ctx.Flag(flag), direction);
+  }
   ctx.SetFlag(flag, destination);
   return kConnectMoved;
 }

@@ -13,6 +13,7 @@
 
 #include "interpreter/condact_groups.h"
 #include "interpreter/play_context.h"
+#include "interpreter/play_observer.h"
 #include "interpreter/text_output.h"
 
 namespace fw {
@@ -93,6 +94,7 @@ bool DoGet(PlayContext& ctx, Id number, Id = 0) {
   if (ctx.Flag(kFlagCarried) + 1 > Limits(ctx).MaxObjects) return Refuse(ctx, kMsgGetHandsFull);
   o->Location = LocCarried;
   Count(ctx, kFlagCarried, +1);
+  if (ctx.observer != nullptr) ctx.observer->ObjectTaken(number);
   return Confirm(ctx, kMsgPickedUp);
 }
 

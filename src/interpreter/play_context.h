@@ -16,6 +16,7 @@
 namespace fw {
 
 class Dispatcher;
+class PlayObserver;
 
 // Everything a game in play reads and changes, handed to every routine of the interpreter and to
 // every condact handler. The front end's ports come in by reference; the game's own state
@@ -51,6 +52,8 @@ struct PlayContext {
   bool matching = false;
   // How many table runs are under way, one inside the other.
   int table_depth = 0;
+  // Who hears the game's steps (play_observer.h); nobody when null.
+  PlayObserver* observer = nullptr;
 
   std::uint16_t Flag(std::int64_t n) const { return flags.Get(n); }
   void SetFlag(std::int64_t n, std::int64_t value) { flags.Set(n, value); }

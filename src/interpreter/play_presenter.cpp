@@ -47,6 +47,7 @@ TurnEnd PlayPresenter::Open() {
   PlayerQuestions& questions = recorder_ ? recorder_->Questions() : questions_;
   // A new game for every opening: the vocabulary may have changed since the last one.
   game_ = std::make_unique<Game>(project_, screen, questions, *random, trace_);
+  game_->Context().observer = observer_;
   return RunStep([this] {
     game_->Open();
     return TurnEnd::kPlayed;

@@ -63,6 +63,12 @@ class PlayPresenter {
   // field, or the answer of a box that waits. The player goes on by hand from there; the record
   // keeps the lines as they were given, its rows wrapped at the settings' width.
   TurnEnd OpenReplaying(const ReplaySettings& settings, const std::vector<std::string>& lines);
+  // The game in play, and every game from the next opening on, tells `observer` its steps
+  // (nobody when null); the observer must outlive the games.
+  void Observe(PlayObserver* observer) {
+    observer_ = observer;
+    if (game_) game_->Context().observer = observer;
+  }
   // Rows are wrapped by this measure from the next print on (the screen's font or width changed).
   void SetMeasure(const WidthMeasure& measure) { screen_.SetMeasure(measure); }
 
@@ -114,6 +120,7 @@ class PlayPresenter {
   std::optional<ReplaySettings> replay_settings_;  // the next opening's, once
   std::deque<std::string> replay_lines_;
   std::unique_ptr<Game> game_;
+  PlayObserver* observer_ = nullptr;
   std::string input_;  // the line of the turn, as the game takes it
   bool in_step_ = false;
   bool close_after_step_ = false;

@@ -5,6 +5,7 @@
 #include "core/cp1252.h"
 #include "interpreter/game_start.h"
 #include "interpreter/movement.h"
+#include "interpreter/play_observer.h"
 #include "interpreter/table_runner.h"
 
 namespace fw {
@@ -153,6 +154,7 @@ void ProcessSentence(PlayContext& ctx, std::string_view line) {
 
 int ProcessPhrase(PlayContext& ctx, std::string_view phrase) {
   ParsePhrase(ctx, phrase);
+  if (ctx.observer != nullptr) ctx.observer->PhraseParsed(ctx, phrase);
   const Id noun = ctx.Noun1();
   if (noun >= 1 && noun <= kMovementNouns) {
     const int moved = DoConnect(ctx, kFlagLocation, noun);

@@ -19,6 +19,7 @@ void RunStreamSession(Project& project, const StreamSetup& setup, LineSource& so
   PlayPresenter play(
       project, measure, [] { return kStreamRows; }, screen, questions, std::move(trace));
   play.UseRandom(random);
+  play.Observe(setup.observer);
   play.Open();
   while (const std::string* typed = input.Next()) {
     const std::expected<std::string, Error> field = FieldText(*typed);

@@ -1,6 +1,7 @@
 #include "interpreter/table_runner.h"
 
 #include "interpreter/dispatcher.h"
+#include "interpreter/play_observer.h"
 #include "interpreter/text_output.h"
 
 namespace fw {
@@ -43,12 +44,15 @@ int ProcessActionTables(PlayContext& ctx, Id table, bool matching) {
   state.EndGame = false;
   state.NewText = false;
   if (t != nullptr) {
-    for (const MGameTableEntry& entry : t->Table) {
+    for (std::size_t place = 0; place < t->Table.size(); ++place) {
+      const MGameTableEntry& entry = t->Table[place];
       // Read afresh: an earlier entry may have changed the verb or the noun.
       if (matching && !(Fits(entry.Verb, ctx.Verb()) && Fits(entry.Noun, ctx.Noun1()))) continue;
       ran = true;
+      if (ctx.observer != nullptr) ctx.observer->EntryStarted(ctx, *t, place, matching);
       // The entry leaves its outcome in the switches.
       ExecuteEntry(ctx, entry, matching);
+      if (ctx.observer != nullptr) ctx.observer->EntryEnded(ctx);
       if (state.NewText || state.EndGame || state.Done) break;
     }
   }
@@ -58,12 +62,14 @@ int ProcessActionTables(PlayContext& ctx, Id table, bool matching) {
 
 int ExecuteEntry(PlayContext& ctx, const MGameTableEntry& entry, bool matching) {
   PlayState& state = ctx.state;
-  for (const MGameCondAct& item : entry.TableEntry) {
+  for (std::size_t i = 0; i < entry.TableEntry.size(); ++i) {
+    const MGameCondAct& item = entry.TableEntry[i];
     state.Done = false;
     state.NewText = false;
     // Set for each item: a nested run without matching (DESC runs table 1) changes it.
     ctx.matching = matching;
     const bool failed = ctx.dispatcher.Execute(ctx, item);
+    if (ctx.observer != nullptr) ctx.observer->ItemRan(ctx, i, item, failed);
     // Once the game has ended, nothing later in the entry may run: a TABLE or DESC after an END
     // inside a called table would clear EndGame and undo the player's answer.
     if (failed || state.Done || state.EndGame) break;

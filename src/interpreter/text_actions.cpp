@@ -7,6 +7,7 @@
 #include "database/objects.h"
 #include "interpreter/condact_groups.h"
 #include "interpreter/play_context.h"
+#include "interpreter/play_observer.h"
 #include "interpreter/screen_rows.h"
 #include "interpreter/text_output.h"
 
@@ -63,6 +64,7 @@ void PrintMessage(PlayContext& ctx, Id n, bool ends_line) {
     ctx.screen.AddText(MessageNotFoundText(n), ends_line);
   } else {
     ctx.screen.AddText(messages.At(pos).text, ends_line);
+    if (ctx.observer != nullptr) ctx.observer->MessagePrinted(n);
   }
 }
 

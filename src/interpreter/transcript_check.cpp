@@ -128,7 +128,7 @@ std::expected<Transcript, Error> ReadTranscriptFile(const std::filesystem::path&
 }
 
 TranscriptOutcome CheckTranscriptFile(Project& project, const std::filesystem::path& path,
-                                      std::string name) {
+                                      std::string name, PlayObserver* observer) {
   const auto bytes = ReadTranscriptBytes(path);
   if (!bytes) return Unreadable(std::move(name), bytes.error().text);
   const auto head = ParseTranscriptHead(*bytes);
@@ -136,7 +136,7 @@ TranscriptOutcome CheckTranscriptFile(Project& project, const std::filesystem::p
   auto inputs = TypedLines(*bytes, *head);
   if (!inputs) return Unreadable(std::move(name), inputs.error().text);
   LineMatcher matcher(TranscriptBody(*bytes, *head));
-  ReplayInputs(project, std::move(*inputs), head->settings, matcher);
+  ReplayInputs(project, std::move(*inputs), head->settings, matcher, Tracer(), nullptr, observer);
   TranscriptOutcome outcome;
   outcome.name = std::move(name);
   if (!matcher.Same()) {
@@ -147,7 +147,8 @@ TranscriptOutcome CheckTranscriptFile(Project& project, const std::filesystem::p
 }
 
 std::expected<std::vector<TranscriptOutcome>, Error> CheckAllTranscripts(
-    Project& project, const std::filesystem::path& project_dir, bool game_can_play) {
+    Project& project, const std::filesystem::path& project_dir, bool game_can_play,
+    PlayObserver* observer) {
   const Status settled = SettleTranscripts(SystemFileLayer(), project_dir);
   auto found = FindTranscripts(project_dir);
   if (!found) return std::unexpected(found.error());
@@ -163,7 +164,7 @@ std::expected<std::vector<TranscriptOutcome>, Error> CheckAllTranscripts(
     if (!error.empty()) {
       outcomes.push_back(Unreadable(std::move(name), error));
     } else if (game_can_play) {
-      outcomes.push_back(CheckTranscriptFile(project, path, std::move(name)));
+      outcomes.push_back(CheckTranscriptFile(project, path, std::move(name), observer));
     } else {
       outcomes.emplace_back().name = std::move(name);
       outcomes.back().kind = Kind::kGameCannotPlay;

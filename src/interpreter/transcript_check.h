@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "database/project.h"
+#include "interpreter/play_observer.h"
 #include "interpreter/transcript.h"
 #include "interpreter/transcript_folder.h"
 
@@ -36,15 +37,16 @@ TranscriptOutcome CheckTranscript(Project& project, const Transcript& transcript
 // compared line by line as it comes, so beside the file's bytes little is kept, and the outcome
 // has no diff.
 TranscriptOutcome CheckTranscriptFile(Project& project, const std::filesystem::path& path,
-                                      std::string name);
+                                      std::string name, PlayObserver* observer = nullptr);
 
 // The whole folder, once a Bless that a kill interrupted is finished and what it left cleared (a
 // journal that cannot be finished is one more failure): one outcome per entry FindTranscripts
 // found, in its order; one that cannot be
 // checked is unreadable with its reason. When the game cannot be played every transcript is
-// reported as such, none is lost.
+// reported as such, none is lost. `observer` hears every game replayed.
 std::expected<std::vector<TranscriptOutcome>, Error> CheckAllTranscripts(
-    Project& project, const std::filesystem::path& project_dir, bool game_can_play);
+    Project& project, const std::filesystem::path& project_dir, bool game_can_play,
+    PlayObserver* observer = nullptr);
 
 // One line for a transcript that did not pass: "NAME: reason".
 std::string OutcomeLine(const TranscriptOutcome& outcome);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "database/project.h"
+#include "interpreter/play_observer.h"
 #include "interpreter/session_output.h"
 #include "interpreter/tracer.h"
 #include "interpreter/transcript.h"
@@ -17,10 +18,12 @@ namespace fw {
 // when given. The project's settings are as before when it returns.
 std::vector<std::string> ReplayTranscript(Project& project, const Transcript& transcript,
                                           const ReplaySettings& settings, Tracer trace = Tracer(),
-                                          std::FILE* refused = nullptr);
+                                          std::FILE* refused = nullptr,
+                                          PlayObserver* observer = nullptr);
 
-// The same for the typed lines alone, the session going to `out`.
+// The same for the typed lines alone, the session going to `out`; `observer` hears the game.
 void ReplayInputs(Project& project, std::vector<std::string> inputs, const ReplaySettings& settings,
-                  SessionOutput& out, Tracer trace = Tracer(), std::FILE* refused = nullptr);
+                  SessionOutput& out, Tracer trace = Tracer(), std::FILE* refused = nullptr,
+                  PlayObserver* observer = nullptr);
 
 }  // namespace fw

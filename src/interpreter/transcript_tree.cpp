@@ -135,7 +135,7 @@ std::vector<std::string> TranscriptTree::KeptLines(const TreeTranscript& transcr
   return lines;
 }
 
-void TranscriptTree::RunAll(Project& project) {
+void TranscriptTree::RunAll(Project& project, PlayObserver* observer) {
   for (TurnNode& node : nodes_) {
     node.status = TurnStatus::kNotRun;
     node.actual.clear();
@@ -148,7 +148,8 @@ void TranscriptTree::RunAll(Project& project) {
     for (std::size_t i = 1; i < transcript.turns.size(); ++i) {
       typed.inputs.push_back(nodes_[transcript.turns[i]].command);
     }
-    Turns actual = SplitTurns(ReplayTranscript(project, typed, transcript.settings));
+    Turns actual = SplitTurns(
+        ReplayTranscript(project, typed, transcript.settings, Tracer(), nullptr, observer));
     for (std::size_t i = 0; i < transcript.turns.size(); ++i) {
       TurnNode& node = nodes_[transcript.turns[i]];
       if (node.status != TurnStatus::kNotRun) continue;  // a shared turn, already run

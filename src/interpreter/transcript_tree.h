@@ -10,6 +10,7 @@
 #include "core/error.h"
 #include "core/file_layer.h"
 #include "database/project.h"
+#include "interpreter/play_observer.h"
 #include "interpreter/transcript.h"
 
 namespace fw {
@@ -56,8 +57,8 @@ class TranscriptTree {
   const std::vector<TreeTranscript>& Transcripts() const { return transcripts_; }
 
   // Replays every readable transcript headless and marks each of its turns same or differing.
-  // Nothing is run when the game cannot be played.
-  void RunAll(Project& project);
+  // Nothing is run when the game cannot be played. `observer` hears every game replayed.
+  void RunAll(Project& project, PlayObserver* observer = nullptr);
 
   // The turn's difference, as --check prints it; empty unless it differs.
   std::string Difference(std::size_t node) const;

@@ -16,6 +16,7 @@
 #include "fd_line_source.h"
 #include "interpreter/input_rule_cases.h"
 #include "player.h"
+#include "player_options.h"
 
 namespace fw::play {
 namespace {
@@ -407,6 +408,46 @@ TEST(RunPlayerTest, CheckAllReportsAGameThatNoLongerPlaysAndAMissingFolder) {
   const Outcome missing = Play(options, "");
   EXPECT_EQ(missing.status, kExitRefused);
   EXPECT_NE(missing.err.find("cannot list"), std::string::npos) << missing.err;
+}
+
+// What the kept games reach, after the check's own lines or in one JSON document with them;
+// "--coverage DIR" leaves DIR the folder.
+TEST(RunPlayerTest, CheckAllWithCoverageReportsWhatTheTranscriptsReach) {
+  ScratchDir dir;
+  WriteTinyGame(dir);
+  WriteTranscripts(dir);
+  for (const char* name : {"changed", "damaged", "long"}) {
+    std::filesystem::remove(dir / "Transcripts" / (std::string(name) + ".transcript"));
+  }
+  const std::string folder = dir.path().string();
+  const char* text_args[] = {"fablewright-play", "--check-all", "--coverage", folder.c_str()};
+  const ParsedCommand parsed = ParseCommandLine(4, text_args);
+  ASSERT_TRUE(std::holds_alternative<PlayerOptions>(parsed));
+  const PlayerOptions& options = std::get<PlayerOptions>(parsed);
+  EXPECT_EQ(options.coverage, "text");
+  EXPECT_EQ(options.dir, folder);
+  const Outcome text = Play(options, "");
+  EXPECT_EQ(text.status, kExitOk);
+  EXPECT_EQ(text.out,
+            "2 passed, 0 failed\n"
+            "entries 0 of 1, 0 %; messages 0 of 0; rooms 1 of 1; exits 1 of 1\n"
+            "objects taken 0 of 0\n"
+            "table 3, entry 1, QUIT *: never ran\n");
+
+  const char* json_args[] = {"fablewright-play", "--check-all", "--coverage=json", folder.c_str()};
+  const ParsedCommand as_json = ParseCommandLine(4, json_args);
+  ASSERT_TRUE(std::holds_alternative<PlayerOptions>(as_json));
+  const Outcome json = Play(std::get<PlayerOptions>(as_json), "");
+  EXPECT_EQ(json.status, kExitOk);
+  for (const char* part :
+       {"\"passed\": 2", "\"summary\": \"entries 0 of 1, 0 %; messages 0 of 0; rooms 1 of 1",
+        "\"kind\": \"entry\",\n      \"number\": 3,\n      \"entry\": 1,",
+        "\"text\": \"table 3, entry 1, QUIT *: never ran\""}) {
+    EXPECT_NE(json.out.find(part), std::string::npos) << part << "\n" << json.out;
+  }
+
+  const char* alone[] = {"fablewright-play", "--coverage", folder.c_str()};
+  EXPECT_TRUE(std::holds_alternative<UsageError>(ParseCommandLine(3, alone)));
 }
 
 }  // namespace

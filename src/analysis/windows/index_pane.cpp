@@ -15,6 +15,18 @@ namespace {
 
 // The part of the index below which a search looks only at the rows already found.
 constexpr std::size_t kNarrowShare = 8;
+const QColor kMarkedColour(160, 82, 0);
+
+// The note of the row's mark, if it has one.
+const std::string* MarkOf(const RecordMarks& marks, const IndexRow& row) {
+  if (row.group == IndexGroup::kEntry && marks.HasEntry(row.number, row.place)) {
+    return &marks.entry_note;
+  }
+  if (row.group == IndexGroup::kLocation && marks.HasLocation(row.number)) {
+    return &marks.location_note;
+  }
+  return nullptr;
+}
 
 // Enter in a list opens its current row, as a double-click does.
 class EnterOpens final : public QObject {
@@ -95,6 +107,14 @@ void IndexPane::ShowSearch(std::shared_ptr<const ProjectSearch> search) {
   if (row > 0 && row < model_->rowCount()) view_->setCurrentIndex(model_->index(row));
 }
 
+void IndexPane::SetMarks(RecordMarks marks) {
+  marks_ = std::move(marks);
+  const int row = view_->currentIndex().row();
+  shown_for_.clear();
+  ApplyFilter();
+  if (row > 0 && row < model_->rowCount()) view_->setCurrentIndex(model_->index(row));
+}
+
 void IndexPane::ApplyFilter() {
   if (!search_) return;
   // A character no project text can hold matches nothing.
@@ -112,9 +132,19 @@ void IndexPane::ApplyFilter() {
   }
   const ProjectSearch* search = search_.get();
   const std::vector<std::uint32_t>* shown = &shown_;
-  model_->SetRows(static_cast<int>(shown_.size()), [search, shown](int row) {
-    return FromBytes(search->Line((*shown)[static_cast<std::size_t>(row)]));
-  });
+  const RecordMarks* marks = &marks_;
+  const auto mark = [search, shown, marks](int row) {
+    return marks->Empty() ? nullptr
+                          : MarkOf(*marks, search->Row((*shown)[static_cast<std::size_t>(row)]));
+  };
+  model_->SetRows(
+      static_cast<int>(shown_.size()),
+      [search, shown, mark](int row) {
+        const QString line = FromBytes(search->Line((*shown)[static_cast<std::size_t>(row)]));
+        const std::string* note = mark(row);
+        return note == nullptr ? line : line + QStringLiteral("  (%1)").arg(FromBytes(*note));
+      },
+      [mark](int row) { return mark(row) == nullptr ? QColor() : kMarkedColour; });
   if (!shown_.empty()) view_->setCurrentIndex(model_->index(0));
 }
 

@@ -13,6 +13,7 @@
 #include "analysis/windows/followed_pane.h"
 #include "core/windows/workbench_pane.h"
 #include "database/project.h"
+#include "database/record_marks.h"
 
 namespace fw::qt {
 
@@ -35,6 +36,9 @@ class IndexPane final : public QWidget, public WorkbenchPane, public FollowedPan
   // An index made elsewhere, shown as Refresh shows the one it makes.
   void Show(const PaneViews& views) override;
   void Give(PaneViews& views) const override { views.index = search_; }
+  // Entries and locations to draw marked, with the marks' notes after their lines (the ones no
+  // test game reached); none by default.
+  void SetMarks(RecordMarks marks);
   QLineEdit& Filter() { return *filter_; }
   QListView& View() { return *view_; }
   int ShownCount() const { return static_cast<int>(shown_.size()); }
@@ -50,6 +54,7 @@ class IndexPane final : public QWidget, public WorkbenchPane, public FollowedPan
   std::shared_ptr<const ProjectSearch> search_;
   std::vector<std::uint32_t> shown_;
   std::string shown_for_;  // the query that shown_ answers, as searched
+  RecordMarks marks_;
 };
 
 }  // namespace fw::qt

@@ -41,6 +41,19 @@ struct BoxLook {
 constexpr QRgb kExitColour = qRgb(0x50, 0x50, 0x50);
 constexpr QRgb kMissingColour = qRgb(0xD0, 0x10, 0x10);
 constexpr QRgb kStartDotColour = qRgb(0x10, 0x80, 0x10);
+constexpr QRgb kMarkColour = qRgb(0xE0, 0x80, 0x00);
+
+// A marked room's corner: a triangle over its top right.
+void DrawMark(QPainter& painter, const QRectF& box) {
+  const double side = std::min(box.width(), box.height()) / 3;
+  const QPointF corner = box.topRight();
+  const QPointF points[] = {corner, corner - QPointF(side, 0), corner + QPointF(0, side)};
+  painter.save();
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(kMarkColour));
+  painter.drawPolygon(points, 3);
+  painter.restore();
+}
 
 BoxLook LookOf(const MapRoom& room, bool selected) {
   if (selected) return {QColor(0xCC, 0xE4, 0xFF), QColor(0x10, 0x50, 0xC0), Qt::black};
@@ -260,6 +273,7 @@ void MapView::DrawBoxes(QPainter& painter, QSize size,
     if (room.start && labels) {
       painter.drawRoundedRect(rect.adjusted(3, 3, -3, -3), 4 * zoom_, 4 * zoom_);
     }
+    if (marks_.HasLocation(room.number)) DrawMark(painter, rect);
     if (!labels) continue;
     painter.setPen(look.text);
     const QRectF inner = rect.adjusted(6, 4, -6, -4);
@@ -270,6 +284,11 @@ void MapView::DrawBoxes(QPainter& painter, QSize size,
     painter.drawText(inner, Qt::AlignHCenter | Qt::AlignTop, first);
     painter.drawText(inner, Qt::AlignHCenter | Qt::AlignBottom, second);
   }
+}
+
+void MapView::SetMarks(RecordMarks marks) {
+  marks_ = std::move(marks);
+  update();
 }
 
 std::optional<Id> MapView::RoomInMiddle() const {

@@ -12,6 +12,7 @@
 #include "analysis/windows/followed_pane.h"
 #include "analysis/world_map.h"
 #include "core/windows/workbench_pane.h"
+#include "database/record_marks.h"
 
 namespace fw::qt {
 
@@ -41,6 +42,9 @@ class MapView final : public QWidget, public WorkbenchPane, public FollowedPane 
   void SetMap(WorldMap map);
   void SetMap(std::shared_ptr<const LaidOutMap> map);
   const WorldMap& Map() const { return *map_; }
+  // Rooms drawn with a mark in their corner (those no test game visited); none by default.
+  void SetMarks(RecordMarks marks);
+  const RecordMarks& Marks() const { return marks_; }
 
   // Pixels per grid column, over the column's width at the closest zoom.
   double Zoom() const { return zoom_; }
@@ -85,6 +89,7 @@ class MapView final : public QWidget, public WorkbenchPane, public FollowedPane 
   QPointF press_;
   bool dragging_ = false;
   mutable std::vector<std::uint8_t> in_view_;  // by node, while a frame is drawn
+  RecordMarks marks_;
 };
 
 }  // namespace fw::qt

@@ -71,6 +71,7 @@ StateView::StateView(TTestUnit& play)
     if (Follows(&play_)) Update();
   });
   play_.installEventFilter(this);
+  play_.Observe(&why_);
   FollowPlayWindow();
 }
 
@@ -128,13 +129,15 @@ void StateView::Update() {
   }
   const bool comparable = last_ && !last_->sections.empty();
   GameStateSnapshot state = ReadGameState(*game, watched_, comparable ? &*last_ : nullptr);
-  // A maximal game lists 65500 objects; a turn mostly moves a few of them.
-  if (comparable && static_cast<std::size_t>(tree_->topLevelItemCount()) == state.sections.size() &&
+  // A maximal game lists 65500 objects; a turn mostly moves a few of them. "Why" comes last.
+  if (comparable &&
+      static_cast<std::size_t>(tree_->topLevelItemCount()) == state.sections.size() + 1 &&
       SameShape(*last_, state)) {
     ShowChanges(*last_, state);
   } else {
     Show(state);
   }
+  ShowWhy(state.sections.size());
   last_ = std::move(state);
 }
 
@@ -178,8 +181,26 @@ void StateView::Show(const GameStateSnapshot& state) {
     tree_->addTopLevelItem(top);
     top->setExpanded(!folded.contains(top->text(kColumnName)));
   }
+  auto* why = new QTreeWidgetItem({QStringLiteral("Why")});
+  tree_->addTopLevelItem(why);
+  why->setExpanded(!folded.contains(why->text(kColumnName)));
   tree_->verticalScrollBar()->setValue(scrolled);
   tree_->setUpdatesEnabled(true);
+}
+
+void StateView::ShowWhy(std::size_t at) {
+  QTreeWidgetItem* top = tree_->topLevelItem(static_cast<int>(at));
+  if (top == nullptr) return;
+  const StateSection section = WhySection(why_.Last());
+  qDeleteAll(top->takeChildren());
+  QList<QTreeWidgetItem*> items;
+  for (const StateEntry& entry : section.entries) {
+    auto* item = new QTreeWidgetItem({FromBytes(entry.label), FromBytes(entry.value)});
+    // A long reason is read whole in its hint.
+    item->setToolTip(kColumnValue, item->text(kColumnValue));
+    items.push_back(item);
+  }
+  top->addChildren(items);
 }
 
 }  // namespace fw::qt

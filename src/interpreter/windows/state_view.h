@@ -9,14 +9,16 @@
 
 #include "core/ids.h"
 #include "interpreter/game_state.h"
+#include "interpreter/turn_why.h"
 #include "interpreter/windows/test_unit.h"
 
 namespace fw::qt {
 
 // The game's state beside the play window, after every step: the location, the turn count, flags
 // 0 to 30 and the watched ones, the bulbs that are on, where each object is and the last phrase's
-// words, with what changed in the last turn in bold. A tool window of the play window, so it can
-// be read (and its watch list typed) while the game plays; it never changes the game.
+// words, with what changed in the last turn in bold; last, "Why": the entries that fit the last
+// phrase, why each did not run and what the one that ran did. A tool window of the play window, so
+// it can be read (and its watch list typed) while the game plays; it never changes the game.
 class StateView final : public QWidget {
   Q_OBJECT
 
@@ -49,6 +51,8 @@ class StateView final : public QWidget {
   // which has the same shape as `state`.
   void ShowChanges(const GameStateSnapshot& shown, const GameStateSnapshot& state);
   void WatchEdited();
+  // The section "Why" after the state's sections, read anew from the why-model.
+  void ShowWhy(std::size_t at);
 
   TTestUnit& play_;
   const QObject* source_;
@@ -57,6 +61,7 @@ class StateView final : public QWidget {
   QLineEdit* watch_;
   std::vector<Id> watched_;
   std::optional<GameStateSnapshot> last_;
+  WhyRecorder why_;
 };
 
 }  // namespace fw::qt

@@ -53,6 +53,9 @@ class TTestUnit final : public QWidget, private ScreenView {
   void UseRandom(RandomSource& random) { presenter_->UseRandom(random); }
   // The game's chances from a generator seeded afresh at every opening.
   void UseSeed(std::uint32_t seed) { presenter_->UseSeed(seed); }
+  // The game in play and every later one tell `observer` their steps (the state view's
+  // why-model).
+  void Observe(PlayObserver* observer) { presenter_->Observe(observer); }
 
   // Every game played here is recorded as a transcript holds it; when the game closes its record
   // goes to `sink`, for the transcripts pane to offer as unsaved.

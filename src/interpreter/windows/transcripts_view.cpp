@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "database/play_readiness.h"
+#include "interpreter/coverage_recorder.h"
 #include "interpreter/transcript_keep.h"
 
 namespace fw::qt {
@@ -120,14 +121,19 @@ void TranscriptsView::Refresh() {
 
 void TranscriptsView::AddUnsaved(RecordedGame game) {
   unsaved_.push_back(std::move(game));
+  if (on_added) on_added(unsaved_.back());
   Populate();
 }
 
 void TranscriptsView::RunAll() {
-  tree_.RunAll(project_);
+  CoverageRecorder recorder(project_);
+  tree_.RunAll(project_, &recorder);
+  coverage_.reset();
+  if (CanPlay(project_)) coverage_ = MakeCoverageReport(project_, recorder);
   ran_ = true;
   Populate();
   if (!CanPlay(project_)) summary_->setText(QStringLiteral("The game cannot be played."));
+  Q_EMIT CoverageMeasured();
 }
 
 Status TranscriptsView::Bless(bool whole_branch) {

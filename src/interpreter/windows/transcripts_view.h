@@ -9,12 +9,14 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/error.h"
 #include "core/windows/workbench_pane.h"
 #include "database/project.h"
+#include "interpreter/coverage_report.h"
 #include "interpreter/game_recorder.h"
 #include "interpreter/transcript.h"
 #include "interpreter/transcript_tree.h"
@@ -49,6 +51,7 @@ class TranscriptsView final : public QWidget, public WorkbenchPane {
   // A game that has just closed, offered to be kept.
   void AddUnsaved(RecordedGame game);
 
+  // Replays everything and measures what the transcripts reach (CoverageMeasured).
   void RunAll();
   // Of the selected turn; fails with the reason.
   Status Bless(bool whole_branch);
@@ -57,8 +60,12 @@ class TranscriptsView final : public QWidget, public WorkbenchPane {
   void SelectNode(std::size_t node);
 
   const TranscriptTree& Tree() const { return tree_; }
+  // What the last Run all reached; nothing before the first or when the game cannot be played.
+  const std::optional<CoverageReport>& Coverage() const { return coverage_; }
   const std::vector<RecordedGame>& Unsaved() const { return unsaved_; }
-  // An unsaved game was kept: its place among Unsaved() as it was.
+  // An unsaved game was added (a test game ended, or the live game was offered), and one was
+  // kept: its place among Unsaved() as it was.
+  std::function<void(const RecordedGame& game)> on_added;
   std::function<void(std::size_t index)> on_kept;
   QTreeWidget& TreeWidget() { return *view_; }
   QPlainTextEdit& Detail() { return *detail_; }
@@ -67,6 +74,8 @@ class TranscriptsView final : public QWidget, public WorkbenchPane {
  Q_SIGNALS:
   // Play to here: the settings and every line typed from the opening to the selected turn.
   void PlayToHere(const fw::ReplaySettings& settings, const std::vector<std::string>& lines);
+  // Run all has measured what the transcripts reach anew (Coverage()).
+  void CoverageMeasured();
 
  private:
   enum ItemKind { kTurnItem, kUnsavedItem, kUnreadableItem };
@@ -87,6 +96,7 @@ class TranscriptsView final : public QWidget, public WorkbenchPane {
   TranscriptTree tree_;
   std::vector<RecordedGame> unsaved_;
   bool ran_ = false;
+  std::optional<CoverageReport> coverage_;
 
   QPushButton* run_;
   QPushButton* bless_;

@@ -11,6 +11,7 @@
 #include "core/scratch_dir.h"
 #include "interpreter/transcript_keep.h"
 #include "interpreter/transcript_replay.h"
+#include "interpreter/windows/coverage_pane.h"
 #include "interpreter/windows/play_window_fixture.h"
 #include "interpreter/windows/state_view.h"
 
@@ -189,6 +190,62 @@ TEST(StateViewTest, AfterATurnThatMovesSetsAFlagAndTakesAnObjectTheChangesAreBol
   Q_EMIT state.WatchEdit().editingFinished();
   EXPECT_EQ(find(QStringLiteral("Flag 200"))->text(1), QStringLiteral("0"));
   EXPECT_EQ(p.window.Presenter().State()->Flag(kFlagTurns), 3);
+}
+
+// The section "Why" comes last and follows each phrase, in the incremental updates too.
+TEST(StateViewTest, WhyListsTheEntriesThatFitTheLastPhrase) {
+  Pane p;
+  ProjectBuilder(p.project).Entry(3, "EXAMINE", "*", "CARRYING 1 MESSAGE 1");
+  qt::StateView state(p.window);
+  p.window.Open();
+  state.show();
+  const auto why = [&] {
+    QTreeWidget& tree = state.Tree();
+    QTreeWidgetItem* top = tree.topLevelItem(tree.topLevelItemCount() - 1);
+    EXPECT_EQ(top->text(0), QStringLiteral("Why"));
+    QStringList rows;
+    for (int i = 0; i < top->childCount(); ++i) {
+      rows << top->child(i)->text(0) + QStringLiteral(" | ") + top->child(i)->text(1);
+    }
+    return rows;
+  };
+  EXPECT_EQ(why(), QStringList{QStringLiteral("Phrase | none played yet")});
+  p.Type("examine lamp");
+  EXPECT_EQ(why(), (QStringList{
+                       QStringLiteral("Phrase | EXAMINE LAMP (verb 8, noun 20)"),
+                       QStringLiteral("table 3, entry 1, EXAMINE LAMP | ran: MESSAGE 1, DONE"),
+                       QStringLiteral("table 3, entry 3, EXAMINE * | not tried: table 3, entry 1 "
+                                      "ended the run"),
+                       QStringLiteral("Result | ran: table 3, entry 1"),
+                   }));
+  p.Type("west");
+  EXPECT_EQ(why(), (QStringList{QStringLiteral("Phrase | WEST (verb 0, noun 4)"),
+                                QStringLiteral("Result | no entry fits the phrase")}));
+}
+
+// Run all measures what the kept games reach; the coverage pane lists what they never did and
+// opens each row's record.
+TEST(CoveragePaneTest, RunAllMeasuresAndEachRowOpensItsRecord) {
+  Pane p;
+  p.Keep("look", {"examine lamp", "north"});
+  p.view.SetProjectFolder(p.dir.path());
+  qt::CoveragePane pane;
+  QObject::connect(&p.view, &qt::TranscriptsView::CoverageMeasured,
+                   [&] { pane.SetReport(p.view.Coverage()); });
+  std::vector<OpenTarget> opened;
+  pane.on_open = [&](const OpenTarget& target) { opened.push_back(target); };
+  EXPECT_TRUE(pane.Badge().isEmpty());
+  p.view.RunAll();
+  EXPECT_EQ(pane.Summary().text(),
+            QStringLiteral("entries 1 of 2, 50 %; messages 1 of 1; rooms 2 of 4; exits 1 of 5; "
+                           "objects taken 0 of 1"));
+  EXPECT_EQ(pane.Badge(), QStringLiteral("50 %"));
+  ASSERT_GE(pane.List().count(), 1);
+  EXPECT_EQ(pane.List().item(0)->text(), QStringLiteral("table 3, entry 2, TAKE LAMP: never ran"));
+  pane.show();
+  pane.List().setCurrentRow(0);
+  QTest::keyClick(&pane.List(), Qt::Key_Return);
+  EXPECT_EQ(opened, (std::vector<OpenTarget>{{OpenDialog::kEntry, 3, 1}}));
 }
 
 }  // namespace
