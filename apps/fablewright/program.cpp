@@ -138,8 +138,7 @@ void DesktopProgram::Shutdown() {
   shut_down_ = true;
   run_over_ = true;
   modal_closer_.stop();
-  SaveProjectFiles(prompter_);
-  OfferToSaveElsewhere(project_, prompter_, *chooser_);
+  SaveAtShutdown(project_, prompter_, *chooser_);
   host_ = qt::QtShellHost{};
   debug_ = nullptr;
   main_ = nullptr;
