@@ -5,6 +5,7 @@
 
 #include "analysis/windows/t_workbench.h"
 #include "core/windows/application_title.h"
+#include "core/windows/modal_owner.h"
 #include "core/windows/qt_text.h"
 
 namespace fw::desktop {
@@ -52,6 +53,8 @@ QWidget* DesktopProgram::MakeMainWindow() {
   main_ = Own<qt::TMainMenuWindow>(menu_);
   main_->SetOnClose([this] { EndRun(); });
   host_.SetMainWindow(main_);
+  // The editors block the program's own windows alone; the workbench stays usable.
+  editors_.SetOwner(main_);
   return main_;
 }
 
@@ -63,6 +66,8 @@ QWidget* DesktopProgram::MakeAboutBox() {
 
 QWidget* DesktopProgram::MakeDebugWindow() {
   debug_ = Own<qt::TDebugWindow>(trace_);
+  // Blocked with the main window while an editor is open, as before.
+  qt::JoinFamily(*debug_, main_);
   host_.SetDebugWindow(debug_);
   return debug_;
 }

@@ -1,5 +1,6 @@
 #include "workbench_hookup.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeySequence>
 #include <QSettings>
@@ -64,6 +65,30 @@ class CloseKept final : public QObject {
     if (event->type() == QEvent::Close) Settings().setValue(kVisibleSetting, false);
     return QObject::eventFilter(watched, event);
   }
+};
+
+// Runs `then` once, soon after `window` is hidden.
+class AfterHidden final : public QObject {
+ public:
+  AfterHidden(QWidget& window, std::function<void()> then)
+      : QObject(&window), then_(std::move(then)) {
+    window.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Hide) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, this, [this] {
+        then_();
+        deleteLater();
+      });
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> then_;
 };
 
 // What the editors report, as findings of the problems pane.
@@ -158,7 +183,34 @@ void WorkbenchHookup::Refresh() {
 }
 
 void WorkbenchHookup::Open(const OpenTarget& target) {
+  if (QWidget* modal = QApplication::activeModalWidget()) {
+    OpenWhenClosed(target, *modal);
+    return;
+  }
   if (router_.Open(target)) Refresh();
+}
+
+// The latest record asked for is the one that opens.
+void WorkbenchHookup::OpenWhenClosed(const OpenTarget& target, QWidget& modal) {
+  const bool watching = waiting_.has_value();
+  waiting_ = target;
+  QString title = modal.windowTitle();
+  if (title.isEmpty()) title = QStringLiteral("the window open now");
+  workbench_.ShowNote(
+      QStringLiteral("The record opens once \"%1\" is closed: one editor at a time.").arg(title));
+  if (!watching) new AfterHidden(modal, [this] { OpenWaiting(); });
+}
+
+void WorkbenchHookup::OpenWaiting() {
+  if (!waiting_) return;
+  const OpenTarget target = *waiting_;
+  waiting_.reset();
+  if (QWidget* modal = QApplication::activeModalWidget()) {
+    OpenWhenClosed(target, *modal);
+    return;
+  }
+  workbench_.ShowNote({});
+  Open(target);
 }
 
 void WorkbenchHookup::ShowActions() { parts_.editors.RunModal<qt::TActDlgWindow>(); }

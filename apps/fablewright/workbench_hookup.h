@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "database/open_target.h"
 #include "database/project.h"
@@ -51,7 +52,11 @@ class WorkbenchHookup final : private RecordWindows {
 
  private:
   void AddTranscriptsPane();
+  // Opens the record's editor now, or once the program's modal window open now has closed:
+  // one modal window of the program at a time.
   void Open(const OpenTarget& target);
+  void OpenWhenClosed(const OpenTarget& target, QWidget& modal);
+  void OpenWaiting();
   void ShowActions() override;
   void ShowOptions() override;
 
@@ -60,6 +65,7 @@ class WorkbenchHookup final : private RecordWindows {
   OpenAtRecord router_;
   qt::TranscriptsView* transcripts_ = nullptr;
   qt::StateView* state_view_ = nullptr;
+  std::optional<OpenTarget> waiting_;
 };
 
 }  // namespace fw::desktop

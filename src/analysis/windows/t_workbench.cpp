@@ -31,6 +31,7 @@ TWorkbench::TWorkbench(const Project& project, QWidget* parent)
     : QWidget(parent, Qt::Window),
       project_(project),
       tabs_(new QTabWidget(this)),
+      note_(new QLabel(this)),
       index_(new IndexPane),
       problems_(new ProblemsPane),
       map_(new MapView) {
@@ -51,7 +52,11 @@ TWorkbench::TWorkbench(const Project& project, QWidget* parent)
   connect(publish, &QPushButton::clicked, this, [this] {
     if (on_publish) on_publish();
   });
+  note_->setObjectName("NoteLabel");
+  note_->setWordWrap(true);
+  note_->hide();
   auto* buttons = new QHBoxLayout;
+  buttons->addWidget(note_, 1);
   buttons->addStretch();
   buttons->addWidget(publish);
   auto* layout = new QVBoxLayout(this);
@@ -64,6 +69,11 @@ TWorkbench::TWorkbench(const Project& project, QWidget* parent)
 void TWorkbench::FocusShownPane() {
   QWidget* pane = tabs_->currentWidget();
   if (pane != nullptr) pane->setFocus(Qt::OtherFocusReason);
+}
+
+void TWorkbench::ShowNote(const QString& text) {
+  note_->setText(text);
+  note_->setVisible(!text.isEmpty());
 }
 
 // Until a pane is first read its tab shows the title alone: a badge tells of what was read.

@@ -150,6 +150,61 @@ TEST_F(WorkbenchTest, EachKindOfRecordOpensItsEditorAtThatRecord) {
   Exit();
 }
 
+// Whether the window system lets input reach a window: it tells the window when a modal window
+// blocks it and when it no longer does.
+class BlockWatch final : public QObject {
+ public:
+  explicit BlockWatch(QWidget& window) { window.installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::WindowBlocked) blocked = true;
+    if (event->type() == QEvent::WindowUnblocked) blocked = false;
+    return false;
+  }
+  bool blocked = false;
+};
+
+// Keys as the window system delivers them, which a blocked window never gets.
+void TypeInto(QWindow* window, const QString& text) {
+  for (const QChar c : text) QTest::keyClick(window, c.toLatin1());
+}
+
+// An editor blocks the program's own windows; the workbench, outside them, still takes keys, and
+// a record opened from it waits for the editor to close instead of opening a second one over it.
+TEST_F(WorkbenchTest, TakesInputWhileAnEditorIsOpenAndOpensARecordOnceItCloses) {
+  StartOnSample();
+  BlockWatch main(*program->main_window());
+  BlockWatch debug(*program->debug_window());
+  BlockWatch bench(Bench());
+  QString opened;
+  WhenModal([&](QWidget* editor) {
+    EXPECT_EQ(editor->objectName(), QStringLiteral("TMessageDlg"));
+    EXPECT_TRUE(main.blocked);
+    EXPECT_TRUE(debug.blocked) << "the program's windows keep their modality among themselves";
+    EXPECT_FALSE(bench.blocked);
+    QLineEdit& field = Bench().Index().Filter();
+    Bench().activateWindow();
+    field.setFocus();
+    TypeInto(Bench().windowHandle(), QStringLiteral("location 2:"));
+    EXPECT_EQ(field.text(), QStringLiteral("location 2:"));
+    EXPECT_EQ(Bench().Index().ShownCount(), 1);
+    QTest::keyClick(Bench().windowHandle(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::activeModalWidget(), editor) << "no second editor over the first";
+    EXPECT_TRUE(Bench().Note().isVisibleTo(&Bench()));
+    EXPECT_THAT(Bench().Note().text().toStdString(), ::testing::HasSubstr("Messages"));
+    WhenModal([&](QWidget* next) {
+      opened = next->objectName();
+      QTest::keyClick(next, Qt::Key_Escape);
+    });
+    QTest::keyClick(editor, Qt::Key_Escape);
+  });
+  Click("Messages");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }));
+  EXPECT_EQ(opened, QStringLiteral("TChangeLocDlg"));
+  EXPECT_FALSE(Bench().Note().isVisibleTo(&Bench()));
+  EXPECT_FALSE(main.blocked);
+  Exit();
+}
+
 TEST_F(WorkbenchTest, AChangeMadeInTheEditorShowsOnceItCloses) {
   StartOnSample();
   WhenModal([](QWidget* window) {
