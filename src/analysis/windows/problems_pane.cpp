@@ -50,7 +50,12 @@ void ProblemsPane::Refresh(const Project& project) {
       });
 }
 
-QString ProblemsPane::Badge() const { return FromBytes(SummaryLine(problems_.counts)); }
+QString ProblemsPane::Badge() const {
+  const FindingCounts& counts = problems_.counts;
+  return QString::number(counts.errors + counts.warnings + counts.notes);
+}
+
+QString ProblemsPane::BadgeHint() const { return FromBytes(SummaryLine(problems_.counts)); }
 
 void ProblemsPane::keyPressEvent(QKeyEvent* event) {
   if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&

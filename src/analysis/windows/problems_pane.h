@@ -25,8 +25,10 @@ class ProblemsPane final : public QListView, public WorkbenchPane {
 
   QWidget& Widget() override { return *this; }
   QString Title() const override { return tr("&Problems"); }
-  // "2 errors, 1 warning, 0 notes"
+  // How many findings there are: "3"
   QString Badge() const override;
+  // "2 errors, 1 warning, 0 notes"
+  QString BadgeHint() const override;
   PaneReading Reading() const override { return PaneReading::kWhileHidden; }
   // The check's findings and the reported ones, as they stand.
   void Refresh(const Project& project) override;

@@ -2,8 +2,10 @@
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <initializer_list>
@@ -22,8 +24,10 @@ constexpr int kFrameWaitMs = 25;
 bool HasFrame(const QWidget& window) { return window.frameGeometry() != window.geometry(); }
 
 constexpr QSize kFirstSize(640, 560);
-// Narrower than this, the panes are of little use; it then covers the main window instead.
+// Narrower or lower than this, the panes are of little use; it then goes below the main window,
+// or covers it.
 constexpr int kLeastWidth = 320;
+constexpr int kLeastHeight = 300;
 
 }  // namespace
 
@@ -41,6 +45,9 @@ TWorkbench::TWorkbench(const Project& project, QWidget* parent)
   setAccessibleName(windowTitle());
   tabs_->setObjectName("Panes");
   tabs_->setAccessibleName(tr("Workbench panes"));
+  // Every tab shows whole: none hides behind scroll arrows, the workbench is made wide enough.
+  tabs_->setUsesScrollButtons(false);
+  tabs_->setElideMode(Qt::ElideNone);
   // The workbench's own panes, in their tabs' order.
   for (WorkbenchPane* pane : std::initializer_list<WorkbenchPane*>{index_, problems_, map_}) {
     AddPane(*pane);
@@ -126,9 +133,39 @@ void TWorkbench::Read(std::size_t tab) {
 void TWorkbench::ShowTitle(std::size_t tab) {
   const WorkbenchPane& pane = *panes_[tab].pane;
   const QString badge = pane.Badge();
-  tabs_->setTabText(
-      static_cast<int>(tab),
-      badge.isEmpty() ? pane.Title() : QStringLiteral("%1 (%2)").arg(pane.Title(), badge));
+  const QString hint = pane.BadgeHint();
+  const int at = static_cast<int>(tab);
+  QTabBar& bar = *tabs_->tabBar();
+  auto* shown = qobject_cast<QLabel*>(bar.tabButton(at, QTabBar::RightSide));
+  if (badge.isEmpty()) {
+    if (shown != nullptr) {
+      bar.setTabButton(at, QTabBar::RightSide, nullptr);
+      shown->deleteLater();
+    }
+  } else {
+    if (shown == nullptr) {
+      shown = new QLabel(&bar);
+      shown->setObjectName("Badge");
+      QFont small = shown->font();
+      small.setPointSizeF(small.pointSizeF() * 0.8);
+      shown->setFont(small);
+      shown->setContentsMargins(4, 0, 4, 0);
+      shown->setAutoFillBackground(true);
+      shown->setBackgroundRole(QPalette::Midlight);
+      bar.setTabButton(at, QTabBar::RightSide, shown);
+    }
+    shown->setText(badge);
+    shown->setToolTip(hint);
+  }
+  bar.setTabToolTip(at, hint);
+  // A screen reader hears the hint with the title, as a sighted author sees the badge.
+  bar.setAccessibleTabName(
+      at, hint.isEmpty()
+              ? QString(pane.Title()).remove(QLatin1Char('&'))
+              : QStringLiteral("%1, %2").arg(QString(pane.Title()).remove(QLatin1Char('&')), hint));
+  bar.setTabText(at, pane.Title());
+  // The tab widget lays its bar out again only when told that the bar's size has changed.
+  bar.updateGeometry();
 }
 
 void TWorkbench::Open(const OpenTarget& target) {
@@ -173,14 +210,29 @@ void TWorkbench::PlaceAt(const QWidget& beside, const QWidget* avoid) {
   // Its own frame may not exist before it is first shown; the main window's is the same.
   const QSize frame = beside.frameGeometry().size() - beside.geometry().size();
   const QPoint inset = beside.geometry().topLeft() - next.topLeft();
-  // Narrowed to the room right of the main window where that room is wide enough.
-  const int right_room = room.right() - next.right();
+  // As narrow as it may be: every tab whole.
+  const int least = std::max(kLeastWidth, minimumSizeHint().width()) + frame.width();
   int width = std::min(size().width() + frame.width(), room.width());
-  if (right_room >= kLeastWidth + frame.width()) width = std::min(width, right_room);
-  const int height = std::min(size().height() + frame.height(), room.height());
-  // Right of the main window where there is room; else as far right as it fits.
-  const int left = std::clamp(next.right() + 1, room.left(), room.right() + 1 - width);
-  const int top = std::clamp(next.top(), room.top(), room.bottom() + 1 - height);
+  int height = std::min(size().height() + frame.height(), room.height());
+  int left = 0;
+  int top = 0;
+  const int right_room = room.right() - next.right();
+  const int below_room = room.bottom() - next.bottom();
+  if (right_room >= least) {
+    // Right of the main window, narrowed to the room there.
+    width = std::min(width, right_room);
+    left = next.right() + 1;
+    top = std::clamp(next.top(), room.top(), room.bottom() + 1 - height);
+  } else if (below_room >= kLeastHeight + frame.height()) {
+    // No room beside it: below it, as wide as it wants.
+    height = std::min(height, below_room);
+    left = std::clamp(next.left(), room.left(), room.right() + 1 - width);
+    top = next.bottom() + 1;
+  } else {
+    // Neither: as far right as it fits, over the main window.
+    left = std::clamp(next.right() + 1, room.left(), room.right() + 1 - width);
+    top = std::clamp(next.top(), room.top(), room.bottom() + 1 - height);
+  }
   // Placed by its inside, which the window manager keeps where it is asked to; a frame's place
   // asked for before the frame exists lands a title bar low under some window managers.
   setGeometry(QRect(QPoint(left, top) + inset, QSize(width, height) - frame));

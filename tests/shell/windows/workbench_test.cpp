@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -78,7 +79,7 @@ TEST_F(WorkbenchTest, IsMadeLastShownBesideTheMainWindowAndGoesFirstAtShutdown) 
       << program->main_window()->frameGeometry().x() << " debug "
       << program->debug_window()->frameGeometry().width();
   EXPECT_FALSE(bench.frameGeometry().intersects(program->debug_window()->frameGeometry()));
-  EXPECT_EQ(bench.Panes().tabText(1), QStringLiteral("&Problems (0 errors, 0 warnings, 0 notes)"));
+  EXPECT_EQ(bench.Panes().tabBar()->tabToolTip(1), QStringLiteral("0 errors, 0 warnings, 0 notes"));
   bench.Panes().setCurrentIndex(2);  // the map is read when it comes into view
   EXPECT_EQ(bench.Map().Map().rooms.size(), 9u);
 
@@ -101,6 +102,56 @@ TEST_F(WorkbenchTest, IsMadeLastShownBesideTheMainWindowAndGoesFirstAtShutdown) 
   Exit();
   EXPECT_EQ(program->workbench(), nullptr);
   EXPECT_TRUE(bench_window.isNull()) << "destroyed at shutdown, first of the windows";
+}
+
+// Beside the main window, below it where there is no room beside, or over it where there is
+// neither; within the screen, clear of the debug window, and every tab whole with its badge. Run
+// again on a laptop's screens (tests/CMakeLists.txt).
+TEST_F(WorkbenchTest, FitsTheScreenWithEveryTabWhole) {
+  StartOnSample();
+  QCoreApplication::processEvents();  // the layout the badges asked for
+  const qt::TWorkbench& bench = Bench();
+  const QRect screen = bench.screen()->availableGeometry();
+  const QRect at = bench.frameGeometry();
+  const QRect main = program->main_window()->frameGeometry();
+  const std::string where = QStringLiteral("%1,%2 %3x%4 on %5x%6, main %7,%8 %9x%10")
+                                .arg(at.x())
+                                .arg(at.y())
+                                .arg(at.width())
+                                .arg(at.height())
+                                .arg(screen.width())
+                                .arg(screen.height())
+                                .arg(main.x())
+                                .arg(main.y())
+                                .arg(main.width())
+                                .arg(main.height())
+                                .toStdString();
+  EXPECT_TRUE(screen.contains(at)) << where;
+  EXPECT_FALSE(at.intersects(program->debug_window()->frameGeometry())) << where;
+  const bool beside = screen.right() - main.right() >= at.width();
+  const bool below = screen.bottom() - main.bottom() >= 300;
+  if (beside || below) {
+    EXPECT_FALSE(at.intersects(main)) << where;
+  }
+  const QTabBar& bar = *const_cast<qt::TWorkbench&>(bench).Panes().tabBar();
+  ASSERT_GE(bar.count(), 4);
+  EXPECT_LE(bar.mapTo(&bench, bar.rect().topRight()).x(), bench.width()) << where;
+  for (int tab = 0; tab < bar.count(); ++tab) {
+    const QRect shown = bar.tabRect(tab);
+    const QString text = bar.tabText(tab).remove(QLatin1Char('&'));
+    EXPECT_TRUE(bar.rect().contains(shown)) << text.toStdString() << " " << where;
+    const QWidget* badge = bar.tabButton(tab, QTabBar::RightSide);
+    EXPECT_GE(shown.width(),
+              bar.fontMetrics().horizontalAdvance(text) + (badge ? badge->width() : 0))
+        << text.toStdString() << " " << where;
+  }
+  EXPECT_EQ(bar.tabText(1), QStringLiteral("&Problems"));
+  auto* badge = qobject_cast<QLabel*>(bar.tabButton(1, QTabBar::RightSide));
+  ASSERT_NE(badge, nullptr);
+  EXPECT_EQ(badge->text(), QStringLiteral("0"));
+  EXPECT_EQ(bar.tabToolTip(1), QStringLiteral("0 errors, 0 warnings, 0 notes"));
+  EXPECT_EQ(bar.accessibleTabName(1), QStringLiteral("Problems, 0 errors, 0 warnings, 0 notes"));
+  Exit();
 }
 
 // Shown by its key, the workbench takes the focus in its filter, so the keyboard can use it.
@@ -226,8 +277,8 @@ TEST_F(WorkbenchTest, AFindingOpensItsRecordAndTheMapOpensARoomsConnections) {
   WhenModal([](QWidget* window) { QTest::keyClick(window, Qt::Key_Escape); });
   OpenFirstFound("object 1:");
   qt::ProblemsPane& problems = Bench().Problems();
-  EXPECT_EQ(Bench().Panes().tabText(1),
-            QStringLiteral("&Problems (2 errors, 0 warnings, 0 notes)"));
+  EXPECT_EQ(Bench().Panes().tabBar()->tabToolTip(1),
+            QStringLiteral("2 errors, 0 warnings, 0 notes"));
   ASSERT_EQ(problems.model()->rowCount(), 2);
   EXPECT_EQ(problems.model()->index(0, 0).data().toString().toStdString(),
             "Project.Tab: table 3: error: the entry text \"AT X\" does not compile (stopped at "
