@@ -1,6 +1,7 @@
 #include "analysis/windows/problems_pane.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 
 #include "analysis/record_target.h"
 #include "analysis/windows/rows_model.h"
@@ -48,6 +49,8 @@ void ProblemsPane::Refresh(const Project& project) {
       [findings](int row) {
         return SeverityColour((*findings)[static_cast<std::size_t>(row)].severity);
       });
+  // What the empty list shows, a screen reader hears.
+  setAccessibleDescription(findings->size() == 0 ? tr(kNoProblems) : toolTip());
 }
 
 QString ProblemsPane::Badge() const {
@@ -56,6 +59,15 @@ QString ProblemsPane::Badge() const {
 }
 
 QString ProblemsPane::BadgeHint() const { return FromBytes(SummaryLine(problems_.counts)); }
+
+void ProblemsPane::paintEvent(QPaintEvent* event) {
+  QListView::paintEvent(event);
+  if (model_->rowCount() > 0) return;
+  QPainter painter(viewport());
+  painter.setPen(palette().color(QPalette::PlaceholderText));
+  painter.drawText(viewport()->rect().adjusted(8, 8, -8, -8), Qt::AlignHCenter | Qt::AlignTop,
+                   tr(kNoProblems));
+}
 
 void ProblemsPane::keyPressEvent(QKeyEvent* event) {
   if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&

@@ -21,6 +21,8 @@ class ProblemsPane final : public QListView, public WorkbenchPane {
   Q_OBJECT
 
  public:
+  static constexpr const char* kNoProblems = "No problems found";
+
   explicit ProblemsPane(QWidget* parent = nullptr);
 
   QWidget& Widget() override { return *this; }
@@ -41,6 +43,8 @@ class ProblemsPane final : public QListView, public WorkbenchPane {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  // An empty list says so.
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void Open(int row);

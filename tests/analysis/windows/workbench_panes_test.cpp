@@ -73,6 +73,11 @@ TEST_F(WorkbenchPanesTest, TheIndexNarrowsAsTheAuthorTypesAndEnterOpensTheChosen
   EXPECT_EQ(index.ShownCount(), 4);
   index.Filter().clear();
   EXPECT_EQ(index.ShownCount(), all);
+  // Down in the filter goes on into the list, at its first row.
+  index.Filter().setFocus();
+  QTest::keyClick(&index.Filter(), Qt::Key_Down);
+  EXPECT_EQ(bench.focusWidget(), &index.View());
+  EXPECT_EQ(index.View().currentIndex().row(), 0);
 
   index.Filter().setText("lamp");
   ASSERT_EQ(index.ShownCount(), 2);  // the word, the object

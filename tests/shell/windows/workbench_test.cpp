@@ -151,6 +151,9 @@ TEST_F(WorkbenchTest, FitsTheScreenWithEveryTabWhole) {
   EXPECT_EQ(badge->text(), QStringLiteral("0"));
   EXPECT_EQ(bar.tabToolTip(1), QStringLiteral("0 errors, 0 warnings, 0 notes"));
   EXPECT_EQ(bar.accessibleTabName(1), QStringLiteral("Problems, 0 errors, 0 warnings, 0 notes"));
+  // The sample game has none, and its pane says so.
+  EXPECT_EQ(Bench().Problems().model()->rowCount(), 0);
+  EXPECT_EQ(Bench().Problems().accessibleDescription(), QStringLiteral("No problems found"));
   Exit();
 }
 
