@@ -57,6 +57,7 @@ class WorkbenchHookup final : private RecordWindows {
   void Open(const OpenTarget& target);
   void OpenWhenClosed(const OpenTarget& target, QWidget& modal);
   void OpenWaiting();
+  void PlaceStateView();
   void ShowActions() override;
   void ShowOptions() override;
 

@@ -69,6 +69,8 @@ StateView::StateView(TTestUnit& play)
   resize(480, 560);
   connect(watch_, &QLineEdit::editingFinished, this, &StateView::WatchEdited);
   connect(&play_, &TTestUnit::StepPlayed, this, &StateView::Update);
+  // Once the game has ended, it says that it follows the next one.
+  connect(&play_, &TTestUnit::Closed, this, &StateView::Update);
   Update();
 }
 
@@ -98,7 +100,7 @@ void StateView::Update() {
   const PlayContext* game = play_.Presenter().State();
   if (game == nullptr) {
     tree_->clear();
-    tree_->addTopLevelItem(new QTreeWidgetItem({QStringLiteral("No game in play")}));
+    tree_->addTopLevelItem(new QTreeWidgetItem({QString::fromLatin1(kNoGame)}));
     last_.reset();
     return;
   }

@@ -20,6 +20,8 @@ class StateView final : public QWidget {
   Q_OBJECT
 
  public:
+  static constexpr const char* kNoGame = "No game in play: this window follows the next game";
+
   explicit StateView(TTestUnit& play);
 
   // Flags to list besides 0 to 30.

@@ -344,6 +344,10 @@ TEST_F(WorkbenchTest, ATestGameIsOfferedInTheTranscriptsPaneAndF6ShowsItsState) 
   });
   Click("TestButton");
   EXPECT_TRUE(state_shown);
+  // The game over, the state says it follows the next game.
+  ASSERT_GT(program->state_view()->Tree().topLevelItemCount(), 0);
+  EXPECT_EQ(program->state_view()->Tree().topLevelItem(0)->text(0),
+            QString::fromLatin1(qt::StateView::kNoGame));
   ASSERT_EQ(program->transcripts()->Unsaved().size(), 1u);
 }
 
