@@ -5,6 +5,7 @@
 
 #include "analysis/windows/t_workbench.h"
 #include "core/windows/application_title.h"
+#include "core/windows/modal_owner.h"
 #include "core/windows/qt_text.h"
 #include "history_hookup.h"
 
@@ -68,6 +69,8 @@ QWidget* DesktopProgram::MakeMainWindow() {
   main_ = Own<qt::TMainMenuWindow>(menu_);
   main_->SetOnClose([this] { EndRun(); });
   host_.SetMainWindow(main_);
+  // The editors block the program's own windows alone; the workbench stays usable.
+  editors_.SetOwner(main_);
   return main_;
 }
 
@@ -79,6 +82,8 @@ QWidget* DesktopProgram::MakeAboutBox() {
 
 QWidget* DesktopProgram::MakeDebugWindow() {
   debug_ = Own<qt::TDebugWindow>(trace_);
+  // Blocked with the main window while an editor is open, as before.
+  qt::JoinFamily(*debug_, main_);
   host_.SetDebugWindow(debug_);
   return debug_;
 }
@@ -158,8 +163,7 @@ void DesktopProgram::Shutdown() {
   modal_closer_.stop();
   // Only an author who ended the run is there to answer; a signal or a session's end is not.
   if (history_hookup_) history_hookup_->BeforeShutdown(ended_by_author_ && !quit_requested_);
-  SaveProjectFiles(prompter_);
-  OfferToSaveElsewhere(project_, prompter_, *chooser_);
+  SaveAtShutdown(project_, prompter_, *chooser_);
   if (history_hookup_) history_hookup_->AfterShutdown();
   edits_.to = nullptr;
   history_hookup_.reset();

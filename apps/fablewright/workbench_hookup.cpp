@@ -1,11 +1,16 @@
 #include "workbench_hookup.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeySequence>
+#include <QLayout>
+#include <QScreen>
 #include <QSettings>
 #include <QShortcut>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <functional>
 #include <string_view>
 #include <utility>
@@ -74,6 +79,30 @@ class CloseKept final : public QObject {
   }
 };
 
+// Runs `then` once, soon after `window` is hidden.
+class AfterHidden final : public QObject {
+ public:
+  AfterHidden(QWidget& window, std::function<void()> then)
+      : QObject(&window), then_(std::move(then)) {
+    window.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Hide) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, this, [this] {
+        then_();
+        deleteLater();
+      });
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> then_;
+};
+
 // What the editors report, as findings of the problems pane.
 class ReportedFindings final : public FindingReport {
  public:
@@ -129,8 +158,14 @@ void WorkbenchHookup::AddTranscriptsPane() {
   state_view_ = new qt::StateView(*play);
   auto* toggle = new QShortcut(QKeySequence(kStateKey), play);
   toggle->setObjectName("StateViewKey");
-  QObject::connect(toggle, &QShortcut::activated,
-                   [this] { state_view_->setVisible(!state_view_->isVisible()); });
+  QObject::connect(toggle, &QShortcut::activated, [this] {
+    if (state_view_->isVisible()) {
+      state_view_->hide();
+      return;
+    }
+    PlaceStateView();
+    state_view_->show();
+  });
   workbench_.AddPane(*new qt::LivePlayView(*transcripts_, *state_view_));
 }
 
@@ -168,6 +203,63 @@ void WorkbenchHookup::ConnectCoverage() {
                     badge.isEmpty() ? coverage_->Title()
                                     : QStringLiteral("%1 (%2)").arg(coverage_->Title(), badge));
   });
+}
+
+// Where it covers neither the workbench nor the screen's edge: beside the play window, or in a
+// corner of the screen over the play window; else narrowed into the room beside the workbench.
+void WorkbenchHookup::PlaceStateView() {
+  const QWidget& play = parts_.play;
+  const QScreen* screen = play.screen() ? play.screen() : QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  const QRect room = screen->availableGeometry();
+  const QRect beside = play.frameGeometry();
+  const QSize size = state_view_->frameGeometry().size();
+  const QRect bench = workbench_.isVisible() ? workbench_.frameGeometry() : QRect();
+  // Beside the play window first, then in a corner of the screen, over the play window.
+  const QPoint places[] = {
+      {beside.left() - size.width(), beside.top()},
+      {beside.right() + 1, beside.top()},
+      {beside.left(), beside.bottom() + 1},
+      {beside.left(), beside.top() - size.height()},
+      room.topLeft(),
+      {room.left(), room.bottom() + 1 - size.height()},
+      {room.right() + 1 - size.width(), room.top()},
+      {room.right() + 1 - size.width(), room.bottom() + 1 - size.height()},
+  };
+  for (const QPoint& at : places) {
+    const QRect there(at, size);
+    if (room.contains(there) && !there.intersects(bench)) {
+      state_view_->move(at);
+      return;
+    }
+  }
+  // No room for it whole: made smaller, in the largest part of the screen the workbench leaves.
+  const QSize frame = size - state_view_->size();
+  const QRect parts[] = {
+      QRect(room.topLeft(), QPoint(bench.left() - 1, room.bottom())),
+      QRect(QPoint(bench.right() + 1, room.top()), room.bottomRight()),
+      QRect(room.topLeft(), QPoint(room.right(), bench.top() - 1)),
+      QRect(QPoint(room.left(), bench.bottom() + 1), room.bottomRight()),
+  };
+  // Each part tried, the largest first, as far as the window lets itself be made smaller: its
+  // layout says how far once it has been laid out.
+  state_view_->ensurePolished();
+  if (state_view_->layout() != nullptr) state_view_->layout()->activate();
+  std::vector<QRect> inside;
+  for (const QRect& part : parts) inside.push_back(part.intersected(room));
+  std::sort(inside.begin(), inside.end(), [](const QRect& a, const QRect& b) {
+    return a.width() * a.height() > b.width() * b.height();
+  });
+  for (const QRect& part : inside) {
+    if (part.isEmpty()) continue;
+    state_view_->resize(size.boundedTo(part.size()) - frame);
+    if (part.contains(QRect(part.topLeft(), state_view_->size() + frame))) {
+      state_view_->move(part.topLeft());
+      return;
+    }
+  }
+  state_view_->resize(size - frame);
+  state_view_->move(room.topLeft());
 }
 
 void WorkbenchHookup::ShowAsKept() {
@@ -212,12 +304,39 @@ void WorkbenchHookup::Follow() {
 
 // The editor closed as one the main window opened does: what it changed is kept and followed.
 void WorkbenchHookup::Open(const OpenTarget& target) {
+  if (QWidget* modal = QApplication::activeModalWidget()) {
+    OpenWhenClosed(target, *modal);
+    return;
+  }
   if (!router_.Open(target)) return;
   if (parts_.after_modal) {
     parts_.after_modal();
   } else {
     Follow();
   }
+}
+
+// The latest record asked for is the one that opens.
+void WorkbenchHookup::OpenWhenClosed(const OpenTarget& target, QWidget& modal) {
+  const bool watching = waiting_.has_value();
+  waiting_ = target;
+  QString title = modal.windowTitle();
+  if (title.isEmpty()) title = QStringLiteral("the window open now");
+  workbench_.ShowNote(
+      QStringLiteral("The record opens once \"%1\" is closed: one editor at a time.").arg(title));
+  if (!watching) new AfterHidden(modal, [this] { OpenWaiting(); });
+}
+
+void WorkbenchHookup::OpenWaiting() {
+  if (!waiting_) return;
+  const OpenTarget target = *waiting_;
+  waiting_.reset();
+  if (QWidget* modal = QApplication::activeModalWidget()) {
+    OpenWhenClosed(target, *modal);
+    return;
+  }
+  workbench_.ShowNote({});
+  Open(target);
 }
 
 void WorkbenchHookup::ShowActions() { parts_.editors.RunModal<qt::TActDlgWindow>(); }

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "analysis/speller.h"
 #include "database/open_target.h"
@@ -63,7 +64,12 @@ class WorkbenchHookup final : private RecordWindows {
   void AddSpelling();
   void AddCoveragePane();
   void ConnectCoverage();
+  // Opens the record's editor now, or once the program's modal window open now has closed:
+  // one modal window of the program at a time.
   void Open(const OpenTarget& target);
+  void OpenWhenClosed(const OpenTarget& target, QWidget& modal);
+  void OpenWaiting();
+  void PlaceStateView();
   void ShowActions() override;
   void ShowOptions() override;
 
@@ -74,6 +80,7 @@ class WorkbenchHookup final : private RecordWindows {
   qt::StateView* state_view_ = nullptr;
   std::unique_ptr<Speller> speller_;
   qt::CoveragePane* coverage_ = nullptr;
+  std::optional<OpenTarget> waiting_;
 };
 
 }  // namespace fw::desktop

@@ -168,31 +168,41 @@ std::string TranscriptTree::Difference(std::size_t node) const {
   return UnifiedDiff(turn.kept, turn.actual, "kept");
 }
 
-Status TranscriptTree::Bless(std::size_t node, bool whole_branch, FileLayer& files) {
-  std::vector<std::size_t> blessed;
+TranscriptTree::BlessPlan TranscriptTree::PlanBless(std::size_t node, bool whole_branch) const {
+  BlessPlan plan;
   std::vector<std::size_t> pending = {node};
   while (!pending.empty()) {
     const std::size_t at = pending.back();
     pending.pop_back();
     const TurnNode& turn = nodes_[at];
-    if (turn.status == TurnStatus::kDiffers && !turn.not_played) blessed.push_back(at);
+    if (turn.status == TurnStatus::kDiffers && !turn.not_played) plan.turns.push_back(at);
     if (whole_branch) pending.insert(pending.end(), turn.children.begin(), turn.children.end());
   }
+  std::vector<bool> touched(transcripts_.size(), false);
+  for (std::size_t at : plan.turns) {
+    for (std::size_t t : nodes_[at].transcripts) touched[t] = true;
+  }
+  for (std::size_t t = 0; t < transcripts_.size(); ++t) {
+    if (touched[t]) plan.transcripts.push_back(t);
+  }
+  return plan;
+}
+
+Status TranscriptTree::Bless(std::size_t node, bool whole_branch, FileLayer& files) {
   if (!whole_branch && nodes_[node].not_played) {
     return Fail("The game had ended before this turn; there is no new reply to keep.");
   }
+  const BlessPlan plan = PlanBless(node, whole_branch);
+  const std::vector<std::size_t>& blessed = plan.turns;
   if (blessed.empty()) return {};
 
   std::vector<std::vector<std::string>> old_kept;
-  std::vector<bool> touched(transcripts_.size(), false);
   for (std::size_t at : blessed) {
     old_kept.push_back(nodes_[at].kept);
     nodes_[at].kept = nodes_[at].actual;
-    for (std::size_t t : nodes_[at].transcripts) touched[t] = true;
   }
   std::vector<TranscriptChange> changes;
-  for (std::size_t t = 0; t < transcripts_.size(); ++t) {
-    if (!touched[t]) continue;
+  for (std::size_t t : plan.transcripts) {
     const TreeTranscript& transcript = transcripts_[t];
     changes.push_back(
         {transcript.path, TranscriptText(transcript.settings, KeptLines(transcript))});

@@ -63,6 +63,14 @@ class TranscriptTree {
   // The turn's difference, as --check prints it; empty unless it differs.
   std::string Difference(std::size_t node) const;
 
+  // What Bless would rewrite: the turns whose new replies it takes and the transcripts (by their
+  // place in Transcripts()) that pass through them.
+  struct BlessPlan {
+    std::vector<std::size_t> turns;
+    std::vector<std::size_t> transcripts;
+  };
+  BlessPlan PlanBless(std::size_t node, bool whole_branch) const;
+
   // Takes the new replies of the turn, or of every differing turn of its branch (the turn and all
   // below it), as the kept ones, and rewrites every transcript file that passes through them,
   // all or none (ReplaceTranscripts), even when killed.

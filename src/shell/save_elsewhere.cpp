@@ -6,6 +6,7 @@
 #include "core/project_lock.h"
 #include "core/str.h"
 #include "editors/boxes.h"
+#include "shell/startup.h"
 
 namespace fw {
 namespace {
@@ -17,6 +18,11 @@ bool HoldsProjectFiles(const std::filesystem::path& dir) {
     if (FileExists(dir / FileName(static_cast<ProjectFile>(i)))) return true;
   }
   return false;
+}
+
+// The folder as the author finds it in a file manager: never ".", never relative.
+std::string FolderText(const std::filesystem::path& dir) {
+  return std::filesystem::absolute(dir).lexically_normal().string();
 }
 
 bool AskedYes(Prompter& prompter, std::string text) {
@@ -44,7 +50,7 @@ bool SaveIntoChosenFolder(Project& project, Prompter& prompter, FolderChooser& c
     lock.emplace(std::move(*taken));
   }
   if (HoldsProjectFiles(*folder) &&
-      !AskedYes(prompter, Str("The folder ", folder->string(),
+      !AskedYes(prompter, Str("The folder ", FolderText(*folder),
                               " already holds project files.\nReplace them with this project?"))) {
     return false;
   }
@@ -52,28 +58,14 @@ bool SaveIntoChosenFolder(Project& project, Prompter& prompter, FolderChooser& c
     ReportError(prompter, saved.error().text);
     return false;
   }
-  prompter.Show(InfoBox(Str("The project was saved in ", folder->string(), "."), kCaption));
+  prompter.Show(InfoBox(Str("The project was saved in ", FolderText(*folder), "."), kCaption));
   return true;
 }
 
-}  // namespace
-
-bool WarnIfFolderTakesNoSave(const Project& project, Prompter& prompter) {
-  if (project.FolderTakesSaves()) return false;
-  prompter.Show(WarningBox(
-      Str("The folder ", project.Dir().string(),
-          " lets this program save none of the project's files, so changes cannot be saved "
-          "there.\nWhen the program ends, it will offer to save the project into another folder."),
-      kCaption));
-  return true;
-}
-
-void OfferToSaveElsewhere(Project& project, Prompter& prompter, FolderChooser& chooser) {
-  while (project.AnySaveFailed()) {
-    if (AskedYes(prompter,
-                 Str("Some of the project's files could not be saved in ", project.Dir().string(),
-                     ", so changes of this session are not saved.\nSave the whole project into "
-                     "another folder?"))) {
+// Asks until the project is saved elsewhere or the author, asked twice, lets the changes go.
+void Offer(Project& project, Prompter& prompter, FolderChooser& chooser, const std::string& offer) {
+  while (true) {
+    if (AskedYes(prompter, offer)) {
       if (SaveIntoChosenFolder(project, prompter, chooser)) return;
     } else if (AskedYes(prompter,
                         "The changes that could not be saved will be lost.\nLeave "
@@ -81,6 +73,38 @@ void OfferToSaveElsewhere(Project& project, Prompter& prompter, FolderChooser& c
       return;
     }
   }
+}
+
+}  // namespace
+
+bool WarnIfFolderTakesNoSave(const Project& project, Prompter& prompter) {
+  if (project.FolderTakesSaves()) return false;
+  prompter.Show(WarningBox(
+      Str("The folder ", FolderText(project.Dir()),
+          " lets this program save none of the project's files, so changes cannot be saved "
+          "there.\nWhen the program ends, it will offer to save the project into another folder."),
+      kCaption));
+  return true;
+}
+
+void OfferToSaveElsewhere(Project& project, Prompter& prompter, FolderChooser& chooser) {
+  if (!project.AnySaveFailed()) return;
+  Offer(project, prompter, chooser,
+        Str("Some of the project's files could not be saved in ", FolderText(project.Dir()),
+            ", so changes of this session are not saved.\nSave the whole project into "
+            "another folder?"));
+}
+
+void SaveAtShutdown(Project& project, Prompter& prompter, FolderChooser& chooser) {
+  if (project.FolderTakesSaves()) {
+    SaveProject(project, prompter);
+    OfferToSaveElsewhere(project, prompter, chooser);
+    return;
+  }
+  Offer(project, prompter, chooser,
+        Str("The folder ", FolderText(project.Dir()),
+            " lets this program save none of the project's files, so changes of this session "
+            "are not saved there.\nSave the whole project into another folder?"));
 }
 
 }  // namespace fw

@@ -27,4 +27,9 @@ bool WarnIfFolderTakesNoSave(const Project& project, Prompter& prompter);
 // changes go.
 void OfferToSaveElsewhere(Project& project, Prompter& prompter, FolderChooser& chooser);
 
+// The shutdown's saves: every file written in the project's folder, each failure reported, then
+// the offer above. A folder that takes no save at all is not tried file by file: the offer comes
+// at once, in one box.
+void SaveAtShutdown(Project& project, Prompter& prompter, FolderChooser& chooser);
+
 }  // namespace fw

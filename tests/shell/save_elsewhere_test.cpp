@@ -145,5 +145,29 @@ TEST_F(SaveElsewhereTest, NothingIsAskedWhenEverySaveWorkedAndTheStartUpTellsOnl
   EXPECT_TRUE(WarnIfFolderTakesNoSave(project, script));
 }
 
+// Nothing can be written there, as was known at start-up: the shutdown tries no file, and its one
+// box offers the other folder at once, naming this one by its whole path even when the program
+// was started on a relative one.
+TEST_F(SaveElsewhereTest, AFolderThatTakesNoSaveGetsTheOfferAtOnceInOneBox) {
+  const std::filesystem::path relative = std::filesystem::relative(dir.path());
+  ASSERT_TRUE(relative.is_relative());
+  Project here{relative};
+  testing::RefusingFolderLayer files_too(relative, true);
+  here.SetFileLayer(files_too);
+  here.locations.Append(MGameLocation{1, "A cellar", {}});
+  ASSERT_FALSE(here.FolderTakesSaves());
+  script.Box(QuestionBox("The folder " + dir.path().string() +
+                             " lets this program save none of the project's files, so changes of "
+                             "this session are not saved there.\nSave the whole project into "
+                             "another folder?",
+                         "Project Folder"),
+             Answer::kYes);
+  script.Box(InfoBox("The project was saved in " + other.path().string() + ".", "Project Folder"));
+  chooser.answers = {other.path()};
+  SaveAtShutdown(here, script, chooser);
+  EXPECT_EQ(other.Read("Project.Loc"), here.locations.Serialize());
+  EXPECT_TRUE(dir.Names().empty());
+}
+
 }  // namespace
 }  // namespace fw

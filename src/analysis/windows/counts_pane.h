@@ -19,7 +19,7 @@ class CountsPane final : public QWidget, public WorkbenchPane {
   explicit CountsPane(QWidget* parent = nullptr);
 
   QWidget& Widget() override { return *this; }
-  QString Title() const override { return tr("&Word counts"); }
+  QString Title() const override { return tr("&Counts"); }
   void Refresh(const Project& project) override;
   using WorkbenchPane::Refresh;
   const ProjectCounts& Counts() const { return counts_; }

@@ -48,6 +48,24 @@ class EnterOpens final : public QObject {
   std::function<void()> open_;
 };
 
+// Down in the filter goes on into the list, at the row chosen there.
+class DownEnters final : public QObject {
+ public:
+  DownEnters(QObject* parent, QListView& list) : QObject(parent), list_(list) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down && list_.model()->rowCount() > 0) {
+      if (!list_.currentIndex().isValid()) list_.setCurrentIndex(list_.model()->index(0, 0));
+      list_.setFocus(Qt::TabFocusReason);
+      return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QListView& list_;
+};
+
 }  // namespace
 
 IndexPane::IndexPane(QWidget* parent)
@@ -82,6 +100,7 @@ IndexPane::IndexPane(QWidget* parent)
           [this] { Open(view_->currentIndex().isValid() ? view_->currentIndex().row() : 0); });
   connect(view_, &QListView::doubleClicked, this,
           [this](const QModelIndex& index) { Open(index.row()); });
+  filter_->installEventFilter(new DownEnters(this, *view_));
   view_->installEventFilter(new EnterOpens(this, [this] {
     if (view_->currentIndex().isValid()) Open(view_->currentIndex().row());
   }));

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPainter>
 
 #include "analysis/project_words.h"
 #include "analysis/record_target.h"
@@ -92,9 +93,25 @@ void ProblemsPane::ShowProblems(std::shared_ptr<const ProblemList> problems) {
       [findings](int row) {
         return SeverityColour((*findings)[static_cast<std::size_t>(row)].severity);
       });
+  // What the empty list shows, a screen reader hears.
+  setAccessibleDescription(findings->size() == 0 ? tr(kNoProblems) : toolTip());
 }
 
-QString ProblemsPane::Badge() const { return FromBytes(SummaryLine(problems_->counts)); }
+QString ProblemsPane::Badge() const {
+  const FindingCounts& counts = problems_->counts;
+  return QString::number(counts.errors + counts.warnings + counts.notes);
+}
+
+QString ProblemsPane::BadgeHint() const { return FromBytes(SummaryLine(problems_->counts)); }
+
+void ProblemsPane::paintEvent(QPaintEvent* event) {
+  QListView::paintEvent(event);
+  if (model_->rowCount() > 0) return;
+  QPainter painter(viewport());
+  painter.setPen(palette().color(QPalette::PlaceholderText));
+  painter.drawText(viewport()->rect().adjusted(8, 8, -8, -8), Qt::AlignHCenter | Qt::AlignTop,
+                   tr(kNoProblems));
+}
 
 void ProblemsPane::keyPressEvent(QKeyEvent* event) {
   if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&

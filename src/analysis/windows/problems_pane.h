@@ -25,12 +25,16 @@ class ProblemsPane final : public QListView, public WorkbenchPane, public Follow
   Q_OBJECT
 
  public:
+  static constexpr const char* kNoProblems = "No problems found";
+
   explicit ProblemsPane(QWidget* parent = nullptr);
 
   QWidget& Widget() override { return *this; }
   QString Title() const override { return tr("&Problems"); }
-  // "2 errors, 1 warning, 0 notes"
+  // How many findings there are: "3"
   QString Badge() const override;
+  // "2 errors, 1 warning, 0 notes"
+  QString BadgeHint() const override;
   PaneReading Reading() const override { return PaneReading::kWhileHidden; }
   // The check's findings and the reported ones, as they stand.
   void Refresh(const Project& project) override;
@@ -51,6 +55,8 @@ class ProblemsPane final : public QListView, public WorkbenchPane, public Follow
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  // An empty list says so.
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void Open(int row);

@@ -29,7 +29,10 @@ class RowsModel final : public QAbstractListModel {
   }
   QVariant data(const QModelIndex& index, int role) const override {
     if (!index.isValid() || index.row() >= count_) return {};
-    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) return text_(index.row());
+    // A row too long for a narrow pane shows whole on hover.
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole || role == Qt::ToolTipRole) {
+      return text_(index.row());
+    }
     if (role == Qt::ForegroundRole && colour_) {
       const QColor colour = colour_(index.row());
       if (colour.isValid()) return colour;

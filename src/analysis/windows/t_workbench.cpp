@@ -2,8 +2,10 @@
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <initializer_list>
@@ -24,8 +26,10 @@ constexpr int kFrameWaitMs = 25;
 bool HasFrame(const QWidget& window) { return window.frameGeometry() != window.geometry(); }
 
 constexpr QSize kFirstSize(640, 560);
-// Narrower than this, the panes are of little use; it then covers the main window instead.
+// Narrower or lower than this, the panes are of little use; it then goes below the main window,
+// or covers it.
 constexpr int kLeastWidth = 320;
+constexpr int kLeastHeight = 300;
 
 }  // namespace
 
@@ -33,6 +37,7 @@ TWorkbench::TWorkbench(const Project& project, QWidget* parent)
     : QWidget(parent, Qt::Window),
       project_(project),
       tabs_(new QTabWidget(this)),
+      note_(new QLabel(this)),
       index_(new IndexPane),
       problems_(new ProblemsPane),
       map_(new MapView),
@@ -46,6 +51,9 @@ TWorkbench::TWorkbench(const Project& project, QWidget* parent)
   setAccessibleName(windowTitle());
   tabs_->setObjectName("Panes");
   tabs_->setAccessibleName(tr("Workbench panes"));
+  // Every tab shows whole: none hides behind scroll arrows, the workbench is made wide enough.
+  tabs_->setUsesScrollButtons(false);
+  tabs_->setElideMode(Qt::ElideNone);
   // The workbench's own panes, in their tabs' order.
   const std::initializer_list<std::pair<WorkbenchPane*, FollowedPane*>> own = {
       {index_, index_}, {problems_, problems_}, {map_, map_}};
@@ -69,7 +77,11 @@ TWorkbench::TWorkbench(const Project& project, QWidget* parent)
   connect(save, &QPushButton::clicked, this, [this] {
     if (on_save) on_save();
   });
+  note_->setObjectName("NoteLabel");
+  note_->setWordWrap(true);
+  note_->hide();
   auto* buttons = new QHBoxLayout;
+  buttons->addWidget(note_, 1);
   buttons->addStretch();
   buttons->addWidget(save);
   buttons->addWidget(publish);
@@ -85,6 +97,11 @@ TWorkbench::~TWorkbench() = default;
 void TWorkbench::FocusShownPane() {
   QWidget* pane = tabs_->currentWidget();
   if (pane != nullptr) pane->setFocus(Qt::OtherFocusReason);
+}
+
+void TWorkbench::ShowNote(const QString& text) {
+  note_->setText(text);
+  note_->setVisible(!text.isEmpty());
 }
 
 // Until a pane is first read its tab shows the title alone: a badge tells of what was read.
@@ -189,9 +206,39 @@ void TWorkbench::Read(std::size_t tab) {
 void TWorkbench::ShowTitle(std::size_t tab) {
   const WorkbenchPane& pane = *panes_[tab].pane;
   const QString badge = pane.Badge();
-  tabs_->setTabText(
-      static_cast<int>(tab),
-      badge.isEmpty() ? pane.Title() : QStringLiteral("%1 (%2)").arg(pane.Title(), badge));
+  const QString hint = pane.BadgeHint();
+  const int at = static_cast<int>(tab);
+  QTabBar& bar = *tabs_->tabBar();
+  auto* shown = qobject_cast<QLabel*>(bar.tabButton(at, QTabBar::RightSide));
+  if (badge.isEmpty()) {
+    if (shown != nullptr) {
+      bar.setTabButton(at, QTabBar::RightSide, nullptr);
+      shown->deleteLater();
+    }
+  } else {
+    if (shown == nullptr) {
+      shown = new QLabel(&bar);
+      shown->setObjectName("Badge");
+      QFont small = shown->font();
+      small.setPointSizeF(small.pointSizeF() * 0.8);
+      shown->setFont(small);
+      shown->setContentsMargins(4, 0, 4, 0);
+      shown->setAutoFillBackground(true);
+      shown->setBackgroundRole(QPalette::Midlight);
+      bar.setTabButton(at, QTabBar::RightSide, shown);
+    }
+    shown->setText(badge);
+    shown->setToolTip(hint);
+  }
+  bar.setTabToolTip(at, hint);
+  // A screen reader hears the hint with the title, as a sighted author sees the badge.
+  bar.setAccessibleTabName(
+      at, hint.isEmpty()
+              ? QString(pane.Title()).remove(QLatin1Char('&'))
+              : QStringLiteral("%1, %2").arg(QString(pane.Title()).remove(QLatin1Char('&')), hint));
+  bar.setTabText(at, pane.Title());
+  // The tab widget lays its bar out again only when told that the bar's size has changed.
+  bar.updateGeometry();
 }
 
 void TWorkbench::Open(const OpenTarget& target) {
@@ -236,14 +283,41 @@ void TWorkbench::PlaceAt(const QWidget& beside, const QWidget* avoid) {
   // Its own frame may not exist before it is first shown; the main window's is the same.
   const QSize frame = beside.frameGeometry().size() - beside.geometry().size();
   const QPoint inset = beside.geometry().topLeft() - next.topLeft();
-  // Narrowed to the room right of the main window where that room is wide enough.
-  const int right_room = room.right() - next.right();
+  // As narrow as it may be: every tab whole, where the screen has room for them all; on a
+  // screen too small for that the tabs scroll, rather than the workbench run off the screen.
+  const auto least_with = [this, &frame](bool scrolling) {
+    tabs_->setUsesScrollButtons(scrolling);
+    // The window's least size follows at once, not at the next pass of the event loop.
+    tabs_->updateGeometry();
+    if (layout() != nullptr) {
+      layout()->invalidate();
+      layout()->activate();
+    }
+    return std::max(kLeastWidth, minimumSizeHint().width()) + frame.width();
+  };
+  int least = least_with(false);
+  if (least > room.width()) least = least_with(true);
   int width = std::min(size().width() + frame.width(), room.width());
-  if (right_room >= kLeastWidth + frame.width()) width = std::min(width, right_room);
-  const int height = std::min(size().height() + frame.height(), room.height());
-  // Right of the main window where there is room; else as far right as it fits.
-  const int left = std::clamp(next.right() + 1, room.left(), room.right() + 1 - width);
-  const int top = std::clamp(next.top(), room.top(), room.bottom() + 1 - height);
+  int height = std::min(size().height() + frame.height(), room.height());
+  int left = 0;
+  int top = 0;
+  const int right_room = room.right() - next.right();
+  const int below_room = room.bottom() - next.bottom();
+  if (right_room >= least) {
+    // Right of the main window, narrowed to the room there.
+    width = std::min(width, right_room);
+    left = next.right() + 1;
+    top = std::clamp(next.top(), room.top(), room.bottom() + 1 - height);
+  } else if (below_room >= kLeastHeight + frame.height()) {
+    // No room beside it: below it, as wide as it wants.
+    height = std::min(height, below_room);
+    left = std::clamp(next.left(), room.left(), room.right() + 1 - width);
+    top = next.bottom() + 1;
+  } else {
+    // Neither: as far right as it fits, over the main window.
+    left = std::clamp(next.right() + 1, room.left(), room.right() + 1 - width);
+    top = std::clamp(next.top(), room.top(), room.bottom() + 1 - height);
+  }
   // Placed by its inside, which the window manager keeps where it is asked to; a frame's place
   // asked for before the frame exists lands a title bar low under some window managers.
   setGeometry(QRect(QPoint(left, top) + inset, QSize(width, height) - frame));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLabel>
 #include <QPointer>
 #include <QTabWidget>
 #include <QTimer>
@@ -57,6 +58,9 @@ class TWorkbench final : public QWidget {
   // Placed again once, when `beside`'s frame comes: a window manager adds it a moment after the
   // window is shown, and until then the room the frames take is not known.
   void PlaceBeside(const QWidget& beside, const QWidget* avoid);
+  // A line below the panes, such as why a record has not opened yet; empty hides it.
+  void ShowNote(const QString& text);
+  QLabel& Note() { return *note_; }
   // The shown pane's first control takes the focus: the filter, the problem list or the map.
   void FocusShownPane();
 
@@ -99,6 +103,7 @@ class TWorkbench final : public QWidget {
 
   const Project& project_;
   QTabWidget* tabs_;
+  QLabel* note_;
   std::vector<Pane> panes_;  // by tab
   IndexPane* index_;
   ProblemsPane* problems_;

@@ -16,8 +16,10 @@ namespace fw::qt {
 // one list, one tab each, in the order they were added; a new pane is a class that implements
 // this and one call of TWorkbench::AddPane.
 //
-// - Title, Badge: the tab shows "Title (Badge)", or the title alone while the badge is empty.
-//   The title carries the tab's access key ("&Index"); the badge is short ("2 errors, ...").
+// - Title, Badge, BadgeHint: the tab shows the title and, while the badge is not empty, the
+//   badge beside it in small type, so that every tab fits a narrow workbench. The title carries
+//   the tab's access key ("&Index") and is a word or two; the badge is a count or two ("3"); the
+//   hint says it in words ("2 errors, 1 warning, 0 notes") on hover and to a screen reader.
 // - Refresh(project): read everything the pane shows anew from the project.
 // - Refresh(project, changed): apply what one edit changed. Until a pane follows change sets
 //   itself, the default reads the whole project again.
@@ -41,6 +43,7 @@ class WorkbenchPane {
   virtual QWidget& Widget() = 0;
   virtual QString Title() const = 0;
   virtual QString Badge() const { return {}; }
+  virtual QString BadgeHint() const { return Badge(); }
   virtual PaneReading Reading() const { return PaneReading::kOnceShown; }
 
   virtual void Refresh(const Project& project) = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 #include <type_traits>
@@ -10,6 +11,7 @@
 
 #include "core/prompter.h"
 #include "core/trace_sink.h"
+#include "core/windows/modal_owner.h"
 #include "database/project.h"
 #include "editors/editor_set.h"
 #include "editors/windows/qt_dialog_host.h"
@@ -63,6 +65,7 @@ class EditorWindows {
     } else {
       QWidget*& made = editor_windows_[std::type_index(typeid(Window))];
       if (!made) made = Keep(std::make_unique<Window>(editors_.*kPresenterOf<Window>));
+      MakeModalOver(*made, owner_);
       return static_cast<Window&>(*made);
     }
   }
@@ -72,6 +75,13 @@ class EditorWindows {
     static_assert(!std::is_null_pointer_v<decltype(kPresenterOf<Window>)>,
                   "only the editor windows are opened on their own");
     Get<Window>().exec();
+  }
+
+  // The window whose family the editors and their dialogs are modal to, the main window
+  // (modal_owner.h); until one is set, the whole program.
+  void SetOwner(QWidget* owner) {
+    owner_ = owner;
+    host_.SetOwner(owner);
   }
 
   EditorSet& Editors() { return editors_; }
@@ -88,6 +98,7 @@ class EditorWindows {
   QtDialogHost host_;
   EditorSet editors_;
   std::unordered_map<std::type_index, QWidget*> editor_windows_;
+  QPointer<QWidget> owner_;
   std::vector<std::unique_ptr<QWidget>> owned_;
 };
 

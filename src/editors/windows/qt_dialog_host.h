@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
 
+#include "core/windows/modal_owner.h"
 #include "editors/dialog_host.h"
 
 namespace fw::qt {
@@ -41,10 +43,14 @@ class QtDialogHost final : public fw::DialogHost {
   Window& Dialog() {
     std::unique_ptr<QWidget>& slot = windows_[std::type_index(typeid(Window))];
     if (!slot) slot = std::make_unique<Window>();
+    MakeModalOver(*slot, owner_);
     return static_cast<Window&>(*slot);
   }
+  // The window whose family the dialogs are modal to (modal_owner.h); none: the whole program.
+  void SetOwner(QWidget* owner) { owner_ = owner; }
 
  private:
+  QPointer<QWidget> owner_;
   std::unordered_map<std::type_index, std::unique_ptr<QWidget>> windows_;
 };
 

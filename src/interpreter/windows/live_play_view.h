@@ -48,7 +48,7 @@ class LivePlayView final : public QWidget, public WorkbenchPane, private PlayerQ
   ~LivePlayView() override;
 
   QWidget& Widget() override { return *this; }
-  QString Title() const override { return tr("&Live game"); }
+  QString Title() const override { return tr("&Live"); }
   // Copies the project and replays the game on it; the first reading starts a game.
   void Refresh(const Project& project) override;
   // Does the edit to the pane's copy and replays.

@@ -70,6 +70,8 @@ StateView::StateView(TTestUnit& play)
   connect(&play_, &TTestUnit::StepPlayed, this, [this] {
     if (Follows(&play_)) Update();
   });
+  // Once the game has ended, it says that it follows the next one.
+  connect(&play_, &TTestUnit::Closed, this, &StateView::Update);
   play_.installEventFilter(this);
   play_.Observe(&why_);
   FollowPlayWindow();
@@ -123,7 +125,7 @@ void StateView::Update() {
   const PlayContext* game = game_();
   if (game == nullptr) {
     tree_->clear();
-    tree_->addTopLevelItem(new QTreeWidgetItem({QStringLiteral("No game in play")}));
+    tree_->addTopLevelItem(new QTreeWidgetItem({QString::fromLatin1(kNoGame)}));
     last_.reset();
     return;
   }

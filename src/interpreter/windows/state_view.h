@@ -23,6 +23,8 @@ class StateView final : public QWidget {
   Q_OBJECT
 
  public:
+  static constexpr const char* kNoGame = "No game in play: this window follows the next game";
+
   explicit StateView(TTestUnit& play);
 
   // The game it reads from now on: `game` answers it (nullptr while none is in play), `source`

@@ -31,7 +31,8 @@ TTestUnit::TTestUnit(Project& project, TraceSink& trace, QWidget* parent)
   SetNames(memo1_, QStringLiteral("Memo1"), tr("Game screen"));
   SetNames(edit1_, QStringLiteral("Edit1"), tr("Command"));
   setWindowTitle(QStringLiteral("Project"));
-  setWindowModality(Qt::ApplicationModal);
+  // Modal to the windows of its family: the main window's (modal_owner.h), or all without one.
+  setWindowModality(parent != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
   setFont(ScreenFont(kFontPixels));
   QPalette black_text = palette();
   black_text.setColor(QPalette::WindowText, Qt::black);

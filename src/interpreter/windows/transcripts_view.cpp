@@ -6,6 +6,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QSplitter>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -42,6 +43,21 @@ QString Joined(const std::vector<std::string>& lines) {
 std::size_t TypedLines(const std::vector<std::string>& lines) {
   return static_cast<std::size_t>(std::count_if(
       lines.begin(), lines.end(), [](const auto& line) { return line.starts_with(kInputPrefix); }));
+}
+
+// A difference with its changed lines first, then the whole of it with its context.
+QString ChangedLinesFirst(const std::string& diff) {
+  QStringList changed;
+  for (const QString& line : QString::fromStdString(diff).split(QLatin1Char('\n'))) {
+    const bool header =
+        line.startsWith(QLatin1String("---")) || line.startsWith(QLatin1String("+++"));
+    if (!header && (line.startsWith(QLatin1Char('-')) || line.startsWith(QLatin1Char('+')))) {
+      changed << line;
+    }
+  }
+  if (changed.isEmpty()) return QString::fromStdString(diff);
+  return QStringLiteral("Changed lines:\n%1\n\nThe whole difference:\n%2")
+      .arg(changed.join(QLatin1Char('\n')), QString::fromStdString(diff));
 }
 
 }  // namespace
@@ -93,8 +109,12 @@ TranscriptsView::TranscriptsView(Project& project, QWidget* parent)
   auto* split = new QSplitter(Qt::Vertical, this);
   split->addWidget(view_);
   split->addWidget(detail_);
-  split->setStretchFactor(0, 3);
+  // The author drags the handle to read a long difference; neither part folds away.
+  split->setObjectName(QStringLiteral("DifferenceSplitter"));
+  split->setChildrenCollapsible(false);
+  split->setStretchFactor(0, 1);
   split->setStretchFactor(1, 1);
+  setFocusProxy(view_);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(buttons);
   layout->addWidget(split);
@@ -117,6 +137,8 @@ void TranscriptsView::Refresh() {
   tree_ = dir_.empty() ? TranscriptTree() : TranscriptTree::Load(dir_);
   ran_ = false;
   Populate();
+  // Come into view, the pane is read from its tree at its first row.
+  if (isVisible()) view_->setFocus(Qt::OtherFocusReason);
 }
 
 void TranscriptsView::AddUnsaved(RecordedGame game) {
@@ -132,6 +154,7 @@ void TranscriptsView::RunAll() {
   if (CanPlay(project_)) coverage_ = MakeCoverageReport(project_, recorder);
   ran_ = true;
   Populate();
+  SelectFirstDifference();
   if (!CanPlay(project_)) summary_->setText(QStringLiteral("The game cannot be played."));
   Q_EMIT CoverageMeasured();
 }
@@ -196,6 +219,8 @@ void TranscriptsView::Populate() {
     view_->addTopLevelItem(item);
   }
   for (std::size_t root : tree_.Roots()) AddTurns(view_->invisibleRootItem(), root);
+  AddEnds();
+  if (view_->topLevelItemCount() > 0) view_->setCurrentItem(view_->topLevelItem(0));
   view_->setUpdatesEnabled(true);
   ShowSummary();
   UpdateButtons();
@@ -235,6 +260,50 @@ void TranscriptsView::AddTurns(QTreeWidgetItem* under, std::size_t first) {
   }
 }
 
+void TranscriptsView::AddEnds() {
+  for (std::size_t i = 0; i < tree_.Transcripts().size(); ++i) {
+    const TreeTranscript& transcript = tree_.Transcripts()[i];
+    if (transcript.turns.empty() || transcript.turns.back() >= items_.size()) continue;
+    QTreeWidgetItem* last = items_[transcript.turns.back()];
+    if (last == nullptr) continue;
+    auto* end = new QTreeWidgetItem(
+        last, {QStringLiteral("end of %1").arg(QString::fromStdString(transcript.name))});
+    end->setData(0, kRoleKind, kEndItem);
+    end->setData(0, kRoleIndex, static_cast<qulonglong>(i));
+    end->setForeground(kColumnTurn, QColor(0x60, 0x60, 0x60));
+    last->setExpanded(true);
+  }
+}
+
+void TranscriptsView::SelectFirstDifference() {
+  for (QTreeWidgetItemIterator it(view_); *it != nullptr; ++it) {
+    QTreeWidgetItem* item = *it;
+    if (item->data(0, kRoleKind).toInt() != kTurnItem || !item->data(0, kRoleKind).isValid()) {
+      continue;
+    }
+    const auto node = static_cast<std::size_t>(item->data(0, kRoleIndex).toULongLong());
+    if (tree_.Nodes()[node].status == TurnStatus::kDiffers) {
+      view_->setCurrentItem(item);
+      view_->scrollToItem(item);
+      return;
+    }
+  }
+}
+
+QString TranscriptsView::BlessQuestion(std::size_t node, bool whole_branch) const {
+  const TranscriptTree::BlessPlan plan = tree_.PlanBless(node, whole_branch);
+  QStringList files;
+  for (std::size_t t : plan.transcripts) {
+    files << QString::fromStdString(tree_.Transcripts()[t].name);
+  }
+  return QStringLiteral(
+             "Bless keeps the new replies of %1 turn(s) as the right ones and rewrites %2 "
+             "file(s):\n%3\n\nRewrite them?")
+      .arg(plan.turns.size())
+      .arg(plan.transcripts.size())
+      .arg(files.join(QLatin1Char('\n')));
+}
+
 void TranscriptsView::ShowStatus(QTreeWidgetItem* item, std::size_t node) const {
   const TurnNode& turn = tree_.Nodes()[node];
   switch (turn.status) {
@@ -270,10 +339,13 @@ void TranscriptsView::SelectionChanged() {
     case kUnreadableItem:
       detail_->setPlainText(QString::fromStdString(tree_.Transcripts()[index].error));
       return;
+    case kEndItem:
+      detail_->setPlainText(QString::fromStdString(tree_.Transcripts()[index].path.string()));
+      return;
     default: {
       const TurnNode& node = tree_.Nodes()[index];
       detail_->setPlainText(node.status == TurnStatus::kDiffers
-                                ? QString::fromStdString(tree_.Difference(index))
+                                ? ChangedLinesFirst(tree_.Difference(index))
                                 : Joined(node.kept));
     }
   }
@@ -312,6 +384,17 @@ void TranscriptsView::ShowSummary() {
 }
 
 void TranscriptsView::BlessClicked() {
+  const QList<QTreeWidgetItem*> selected = view_->selectedItems();
+  if (!selected.isEmpty() && selected[0]->data(0, kRoleKind).isValid() &&
+      selected[0]->data(0, kRoleKind).toInt() == kTurnItem) {
+    const auto node = static_cast<std::size_t>(selected[0]->data(0, kRoleIndex).toULongLong());
+    const bool branch = branch_->isChecked();
+    if (!tree_.PlanBless(node, branch).turns.empty() &&
+        QMessageBox::question(this, QStringLiteral("Bless"), BlessQuestion(node, branch)) !=
+            QMessageBox::Yes) {
+      return;
+    }
+  }
   if (Status blessed = Bless(branch_->isChecked()); !blessed) {
     QMessageBox::warning(this, QStringLiteral("Bless"),
                          QString::fromStdString(blessed.error().text));

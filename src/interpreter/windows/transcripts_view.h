@@ -78,10 +78,16 @@ class TranscriptsView final : public QWidget, public WorkbenchPane {
   void CoverageMeasured();
 
  private:
-  enum ItemKind { kTurnItem, kUnsavedItem, kUnreadableItem };
+  enum ItemKind { kTurnItem, kUnsavedItem, kUnreadableItem, kEndItem };
 
   void Populate();
   void AddTurns(QTreeWidgetItem* under, std::size_t first);
+  // Each transcript's name under its last turn, where it ends.
+  void AddEnds();
+  // The first turn that differs from the kept reply, in the tree's order, or else the first row.
+  void SelectFirstDifference();
+  // What Bless would rewrite, in words, for the author to agree to.
+  QString BlessQuestion(std::size_t node, bool whole_branch) const;
   QTreeWidgetItem* TurnItem(std::size_t node) const;
   void ShowStatus(QTreeWidgetItem* item, std::size_t node) const;
   void SelectionChanged();

@@ -59,7 +59,7 @@ TEST_F(SpellingCountsPanesTest, ANoteOpensItsRecordAndItsWordGoesIntoTheProjects
       QStringLiteral("Project.Msg: message 18: note: LANTURN, did you mean LANTERN or TARANTULA?");
   const int row = RowEndingWith(problems, note);
   ASSERT_GE(row, 0);
-  EXPECT_TRUE(bench.Panes().tabText(1).endsWith(QStringLiteral(" 2 notes)")));
+  EXPECT_TRUE(bench.Panes().tabToolTip(1).endsWith(QStringLiteral(" 2 notes")));
   auto* add = problems.findChild<QAction*>("AddWordAction");
   ASSERT_NE(add, nullptr);
 

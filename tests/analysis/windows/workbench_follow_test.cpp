@@ -82,7 +82,7 @@ Shown ShownBy(qt::TWorkbench& bench) {
   shown.index = Rows(*bench.Index().View().model());
   bench.Panes().setCurrentIndex(kProblemsTab);
   shown.problems = Rows(*bench.Problems().model());
-  shown.problems_tab = bench.Panes().tabText(kProblemsTab);
+  shown.problems_tab = bench.Panes().tabToolTip(kProblemsTab);
   bench.Panes().setCurrentIndex(kMapTab);
   shown.map = MapLines(bench.Map().Map());
   bench.Panes().setCurrentIndex(kIndexTab);
@@ -153,10 +153,10 @@ TEST_F(WorkbenchFollowTest, EachPaneShowsAfterAnEditWhatAFullRefreshShows) {
 
 // Miscellaneous Options change the start, which the check and the map's layout start from.
 TEST_F(WorkbenchFollowTest, TheOptionsReachTheProblemsAtOnce) {
-  const QString before = bench.Panes().tabText(kProblemsTab);
+  const QString before = bench.Panes().tabToolTip(kProblemsTab);
   Edit([](Project& p) { p.settings.StartLocation = 99; });
   ASSERT_TRUE(WaitUntilCurrent(bench));
-  EXPECT_NE(bench.Panes().tabText(kProblemsTab), before);
+  EXPECT_NE(bench.Panes().tabToolTip(kProblemsTab), before);
   EXPECT_TRUE(Rows(*bench.Problems().model())
                   .filter(QStringLiteral("starting location"), Qt::CaseInsensitive)
                   .size() > 0)
@@ -164,7 +164,7 @@ TEST_F(WorkbenchFollowTest, TheOptionsReachTheProblemsAtOnce) {
   EXPECT_EQ(ShownBy(bench), FullRefresh(project));
   Edit([](Project& p) { p.settings.StartLocation = 2; });
   ASSERT_TRUE(WaitUntilCurrent(bench));
-  EXPECT_EQ(bench.Panes().tabText(kProblemsTab), before);
+  EXPECT_EQ(bench.Panes().tabToolTip(kProblemsTab), before);
   EXPECT_EQ(ShownBy(bench), FullRefresh(project));
 }
 

@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QListView>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <memory>
@@ -72,6 +73,11 @@ TEST_F(WorkbenchPanesTest, TheIndexNarrowsAsTheAuthorTypesAndEnterOpensTheChosen
   EXPECT_EQ(index.ShownCount(), 4);
   index.Filter().clear();
   EXPECT_EQ(index.ShownCount(), all);
+  // Down in the filter goes on into the list, at its first row.
+  index.Filter().setFocus();
+  QTest::keyClick(&index.Filter(), Qt::Key_Down);
+  EXPECT_EQ(bench.focusWidget(), &index.View());
+  EXPECT_EQ(index.View().currentIndex().row(), 0);
 
   index.Filter().setText("lamp");
   ASSERT_EQ(index.ShownCount(), 2);  // the word, the object
@@ -94,7 +100,8 @@ TEST_F(WorkbenchPanesTest, ProblemsComeErrorsFirstAndOpenWithEnter) {
   EXPECT_EQ(problems.model()->index(2, 0).data().toString(),
             QStringLiteral("Project.Loc: location 3: error: exit 2 (WEST) leads to location 99, "
                            "which does not exist"));
-  EXPECT_TRUE(bench.Panes().tabText(1).startsWith(QStringLiteral("&Problems (3 errors, ")));
+  EXPECT_EQ(bench.Panes().tabText(1), QStringLiteral("&Problems"));
+  EXPECT_TRUE(bench.Panes().tabBar()->tabToolTip(1).startsWith(QStringLiteral("3 errors, ")));
   bench.Panes().setCurrentIndex(1);
   problems.setCurrentIndex(problems.model()->index(0, 0));
   QTest::keyClick(&problems, Qt::Key_Return);
@@ -220,7 +227,8 @@ TEST_F(WorkbenchPanesTest, AnAddedPaneIsReadAsItsReadingSaysAndOpensThroughTheWo
     EXPECT_EQ(pane->reads, c.hidden_refresh);
     workbench.Panes().setCurrentIndex(tab);
     EXPECT_EQ(pane->reads, c.shown);
-    EXPECT_EQ(workbench.Panes().tabText(tab), QStringLiteral("&Counted (%1)").arg(c.shown));
+    EXPECT_EQ(workbench.Panes().tabText(tab), QStringLiteral("&Counted"));
+    EXPECT_EQ(workbench.Panes().tabBar()->tabToolTip(tab), QString::number(c.shown));
     workbench.Panes().setCurrentIndex(0);
     workbench.Panes().setCurrentIndex(tab);
     EXPECT_EQ(pane->reads, c.shown_again);

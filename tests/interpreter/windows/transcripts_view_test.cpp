@@ -6,6 +6,8 @@
 
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QSplitter>
 #include <QTest>
 
 #include "core/scratch_dir.h"
@@ -14,6 +16,7 @@
 #include "interpreter/windows/coverage_pane.h"
 #include "interpreter/windows/play_window_fixture.h"
 #include "interpreter/windows/state_view.h"
+#include "windows_support/modal.h"
 
 namespace fw::testing {
 namespace {
@@ -88,7 +91,16 @@ TEST(TranscriptsViewTest, RunAllMarksTheChangedTurnRedShowsItsDifferenceAndBless
       QStringLiteral("\n-A brass lamp.\n+A dented brass lamp.\n")))
       << p.view.Detail().toPlainText().toStdString();
 
+  // Bless says what it will rewrite before it does.
+  QString asked;
+  WhenModal([&](QWidget* box) {
+    asked = qobject_cast<QMessageBox*>(box)->text();
+    Press(box, QStringLiteral("Yes"));
+  });
   p.Click("BlessBtn");
+  EXPECT_EQ(asked, QStringLiteral("Bless keeps the new replies of 1 turn(s) as the right ones and "
+                                  "rewrites 1 file(s):\nTranscripts/lamp.transcript\n\nRewrite "
+                                  "them?"));
   EXPECT_EQ(p.Item(QStringLiteral("> examine lamp"))->text(1), QStringLiteral("as kept"));
   EXPECT_NE(p.dir.Read("Transcripts/lamp.transcript").find("\nA dented brass lamp.\n"),
             std::string::npos);
@@ -96,6 +108,36 @@ TEST(TranscriptsViewTest, RunAllMarksTheChangedTurnRedShowsItsDifferenceAndBless
   p.Click("RunAllBtn");
   EXPECT_EQ(p.view.Summary().text(),
             QStringLiteral("2 transcripts: 2 as kept, 0 changed; 1 cannot be read"));
+}
+
+// Two games that go north and then part: the ways branch under the turn where they part, each
+// ends in its transcript's name, and Run all selects the first turn that differs, its changed
+// lines first.
+TEST(TranscriptsViewTest, TwoGamesThatPartAtATurnBranchThereAndEndInTheirNames) {
+  Pane p;
+  p.Keep("look", {"n", "examine lamp"});
+  p.Keep("back", {"n", "s"});
+  p.view.SetProjectFolder(p.dir.path());
+  QTreeWidgetItem* north = p.Item(QStringLiteral("> n"));
+  ASSERT_NE(north, nullptr);
+  EXPECT_EQ(p.Item(QStringLiteral("> examine lamp"))->parent(), north);
+  EXPECT_EQ(p.Item(QStringLiteral("> s"))->parent(), north);
+  EXPECT_EQ(p.Item(QStringLiteral("end of Transcripts/look.transcript"))->parent(),
+            p.Item(QStringLiteral("> examine lamp")));
+  EXPECT_EQ(p.Item(QStringLiteral("end of Transcripts/back.transcript"))->parent(),
+            p.Item(QStringLiteral("> s")));
+  // Opened, the pane's first row is chosen.
+  EXPECT_EQ(p.view.TreeWidget().currentItem(), p.view.TreeWidget().topLevelItem(0));
+
+  p.project.messages.At(p.project.messages.FindMessage(1)).text = "A dented brass lamp.";
+  p.Click("RunAllBtn");
+  EXPECT_EQ(p.view.TreeWidget().currentItem(), p.Item(QStringLiteral("> examine lamp")));
+  EXPECT_TRUE(p.view.Detail().toPlainText().startsWith(
+      QStringLiteral("Changed lines:\n-A brass lamp.\n+A dented brass lamp.\n")))
+      << p.view.Detail().toPlainText().toStdString();
+  auto* split = p.view.findChild<QSplitter*>(QStringLiteral("DifferenceSplitter"));
+  ASSERT_NE(split, nullptr);
+  EXPECT_FALSE(split->childrenCollapsible());
 }
 
 TEST(TranscriptsViewTest, AGamePlayedIsOfferedUnsavedAndKeptUnderAName) {

@@ -118,11 +118,14 @@ TEST_F(ProgramEndTest, AFolderThatTakesNoSaveAtAllIsToldOnceAtStartUp) {
   EXPECT_EQ(seen[1].caption, "Error");  // the missing Project.Int
   EXPECT_TRUE(program->main_window()->isVisible());
   seen.clear();
-  // Every file fails; the author lets the changes go, asked twice.
-  AnswerBoxes(&seen, {"OK", "OK", "OK", "OK", "OK", "OK", "No", "Yes"});
+  // No file is tried: one box offers another folder at once; the author lets the changes go,
+  // asked twice.
+  AnswerBoxes(&seen, {"No", "Yes"});
   Exit();
-  ASSERT_EQ(seen.size(), 8u);
-  EXPECT_THAT(seen[7].text, HasSubstr("will be lost"));
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_THAT(seen[0].text, HasSubstr("The folder " + dir.path().string() + " lets"));
+  EXPECT_THAT(seen[0].text, HasSubstr("Save the whole project into another folder?"));
+  EXPECT_THAT(seen[1].text, HasSubstr("will be lost"));
 }
 
 TEST_F(ProgramEndTest, ADamagedSettingsFileIsReportedAndStartUpGoesOn) {

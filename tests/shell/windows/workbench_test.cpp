@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -82,7 +83,7 @@ TEST_F(WorkbenchTest, IsMadeLastShownBesideTheMainWindowAndGoesFirstAtShutdown) 
       << program->main_window()->frameGeometry().x() << " debug "
       << program->debug_window()->frameGeometry().width();
   EXPECT_FALSE(bench.frameGeometry().intersects(program->debug_window()->frameGeometry()));
-  EXPECT_EQ(bench.Panes().tabText(1), QStringLiteral("&Problems (0 errors, 0 warnings, 0 notes)"));
+  EXPECT_EQ(bench.Panes().tabBar()->tabToolTip(1), QStringLiteral("0 errors, 0 warnings, 0 notes"));
   bench.Panes().setCurrentIndex(2);  // the map is read when it comes into view
   EXPECT_EQ(bench.Map().Map().rooms.size(), 9u);
 
@@ -105,6 +106,64 @@ TEST_F(WorkbenchTest, IsMadeLastShownBesideTheMainWindowAndGoesFirstAtShutdown) 
   Exit();
   EXPECT_EQ(program->workbench(), nullptr);
   EXPECT_TRUE(bench_window.isNull()) << "destroyed at shutdown, first of the windows";
+}
+
+// Beside the main window, below it where there is no room beside, or over it where there is
+// neither; within the screen, clear of the debug window, and every tab whole with its badge. Run
+// again on a laptop's screens (tests/CMakeLists.txt).
+TEST_F(WorkbenchTest, FitsTheScreenWithEveryTabWhole) {
+  StartOnSample();
+  QCoreApplication::processEvents();  // the layout the badges asked for
+  const qt::TWorkbench& bench = Bench();
+  const QRect screen = bench.screen()->availableGeometry();
+  const QRect at = bench.frameGeometry();
+  const QRect main = program->main_window()->frameGeometry();
+  const std::string where = QStringLiteral("%1,%2 %3x%4 on %5x%6, main %7,%8 %9x%10")
+                                .arg(at.x())
+                                .arg(at.y())
+                                .arg(at.width())
+                                .arg(at.height())
+                                .arg(screen.width())
+                                .arg(screen.height())
+                                .arg(main.x())
+                                .arg(main.y())
+                                .arg(main.width())
+                                .arg(main.height())
+                                .toStdString();
+  EXPECT_TRUE(screen.contains(at)) << where;
+  EXPECT_FALSE(at.intersects(program->debug_window()->frameGeometry())) << where;
+  const bool beside = screen.right() - main.right() >= at.width();
+  const bool below = screen.bottom() - main.bottom() >= 300;
+  if (beside || below) {
+    EXPECT_FALSE(at.intersects(main)) << where;
+  }
+  const QTabBar& bar = *const_cast<qt::TWorkbench&>(bench).Panes().tabBar();
+  ASSERT_GE(bar.count(), 4);
+  EXPECT_LE(bar.mapTo(&bench, bar.rect().topRight()).x(), bench.width()) << where;
+  // A screen with no room for every tab beside the debug window (the 800 by 800 one of the
+  // tests) scrolls the tabs; the laptops' screens show them all.
+  const bool tabs_fit = screen.width() >= 1000;
+  EXPECT_TRUE(!tabs_fit || !const_cast<qt::TWorkbench&>(bench).Panes().usesScrollButtons())
+      << where;
+  for (int tab = 0; tabs_fit && tab < bar.count(); ++tab) {
+    const QRect shown = bar.tabRect(tab);
+    const QString text = bar.tabText(tab).remove(QLatin1Char('&'));
+    EXPECT_TRUE(bar.rect().contains(shown)) << text.toStdString() << " " << where;
+    const QWidget* badge = bar.tabButton(tab, QTabBar::RightSide);
+    EXPECT_GE(shown.width(),
+              bar.fontMetrics().horizontalAdvance(text) + (badge ? badge->width() : 0))
+        << text.toStdString() << " " << where;
+  }
+  EXPECT_EQ(bar.tabText(1), QStringLiteral("&Problems"));
+  auto* badge = qobject_cast<QLabel*>(bar.tabButton(1, QTabBar::RightSide));
+  ASSERT_NE(badge, nullptr);
+  EXPECT_EQ(badge->text(), QStringLiteral("0"));
+  EXPECT_EQ(bar.tabToolTip(1), QStringLiteral("0 errors, 0 warnings, 0 notes"));
+  EXPECT_EQ(bar.accessibleTabName(1), QStringLiteral("Problems, 0 errors, 0 warnings, 0 notes"));
+  // The sample game has none, and its pane says so.
+  EXPECT_EQ(Bench().Problems().model()->rowCount(), 0);
+  EXPECT_EQ(Bench().Problems().accessibleDescription(), QStringLiteral("No problems found"));
+  Exit();
 }
 
 // Shown by its key, the workbench takes the focus in its filter, so the keyboard can use it.
@@ -154,6 +213,61 @@ TEST_F(WorkbenchTest, EachKindOfRecordOpensItsEditorAtThatRecord) {
   Exit();
 }
 
+// Whether the window system lets input reach a window: it tells the window when a modal window
+// blocks it and when it no longer does.
+class BlockWatch final : public QObject {
+ public:
+  explicit BlockWatch(QWidget& window) { window.installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::WindowBlocked) blocked = true;
+    if (event->type() == QEvent::WindowUnblocked) blocked = false;
+    return false;
+  }
+  bool blocked = false;
+};
+
+// Keys as the window system delivers them, which a blocked window never gets.
+void TypeInto(QWindow* window, const QString& text) {
+  for (const QChar c : text) QTest::keyClick(window, c.toLatin1());
+}
+
+// An editor blocks the program's own windows; the workbench, outside them, still takes keys, and
+// a record opened from it waits for the editor to close instead of opening a second one over it.
+TEST_F(WorkbenchTest, TakesInputWhileAnEditorIsOpenAndOpensARecordOnceItCloses) {
+  StartOnSample();
+  BlockWatch main(*program->main_window());
+  BlockWatch debug(*program->debug_window());
+  BlockWatch bench(Bench());
+  QString opened;
+  WhenModal([&](QWidget* editor) {
+    EXPECT_EQ(editor->objectName(), QStringLiteral("TMessageDlg"));
+    EXPECT_TRUE(main.blocked);
+    EXPECT_TRUE(debug.blocked) << "the program's windows keep their modality among themselves";
+    EXPECT_FALSE(bench.blocked);
+    QLineEdit& field = Bench().Index().Filter();
+    Bench().activateWindow();
+    field.setFocus();
+    TypeInto(Bench().windowHandle(), QStringLiteral("location 2:"));
+    EXPECT_EQ(field.text(), QStringLiteral("location 2:"));
+    EXPECT_EQ(Bench().Index().ShownCount(), 1);
+    QTest::keyClick(Bench().windowHandle(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::activeModalWidget(), editor) << "no second editor over the first";
+    EXPECT_TRUE(Bench().Note().isVisibleTo(&Bench()));
+    EXPECT_THAT(Bench().Note().text().toStdString(), ::testing::HasSubstr("Messages"));
+    WhenModal([&](QWidget* next) {
+      opened = next->objectName();
+      QTest::keyClick(next, Qt::Key_Escape);
+    });
+    QTest::keyClick(editor, Qt::Key_Escape);
+  });
+  Click("Messages");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }));
+  EXPECT_EQ(opened, QStringLiteral("TChangeLocDlg"));
+  EXPECT_FALSE(Bench().Note().isVisibleTo(&Bench()));
+  EXPECT_FALSE(main.blocked);
+  Exit();
+}
+
 TEST_F(WorkbenchTest, AChangeMadeInTheEditorShowsOnceItCloses) {
   StartOnSample();
   WhenModal([](QWidget* window) {
@@ -177,8 +291,8 @@ TEST_F(WorkbenchTest, AFindingOpensItsRecordAndTheMapOpensARoomsConnections) {
   OpenFirstFound("object 1:");
   ASSERT_TRUE(WaitUntilCurrent());
   qt::ProblemsPane& problems = Bench().Problems();
-  EXPECT_EQ(Bench().Panes().tabText(1),
-            QStringLiteral("&Problems (2 errors, 0 warnings, 0 notes)"));
+  EXPECT_EQ(Bench().Panes().tabBar()->tabToolTip(1),
+            QStringLiteral("2 errors, 0 warnings, 0 notes"));
   ASSERT_EQ(problems.model()->rowCount(), 2);
   EXPECT_EQ(problems.model()->index(0, 0).data().toString().toStdString(),
             "Project.Tab: table 3: error: the entry text \"AT X\" does not compile (stopped at "
@@ -226,7 +340,7 @@ TEST_F(WorkbenchTest, ATestGameIsOfferedInTheTranscriptsPaneAndF6ShowsItsState) 
   QStringList tabs;
   for (int tab = 0; tab < Bench().Panes().count(); ++tab) tabs << Bench().Panes().tabText(tab);
   EXPECT_TRUE(tabs.contains(QStringLiteral("&Transcripts"))) << tabs.join(' ').toStdString();
-  EXPECT_TRUE(tabs.contains(QStringLiteral("&Live game"))) << tabs.join(' ').toStdString();
+  EXPECT_TRUE(tabs.contains(QStringLiteral("&Live"))) << tabs.join(' ').toStdString();
   bool state_shown = false;
   WhenModal([&](QWidget* key_box) {
     testing::Press(key_box, QStringLiteral("OK"));
@@ -244,6 +358,10 @@ TEST_F(WorkbenchTest, ATestGameIsOfferedInTheTranscriptsPaneAndF6ShowsItsState) 
   });
   Click("TestButton");
   EXPECT_TRUE(state_shown);
+  // The game over, the state says it follows the next game.
+  ASSERT_GT(program->state_view()->Tree().topLevelItemCount(), 0);
+  EXPECT_EQ(program->state_view()->Tree().topLevelItem(0)->text(0),
+            QString::fromLatin1(qt::StateView::kNoGame));
   ASSERT_EQ(program->transcripts()->Unsaved().size(), 1u);
 }
 
