@@ -125,10 +125,9 @@ void PlaceGroup(Id root, const std::vector<std::vector<Link>>& links,
           sides.push_back({here, link});
           continue;
         }
-        const auto cell = grid.Near(*cells[here], link.step);
-        if (!cell) continue;
-        cells[link.to] = *cell;
-        grid.Take(*cell);
+        const GridCell cell = grid.Free(*cells[here], link.step);
+        cells[link.to] = cell;
+        grid.Take(cell);
         compass.push_back(link.to);
       }
     }

@@ -35,11 +35,11 @@ class MapGrid {
 
 // Grid cells by location number. From the start, then from each location not yet placed in
 // ascending number, every location a compass exit leads to (or comes from) goes one step that
-// way; when that cell is taken, the free neighbour nearest in angle. Only once no compass exit
-// is left does a side link (up, down, in, out or a word of no direction) place a location, in
-// the free cell nearest to the room it links, so a cellar never takes a cell the rooms around
-// its stairs would have had; its own compass exits go on from there. Each group of linked
-// locations starts to the east of the last. Locations without exits get no cell.
+// way; when that cell is taken, the free neighbour nearest in angle, or the nearest free cell. Only
+// once no compass exit is left does a side link (up, down, in, out or a word of no direction) place
+// a location, in the free cell nearest to the room it links, so a cellar never takes a cell the
+// rooms around its stairs would have had; its own compass exits go on from there. Each group of
+// linked locations starts to the east of the last. Locations without exits get no cell.
 std::vector<std::optional<GridCell>> PlaceOnGrid(const Project& project, const ProjectIndex& index,
                                                  const SlotDirections& directions, MapGrid* grid);
 

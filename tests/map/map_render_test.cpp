@@ -15,9 +15,9 @@ namespace fw::map {
 namespace {
 
 // A crossroads: the square with the inn to the north (and back), a well to the east (one way),
-// a cellar down from the inn where the square already lies (so it takes the nearest free cell),
-// a road to location 99 that does not exist (its box goes beside the square, the east taken),
-// and a chapel no exit reaches, in the row below.
+// a cellar down from the inn (a side link: the free cell nearest the inn's south-east, the well
+// having that), a road to location 99 that does not exist (its box goes beside the square, the
+// east taken), and a chapel no exit reaches, in the row below.
 Project Crossroads() {
   Project p("unused", Access::kReadOnly);
   p.settings.StartLocation = 1;
@@ -90,14 +90,14 @@ TEST(MapRender, TheDotPlacesRoomsByTheirCompassWords) {
 		style=dashed,
 		taillabel=ROAD];
 	L4	[label="4\nA cellar.",
-		pos="-216,0!"];
+		pos="216,99!"];
 	L2 -> L4	[headlabel=UP,
 		taillabel=DOWN];
 	L5	[color="#a0a0a0",
 		fillcolor="#e4e4e4",
 		fontcolor="#707070",
 		label="5\nA chapel.",
-		pos="-216,-99!",
+		pos="0,-99!",
 		style="rounded,filled"];
 }
 )";
