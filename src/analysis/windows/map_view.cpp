@@ -431,7 +431,9 @@ void MapView::keyPressEvent(QKeyEvent* event) {
       return FitAll();
     case Qt::Key_Home:
       for (const MapRoom& r : map_->rooms) {
-        if (r.start) return Select(r.number);
+        if (!r.start) continue;
+        Select(r.number);
+        return CentreOn(r.number);
       }
       return;
     case Qt::Key_Return:
