@@ -48,6 +48,7 @@ constexpr double kArrowLength = 9;
 // The largest picture Save as writes, in pixels a side; a bigger map is drawn smaller.
 constexpr double kLargestPicture = 16000;
 constexpr double kWheelStep = 1.25;
+constexpr double kFitMargin = 4;        // pixels around the whole map when it is fitted
 constexpr double kKeyPanShare = 0.125;  // of the view's width or height
 constexpr double kDragStart = 4;        // pixels the mouse moves before a press becomes a drag
 
@@ -511,9 +512,14 @@ void MapView::FitAll() {
   if (layout_->Nodes().empty()) return;
   const GridCell low = layout_->Min(), high = layout_->Max();
   const double columns = high.x - low.x + 1, rows = high.y - low.y + 1;
-  zoom_ = std::clamp(std::min(width() / (columns * kCellWidth), height() / (rows * kCellHeight)),
+  // Below the buttons, so that they cover no room.
+  const double top = buttons_->height() + 2 * kFitMargin;
+  const double room_w = std::max(1.0, width() - 2 * kFitMargin);
+  const double room_h = std::max(1.0, height() - top - kFitMargin);
+  zoom_ = std::clamp(std::min(room_w / (columns * kCellWidth), room_h / (rows * kCellHeight)),
                      kLeastZoom, kMostZoom);
-  centre_ = QPointF((low.x + high.x) / 2.0, (low.y + high.y) / 2.0);
+  const double down = (top - kFitMargin) / 2;
+  centre_ = QPointF((low.x + high.x) / 2.0, (low.y + high.y) / 2.0 + down / (kCellHeight * zoom_));
   update();
 }
 
