@@ -46,7 +46,7 @@ std::string Heading(const MapRoom& room) {
 }  // namespace
 
 std::string RoomAnnouncement(const MapRoom& room) {
-  const std::string words = Sentence(room.caption);
+  const std::string words = Sentence(room.spoken.empty() ? room.caption : room.spoken);
   return Str(Heading(room), words.empty() ? "." : ", " + words, " ", ExitList(room),
              room.reachable ? "" : ". Not reached from the start");
 }

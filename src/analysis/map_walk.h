@@ -11,7 +11,7 @@ namespace fw {
 // and where its exits lead. Texts are Windows-1252.
 
 // "Room 13, in a maze of twisty passages. Exits: north to 14, east to 12, one way": the number,
-// the label's words and every exit with where it leads.
+// the first sentence after the opening most rooms share, and every exit with where it leads.
 std::string RoomAnnouncement(const MapRoom& room);
 // The whole text, the objects that start there and the exits, on lines of their own.
 std::string RoomHoverText(const MapRoom& room);

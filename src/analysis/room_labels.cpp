@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::size_t kLabelWords = 5;
 constexpr std::size_t kLabelChars = 28;
+constexpr std::size_t kSentenceWords = 12;
 // Openings longer than this are a game's house style no more; they would eat the label.
 constexpr std::size_t kLongestOpening = 6;
 // A single shared word is mostly an article ("A well.", "A cellar."), which tells the reader
@@ -100,14 +101,26 @@ std::string FirstWords(std::string_view text) {
   return label;
 }
 
-std::vector<std::string> RoomLabels(const std::vector<std::string_view>& texts) {
+std::string FirstSentence(std::string_view text) {
+  const std::vector<Word> words = LeadingWords(text, kSentenceWords + 1);
+  std::string sentence;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (i == kSentenceWords) return sentence + kEllipsis;
+    const std::string_view word = text.substr(words[i].start, words[i].end - words[i].start);
+    sentence += Str(i == 0 ? "" : " ", word);
+    if (word.back() == '.' || word.back() == '!' || word.back() == '?') break;
+  }
+  return sentence;
+}
+
+std::vector<std::size_t> RoomLabelStarts(const std::vector<std::string_view>& texts) {
   std::vector<std::vector<Word>> words;
   words.reserve(texts.size());
   for (std::string_view text : texts) words.push_back(LeadingWords(text, kLongestOpening + 1));
   const std::size_t length = SharedOpeningLength(texts, words);
   const std::string opening = length > 0 ? MostCommonOpening(texts, words, length) : "";
-  std::vector<std::string> labels;
-  labels.reserve(texts.size());
+  std::vector<std::size_t> starts;
+  starts.reserve(texts.size());
   for (std::size_t i = 0; i < texts.size(); ++i) {
     // Every part of the opening of two words or more is shared by most rooms too, so a room
     // that starts with only part of it ("You are on a beach") loses that part.
@@ -122,7 +135,17 @@ std::vector<std::string> RoomLabels(const std::vector<std::string_view>& texts) 
         break;
       }
     }
-    labels.push_back(FirstWords(shared > 0 ? texts[i].substr(words[i][shared].start) : texts[i]));
+    starts.push_back(shared > 0 ? words[i][shared].start : 0);
+  }
+  return starts;
+}
+
+std::vector<std::string> RoomLabels(const std::vector<std::string_view>& texts) {
+  const std::vector<std::size_t> starts = RoomLabelStarts(texts);
+  std::vector<std::string> labels;
+  labels.reserve(texts.size());
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    labels.push_back(FirstWords(texts[i].substr(starts[i])));
   }
   return labels;
 }

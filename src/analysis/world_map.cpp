@@ -126,19 +126,24 @@ WorldMap BuildWorldMap(const Project& p, bool with_objects) {
   for (const MGameLocation& here : p.locations.All()) {
     if (index.Location(here.number) == &here) played.push_back(&here);
   }
-  std::vector<std::string> labels = RoomLabelsOf(played);
+  std::vector<std::string_view> texts;
+  texts.reserve(played.size());
+  for (const MGameLocation* l : played) texts.push_back(l->text);
+  const std::vector<std::size_t> starts = RoomLabelStarts(texts);
   WorldMap map;
   for (std::size_t i = 0; i < played.size(); ++i) {
     const MGameLocation& here = *played[i];
     const auto& cell = cells[here.number];
+    const std::string_view rest = texts[i].substr(starts[i]);
     map.rooms.push_back({here.number,
-                         std::move(labels[i]),
+                         FirstWords(rest),
                          here.number == p.settings.StartLocation,
                          reached[here.number],
                          cell.value_or(GridCell{}),
                          cell.has_value(),
                          {},
                          here.text,
+                         FirstSentence(rest),
                          ExitsOf(here, index, dirs)});
   }
   std::stable_sort(map.rooms.begin(), map.rooms.end(),

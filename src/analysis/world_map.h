@@ -32,6 +32,7 @@ struct MapRoom {
   bool by_compass = false;
   std::vector<std::string> objects;  // short names of the objects that start here
   std::string text;                  // the whole text, Windows-1252
+  std::string spoken;                // its first sentence after the shared opening
   std::vector<RoomExit> exits;       // by slot
 };
 

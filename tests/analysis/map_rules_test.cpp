@@ -168,9 +168,10 @@ TEST(MapRules, SixRoomsOfOneTextAreToldApart) {
     }
     told.push_back(RoomAnnouncement(r));
   }
-  EXPECT_EQ(told[1], "Room 2, twisty little passages, all. Exits: south to 1, east to 4, up to 5");
+  EXPECT_EQ(told[1],
+            "Room 2, twisty little passages, all alike. Exits: south to 1, east to 4, up to 5");
   EXPECT_EQ(told[5],
-            "Room 6, twisty little passages, all. Exits: southwest to 4, in to 5, one way");
+            "Room 6, twisty little passages, all alike. Exits: southwest to 4, in to 5, one way");
   for (std::size_t i = 0; i < told.size(); ++i) {
     for (std::size_t j = i + 1; j < told.size(); ++j) EXPECT_NE(told[i], told[j]);
   }

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace fw {
@@ -39,6 +40,20 @@ TEST(RoomLabels, LeaveOutTheOpeningMostRoomsShare) {
     EXPECT_EQ(RoomLabels(c.texts), c.labels) << c.name;
   }
   EXPECT_TRUE(RoomLabels({}).empty());
+}
+
+// What a room is called aloud: up to the end of its first sentence, across line breaks, or a
+// dozen words.
+TEST(RoomLabels, FirstSentenceEndsWithTheSentenceOrADozenWords) {
+  const std::pair<std::string_view, std::string> cases[] = {
+      {"in the keeper's room at the foot of the tower. A stove ticks.",
+       "in the keeper's room at the foot of the tower."},
+      {"yard!\r\nA gate leads out.", "yard!"},
+      {"one two three four five six seven eight nine ten eleven twelve thirteen",
+       "one two three four five six seven eight nine ten eleven twelve\x85"},
+      {"  ", ""},
+  };
+  for (const auto& [text, sentence] : cases) EXPECT_EQ(FirstSentence(text), sentence) << text;
 }
 
 }  // namespace

@@ -79,8 +79,8 @@ class MapViewTest : public ::testing::Test {
 
 TEST_F(MapViewTest, TheArrowKeysWalkTheExitsAndEachRoomIsHeard) {
   const QString hall = QStringLiteral("Room 1 (start), hall. Exits: east to 2");
-  const QString yard = QStringLiteral(
-      "Room 2, yard. A gate leads out. Exits: east to 3, one way, west to 1, down to 4");
+  const QString yard =
+      QStringLiteral("Room 2, yard. Exits: east to 3, one way, west to 1, down to 4");
   const QString well = QStringLiteral("Room 3, at the well. Exits: west to 99, missing");
   const QString cellar = QStringLiteral("Room 4, cellar. Exits: up to 2");
   struct Step {
