@@ -130,13 +130,14 @@ WorldMap BuildWorldMap(const Project& p, bool with_objects) {
   texts.reserve(played.size());
   for (const MGameLocation* l : played) texts.push_back(l->text);
   const std::vector<std::size_t> starts = RoomLabelStarts(texts);
+  std::vector<std::string> labels = RoomLabels(texts);
   WorldMap map;
   for (std::size_t i = 0; i < played.size(); ++i) {
     const MGameLocation& here = *played[i];
     const auto& cell = cells[here.number];
     const std::string_view rest = texts[i].substr(starts[i]);
     map.rooms.push_back({here.number,
-                         FirstWords(rest),
+                         std::move(labels[i]),
                          here.number == p.settings.StartLocation,
                          reached[here.number],
                          cell.value_or(GridCell{}),

@@ -35,6 +35,17 @@ TEST(RoomLabels, LeaveOutTheOpeningMostRoomsShare) {
        {"You are here.", "You are here.", "You are here. Again."},
        {"here.", "here.", "Again."}},
       {"empty texts and no texts at all", {"", "  "}, {"", ""}},
+      {"texts that differ past the label are told apart where they part; the same text keeps "
+       "its label, and a text that parts only by going on keeps the plain one",
+       {"A maze of twisty little passages, all alike.",
+        "A maze of twisty little passages, all "
+        "different.",
+        "A maze of twisty little passages, all alike.",
+        "A maze of twisty "
+        "little passages, all different. A lamp lies here.",
+        "A hall.", "A barn.", "A road.", "A field.", "A wood."},
+       {"A maze\x85 alike.", "A maze of twisty little\x85", "A maze\x85 alike.",
+        "A maze\x85 A lamp lies here.", "A hall.", "A barn.", "A road.", "A field.", "A wood."}},
   };
   for (const LabelCase& c : cases) {
     EXPECT_EQ(RoomLabels(c.texts), c.labels) << c.name;
