@@ -31,9 +31,9 @@ MapDirection Toward(MapPoint from, MapPoint to) {
   return static_cast<MapDirection>((eighth + 8) % 8);
 }
 
-Port PortOf(MapPoint c, MapDirection d, MapPoint other) {
-  constexpr double bw = kMapBoxWidth / 2, bh = kMapBoxHeight / 2;
-  constexpr double cw = kMapCellWidth / 2, ch = kMapCellHeight / 2;
+Port PortOf(MapPoint c, MapDirection d, MapPoint other, const MapGeometry& g) {
+  const double bw = g.box_width / 2, bh = g.box_height / 2;
+  const double cw = g.cell_width / 2, ch = g.cell_height / 2;
   switch (d) {
     case MapDirection::kUp:
       return {{c.x + bw / 2, c.y - bh}, {c.x + bw / 2, c.y - ch}, true, false};
@@ -44,7 +44,7 @@ Port PortOf(MapPoint c, MapDirection d, MapPoint other) {
     case MapDirection::kOut:
       return {{c.x - bw, c.y - bh / 2}, {c.x - cw, c.y - bh / 2}, false, true};
     case MapDirection::kNone:
-      return PortOf(c, Toward(c, other), other);
+      return PortOf(c, Toward(c, other), other, g);
     default:
       break;
   }
@@ -54,30 +54,23 @@ Port PortOf(MapPoint c, MapDirection d, MapPoint other) {
 }
 
 // The row lane next to `y` on the side of `toward`.
-double RowLane(double y, double toward) {
-  const double k = toward >= y ? std::floor(y / kMapCellHeight - 0.5) + 1
-                               : std::ceil(y / kMapCellHeight - 0.5) - 1;
-  return (k + 0.5) * kMapCellHeight;
-}
-
-double ColumnLane(double x, double toward) {
-  const double k = toward >= x ? std::floor(x / kMapCellWidth - 0.5) + 1
-                               : std::ceil(x / kMapCellWidth - 0.5) - 1;
-  return (k + 0.5) * kMapCellWidth;
+double Lane(double at, double toward, double size) {
+  const double k = toward >= at ? std::floor(at / size - 0.5) + 1 : std::ceil(at / size - 0.5) - 1;
+  return (k + 0.5) * size;
 }
 
 // From one lane point to another along the lanes, both included.
-std::vector<MapPoint> AlongLanes(const Port& a, const Port& b) {
+std::vector<MapPoint> AlongLanes(const Port& a, const Port& b, const MapGeometry& g) {
   const MapPoint p = a.lane, q = b.lane;
   if (a.on_column && b.on_row) return {p, {p.x, q.y}, q};
   if (a.on_row && b.on_column) return {p, {q.x, p.y}, q};
   if (a.on_column) {  // and b
     if (p.x == q.x) return {p, q};
-    const double row = RowLane(p.y, q.y);
+    const double row = Lane(p.y, q.y, g.cell_height);
     return {p, {p.x, row}, {q.x, row}, q};
   }
   if (p.y == q.y) return {p, q};
-  const double column = ColumnLane(p.x, q.x);
+  const double column = Lane(p.x, q.x, g.cell_width);
   return {p, {column, p.y}, {column, q.y}, q};
 }
 
@@ -98,16 +91,18 @@ void DropRepeats(std::vector<MapPoint>& points) {
 
 }  // namespace
 
-MapPoint CentreOf(GridCell cell) { return {cell.x * kMapCellWidth, -cell.y * kMapCellHeight}; }
+MapPoint CentreOf(GridCell cell, const MapGeometry& g) {
+  return {cell.x * g.cell_width, -cell.y * g.cell_height};
+}
 
-bool CrossesABox(const MapLayout& layout, MapPoint a, MapPoint b) {
-  const GridCell low{static_cast<int>(std::floor(std::min(a.x, b.x) / kMapCellWidth)),
-                     static_cast<int>(std::floor(-std::max(a.y, b.y) / kMapCellHeight))};
-  const GridCell high{static_cast<int>(std::ceil(std::max(a.x, b.x) / kMapCellWidth)),
-                      static_cast<int>(std::ceil(-std::min(a.y, b.y) / kMapCellHeight))};
+bool CrossesABox(const MapLayout& layout, MapPoint a, MapPoint b, const MapGeometry& g) {
+  const GridCell low{static_cast<int>(std::floor(std::min(a.x, b.x) / g.cell_width)),
+                     static_cast<int>(std::floor(-std::max(a.y, b.y) / g.cell_height))};
+  const GridCell high{static_cast<int>(std::ceil(std::max(a.x, b.x) / g.cell_width)),
+                      static_cast<int>(std::ceil(-std::min(a.y, b.y) / g.cell_height))};
   for (std::uint32_t node : layout.NodesIn(low, high)) {
-    const MapPoint c = CentreOf(layout.Nodes()[node].cell);
-    const double half_w = kMapBoxWidth / 2 - kEdge, half_h = kMapBoxHeight / 2 - kEdge;
+    const MapPoint c = CentreOf(layout.Nodes()[node].cell, g);
+    const double half_w = g.box_width / 2 - kEdge, half_h = g.box_height / 2 - kEdge;
     // The part of the segment within the box's columns, then whether it reaches its rows.
     double t0 = 0, t1 = 1;
     const double d[2] = {b.x - a.x, b.y - a.y};
@@ -130,12 +125,12 @@ bool CrossesABox(const MapLayout& layout, MapPoint a, MapPoint b) {
   return false;
 }
 
-MapRoute RouteOf(const MapLayout& layout, std::size_t index) {
+MapRoute RouteOf(const MapLayout& layout, std::size_t index, const MapGeometry& g) {
   const MapExit& exit = layout.Map().exits[index];
-  const MapPoint from = CentreOf(layout.Nodes()[layout.FromNode(exit)].cell);
-  const MapPoint to = CentreOf(layout.Nodes()[layout.ToNode(exit)].cell);
-  const Port a = PortOf(from, exit.direction, to);
-  const Port b = PortOf(to, exit.back_direction, from);
+  const MapPoint from = CentreOf(layout.Nodes()[layout.FromNode(exit)].cell, g);
+  const MapPoint to = CentreOf(layout.Nodes()[layout.ToNode(exit)].cell, g);
+  const Port a = PortOf(from, exit.direction, to, g);
+  const Port b = PortOf(to, exit.back_direction, from, g);
   MapRoute route;
   route.arrow = exit.back_words.empty();
   route.from_label = LabelAt(a);
@@ -145,13 +140,13 @@ MapRoute RouteOf(const MapLayout& layout, std::size_t index) {
   const double sx = b.edge.x - a.edge.x, sy = b.edge.y - a.edge.y;
   // Straight when it leaves both boxes outwards and crosses none.
   if (Length(sx, sy) > 0 && ax * sx + ay * sy > 0 && -(bx * sx + by * sy) > 0 &&
-      !CrossesABox(layout, a.edge, b.edge)) {
+      !CrossesABox(layout, a.edge, b.edge, g)) {
     route.points = {a.edge, b.edge};
     return route;
   }
   const double shift = (static_cast<double>(index % kTracks) - kTracks / 2) * kTrackGap;
   route.points.push_back(a.edge);
-  for (MapPoint p : AlongLanes(a, b)) route.points.push_back({p.x + shift, p.y + shift});
+  for (MapPoint p : AlongLanes(a, b, g)) route.points.push_back({p.x + shift, p.y + shift});
   route.points.push_back(b.edge);
   DropRepeats(route.points);
   return route;

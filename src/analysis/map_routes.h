@@ -13,13 +13,21 @@ inline constexpr double kMapCellHeight = 100;
 inline constexpr double kMapBoxWidth = 150;
 inline constexpr double kMapBoxHeight = 60;
 
+// The same for a drawing of other sizes.
+struct MapGeometry {
+  double cell_width = kMapCellWidth;
+  double cell_height = kMapCellHeight;
+  double box_width = kMapBoxWidth;
+  double box_height = kMapBoxHeight;
+};
+
 struct MapPoint {
   double x = 0;
   double y = 0;
   bool operator==(const MapPoint&) const = default;
 };
 
-MapPoint CentreOf(GridCell cell);
+MapPoint CentreOf(GridCell cell, const MapGeometry& g = {});
 
 // Where an exit's words stand: beside the line where it leaves the box. `align` says which way
 // the text runs from `at`: 1 to the right, -1 to the left (it ends there); `at` is on its
@@ -41,9 +49,9 @@ struct MapRoute {
 };
 
 // `index` is the exit's place in WorldMap::exits; it sets the lines apart that share a lane.
-MapRoute RouteOf(const MapLayout& layout, std::size_t index);
+MapRoute RouteOf(const MapLayout& layout, std::size_t index, const MapGeometry& g = {});
 
 // Whether the segment from `a` to `b` crosses the inside of a box of the map.
-bool CrossesABox(const MapLayout& layout, MapPoint a, MapPoint b);
+bool CrossesABox(const MapLayout& layout, MapPoint a, MapPoint b, const MapGeometry& g = {});
 
 }  // namespace fw
