@@ -614,8 +614,8 @@ bool MapView::event(QEvent* event) {
     const std::optional<Id> room = RoomAt(help->pos());
     const int node = room ? layout_->NodeOfRoom(*room) : -1;
     if (node < 0) {
-      QToolTip::hideText();
-      event->ignore();
+      // Between the rooms, the keys.
+      QToolTip::showText(help->globalPos(), accessibleDescription(), this);
       return true;
     }
     const MapRoom& r = map_->rooms[layout_->Nodes()[static_cast<std::size_t>(node)].room];

@@ -25,7 +25,9 @@ namespace fw::qt {
 // fits the whole map, Home goes to the start. The arrow keys walk the selection along the
 // exits (Page Up and Page Down up and down, I and O in and out, 7 9 1 3 the diagonals, the
 // context menu every exit), Tab goes through the rooms by number, and each room chosen is told
-// to a screen reader; a double-click or Enter opens its connections.
+// to a screen reader; a double-click or Enter opens its connections. A room's hover text is its
+// whole text, what starts there and its exits; the Fit and Save as... buttons stand in the top
+// right corner.
 class MapView final : public QWidget, public WorkbenchPane {
   Q_OBJECT
 
