@@ -126,7 +126,6 @@ void TellApart(const std::vector<std::string_view>& rests, std::vector<std::stri
                      [&](std::size_t a, std::size_t b) { return rests[a] < rests[b]; });
     std::vector<std::vector<Word>> words;
     for (std::size_t m : members) words.push_back(LeadingWords(rests[m], kPartingWords));
-    std::vector<std::size_t> parts(members.size(), 0);
     // Runs of the same text, each compared with the runs on either side.
     std::size_t run = 0;
     while (run < members.size()) {

@@ -20,13 +20,13 @@ namespace {
 
 enum Slot { kN = 1, kS, kE, kW, kU, kD, kNE, kNW, kSE, kSW, kIn, kOut };
 
-struct RoomSpec {
+struct Place {
   Id number;
   std::string text;
   std::vector<std::pair<int, Id>> exits;  // slot, where
 };
 
-Project World(std::initializer_list<RoomSpec> rooms) {
+Project World(std::initializer_list<Place> rooms) {
   Project p("");
   p.settings.StartLocation = rooms.begin()->number;
   int value = 1;
@@ -34,7 +34,7 @@ Project World(std::initializer_list<RoomSpec> rooms) {
        {"NORTH", "SOUTH", "EAST", "WEST", "UP", "DOWN", "NE", "NW", "SE", "SW", "IN", "OUT"}) {
     p.vocabulary.Append({word, kNoun, static_cast<Id>(value++)});
   }
-  for (const RoomSpec& r : rooms) {
+  for (const Place& r : rooms) {
     MGameLocation l{r.number, r.text, {}};
     for (auto [slot, to] : r.exits) l.Exits[slot - 1] = to;
     p.locations.Append(std::move(l));
@@ -90,28 +90,28 @@ void ExpectLinesKeepTheRules(const WorldMap& map) {
 // A village of three by three rooms around a green, and a cellar down from the north-west
 // house, with a second cellar east of it: the village keeps its grid whole.
 TEST(MapRules, ADownExitNeitherMovesNorCrossesTheVillage) {
-  std::vector<RoomSpec> specs;
+  std::vector<Place> houses;
   const auto id = [](int x, int y) { return static_cast<Id>(1 + x + (2 - y) * 3); };
   for (int y = 2; y >= 0; --y) {
     for (int x = 0; x < 3; ++x) {
-      RoomSpec r{id(x, y), "A house.", {}};
+      Place r{id(x, y), "A house.", {}};
       if (y < 2) r.exits.push_back({kN, id(x, y + 1)});
       if (y > 0) r.exits.push_back({kS, id(x, y - 1)});
       if (x < 2) r.exits.push_back({kE, id(x + 1, y)});
       if (x > 0) r.exits.push_back({kW, id(x - 1, y)});
-      specs.push_back(r);
+      houses.push_back(r);
     }
   }
-  specs[0].exits.push_back({kD, 10});  // room 1, the north-west house
-  Project p = World({specs[0],
-                     specs[1],
-                     specs[2],
-                     specs[3],
-                     specs[4],
-                     specs[5],
-                     specs[6],
-                     specs[7],
-                     specs[8],
+  houses[0].exits.push_back({kD, 10});  // room 1, the north-west house
+  Project p = World({houses[0],
+                     houses[1],
+                     houses[2],
+                     houses[3],
+                     houses[4],
+                     houses[5],
+                     houses[6],
+                     houses[7],
+                     houses[8],
                      {10, "A cellar.", {{kU, 1}, {kE, 11}}},
                      {11, "A wine cellar.", {{kW, 10}}}});
   const WorldMap map = BuildWorldMap(p, false);
