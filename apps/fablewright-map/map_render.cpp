@@ -4,9 +4,13 @@
 #include <graphviz/gvc.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
+#include "analysis/map_layout.h"
+#include "analysis/map_routes.h"
 #include "core/str.h"
 #include "core/terminal_text.h"
 
@@ -18,8 +22,12 @@ constexpr int kColumnWidth = 216;
 constexpr int kRowHeight = 86;
 constexpr int kObjectLineHeight = 13;
 // Routing lines around the boxes takes Graphviz two seconds for a hundred rooms and ten for
-// 256; past this many the lines are straight, which the grid keeps mostly clear of boxes.
+// 256; past this many each line takes the map's own route along the lanes between the cells,
+// and the boxes a size of their own, which those routes keep clear of.
 constexpr std::size_t kMostRoutedRooms = 100;
+constexpr int kRowGap = 30;          // between the boxes of two rows, for the exits' words
+constexpr int kColumnGap = 40;       // between the boxes of two columns
+constexpr double kArrowLength = 10;  // Graphviz's arrowhead
 
 // cgraph takes its strings as char*, though it copies them.
 char* C(const std::string& s) { return const_cast<char*>(s.c_str()); }
@@ -57,7 +65,7 @@ void Declare(Agraph_t* g, bool routed) {
   const auto def = [&](int kind, const char* name, const char* value) {
     agattr(g, kind, const_cast<char*>(name), const_cast<char*>(value));
   };
-  def(AGRAPH, "layout", "nop");
+  def(AGRAPH, "layout", routed ? "nop" : "nop2");
   def(AGRAPH, "splines", routed ? "true" : "line");
   def(AGRAPH, "fontname", "Helvetica");
   // Graphviz declares this default for every graph once it has laid one out; declared here, the
@@ -109,6 +117,43 @@ void AddMissing(Agraph_t* g, const MapMissing& missing, int row_height) {
   Set(node, "fontcolor", "red");
 }
 
+// A length in points, to a hundredth, without trailing zeros.
+std::string Num(double v) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.2f", v);
+  std::string text = buffer;
+  while (text.back() == '0') text.pop_back();
+  if (text.back() == '.') text.pop_back();
+  return text == "-0" ? "0" : text;
+}
+
+std::string Point(MapPoint p) { return Str(Num(p.x), ",", Num(-p.y)); }
+
+// A route as Graphviz's edge position: a cubic Bézier per segment, drawn straight, ending short
+// of the box where an arrowhead is to meet it.
+std::string RoutePosition(const MapRoute& route) {
+  std::vector<MapPoint> points = route.points;
+  std::string pos;
+  if (route.arrow) {
+    const MapPoint tip = points.back(), from = points[points.size() - 2];
+    const double length = std::hypot(tip.x - from.x, tip.y - from.y);
+    if (length > kArrowLength) {
+      const double keep = (length - kArrowLength) / length;
+      points.back() = {from.x + (tip.x - from.x) * keep, from.y + (tip.y - from.y) * keep};
+      pos = Str("e,", Point(tip), " ");
+    }
+  }
+  pos += Point(points[0]);
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    const MapPoint a = points[i - 1], b = points[i];
+    const auto at = [&](double t) {
+      return MapPoint{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+    };
+    pos += Str(" ", Point(at(1.0 / 3)), " ", Point(at(2.0 / 3)), " ", Point(b));
+  }
+  return pos;
+}
+
 // The words sit at the end of the line where the player types them.
 void AddExit(Agraph_t* g, const MapExit& exit) {
   Agnode_t* from = agnode(g, C(RoomId(exit.from)), 0);
@@ -131,9 +176,33 @@ GVC_t* Context() {
   return gvc;
 }
 
+// Every box its cell less the lanes, and every line its route along them.
+void RouteAlongLanes(Agraph_t* g, const WorldMap& map, int row_height) {
+  const MapGeometry geometry{kColumnWidth, static_cast<double>(row_height),
+                             static_cast<double>(kColumnWidth - kColumnGap),
+                             static_cast<double>(row_height - kRowGap)};
+  const std::string width = Num(geometry.box_width / 72), height = Num(geometry.box_height / 72);
+  for (Agnode_t* n = agfstnode(g); n != nullptr; n = agnxtnode(g, n)) {
+    Set(n, "fixedsize", "true");
+    Set(n, "width", width);
+    Set(n, "height", height);
+  }
+  const MapLayout layout(map);
+  std::size_t index = 0;
+  for (const MapExit& exit : map.exits) {
+    Agnode_t* from = agnode(g, C(RoomId(exit.from)), 0);
+    Agnode_t* to = agnode(g, C(exit.to_missing ? MissingId(exit.to) : RoomId(exit.to)), 0);
+    Agedge_t* edge = agedge(g, from, to, nullptr, 0);
+    if (edge != nullptr && from != to)
+      Set(edge, "pos", RoutePosition(RouteOf(layout, index, geometry)));
+    ++index;
+  }
+}
+
 Graph BuildGraph(const WorldMap& map) {
   Graph g(agopen(const_cast<char*>("world"), Agdirected, nullptr));
-  Declare(g.get(), map.rooms.size() <= kMostRoutedRooms);
+  const bool routed = map.rooms.size() <= kMostRoutedRooms;
+  Declare(g.get(), routed);
   // Rows as high as the room with the longest list of objects needs.
   std::size_t lines = 0;
   for (const MapRoom& room : map.rooms) lines = std::max(lines, room.objects.size());
@@ -141,6 +210,7 @@ Graph BuildGraph(const WorldMap& map) {
   for (const MapRoom& room : map.rooms) AddRoom(g.get(), room, row_height);
   for (const MapMissing& missing : map.missing) AddMissing(g.get(), missing, row_height);
   for (const MapExit& exit : map.exits) AddExit(g.get(), exit);
+  if (!routed) RouteAlongLanes(g.get(), map, row_height);
   return g;
 }
 

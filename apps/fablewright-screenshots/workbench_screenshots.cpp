@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <functional>
 #include <utility>
 #include <vector>
 
 #include "analysis/problem_list.h"
 #include "analysis/windows/counts_pane.h"
 #include "analysis/windows/index_pane.h"
+#include "analysis/windows/map_view.h"
 #include "analysis/windows/problems_pane.h"
 
 namespace fw::qt {
@@ -16,9 +18,14 @@ namespace {
 
 constexpr QSize kPictureSize(640, 480);
 
-bool Picture(TWorkbench& workbench, int pane, const char* name, const QString& dir) {
+bool Picture(TWorkbench& workbench, int pane, const char* name, const QString& dir,
+             const std::function<void()>& stage = {}) {
   workbench.Panes().setCurrentIndex(pane);
   QApplication::processEvents();
+  if (stage) {
+    stage();
+    QApplication::processEvents();
+  }
   return workbench.grab().save(QDir(dir).filePath(QStringLiteral("TWorkbench-%1.png").arg(name)),
                                "PNG");
 }
@@ -36,7 +43,11 @@ bool SaveWorkbenchScreenshots(TWorkbench& workbench, const QString& dir) {
   workbench.Index().Filter().setText(QStringLiteral("lamp"));
   bool saved = Picture(workbench, 0, "Index", dir);
   saved &= Picture(workbench, 1, "Problems", dir);
-  saved &= Picture(workbench, 2, "Map", dir);
+  // The whole map, with the keeper's room chosen as a walk along the exits would choose it.
+  saved &= Picture(workbench, 2, "Map", dir, [&] {
+    workbench.Map().FitAll();
+    workbench.Map().Select(2);
+  });
   if (auto* counts = workbench.findChild<CountsPane*>()) {
     saved &= Picture(workbench, workbench.Panes().indexOf(counts), "Counts", dir);
   }

@@ -1,25 +1,13 @@
 #include "analysis/map_grid.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <string_view>
 #include <utility>
 
 namespace fw {
 namespace {
-
-struct CompassWord {
-  std::string_view text;
-  GridCell step;
-};
-constexpr CompassWord kCompassWords[] = {
-    {"NORTH", {0, 1}},      {"N", {0, 1}},    {"SOUTH", {0, -1}},      {"S", {0, -1}},
-    {"EAST", {1, 0}},       {"E", {1, 0}},    {"WEST", {-1, 0}},       {"W", {-1, 0}},
-    {"NORTHEAST", {1, 1}},  {"NE", {1, 1}},   {"NORTHWEST", {-1, 1}},  {"NW", {-1, 1}},
-    {"SOUTHEAST", {1, -1}}, {"SE", {1, -1}},  {"SOUTHWEST", {-1, -1}}, {"SW", {-1, -1}},
-    {"UP", {0, 1}},         {"U", {0, 1}},    {"DOWN", {0, -1}},       {"D", {0, -1}},
-    {"IN", {1, 0}},         {"OUT", {-1, 0}},
-};
 
 // The eight neighbours clockwise from north.
 constexpr GridCell kAround[] = {{0, 1},  {1, 1},   {1, 0},  {1, -1},
@@ -55,47 +43,110 @@ std::optional<GridCell> MapGrid::Near(GridCell from, GridCell step) const {
   return std::nullopt;
 }
 
+GridCell MapGrid::Free(GridCell from, GridCell step) const {
+  if (const auto near = Near(from, step)) return *near;
+  for (int ring = 2;; ++ring) {
+    for (int dy = ring; dy >= -ring; --dy) {
+      for (int dx = -ring; dx <= ring; ++dx) {
+        const GridCell c{from.x + dx, from.y + dy};
+        if ((std::abs(dx) == ring || std::abs(dy) == ring) && !Taken(c)) return c;
+      }
+    }
+  }
+}
+
 namespace {
 
-// A compass link between two locations: `to` lies `step` away from `from`.
+// A link between two locations: `to` lies `step` away from `from`, or, for a side link, the
+// free cell nearest `step` away.
 struct Link {
   Id to;
   GridCell step;
+  bool side;
 };
 
-std::vector<std::vector<Link>> CompassLinks(const Project& project, const ProjectIndex& index,
-                                            const SlotSteps& steps) {
+// Where a side link prefers its room: off the compass lines, so that the room's own compass
+// exits find their cells free.
+GridCell SideStep(MapDirection d) {
+  switch (d) {
+    case MapDirection::kUp:
+      return {1, 1};
+    case MapDirection::kIn:
+      return {-1, 1};
+    case MapDirection::kOut:
+      return {-1, -1};
+    default:
+      return {1, -1};
+  }
+}
+
+// The links of each location, its compass links first.
+std::vector<std::vector<Link>> LinksOf(const Project& project, const ProjectIndex& index,
+                                       const SlotDirections& directions) {
   std::vector<std::vector<Link>> links(65536);
+  std::vector<std::vector<Link>> side(65536);
   for (const MGameLocation& here : project.locations.All()) {
     if (index.Location(here.number) != &here) continue;
     for (int slot = 1; slot <= kMovementNouns; ++slot) {
       const Id to = here.Exits[slot - 1];
-      const auto& step = steps[slot - 1];
-      if (!step || !index.HasLocation(to) || to == here.number) continue;
-      links[here.number].push_back({to, *step});
-      links[to].push_back({here.number, {-step->x, -step->y}});
+      if (!index.HasLocation(to) || to == here.number) continue;
+      const MapDirection d = directions[slot - 1];
+      if (IsCompass(d)) {
+        const GridCell step = StepOf(d);
+        links[here.number].push_back({to, step, false});
+        links[to].push_back({here.number, {-step.x, -step.y}, false});
+      } else {
+        const GridCell step = SideStep(d);
+        side[here.number].push_back({to, step, true});
+        side[to].push_back({here.number, {-step.x, -step.y}, true});
+      }
     }
+  }
+  for (std::size_t n = 0; n < links.size(); ++n) {
+    links[n].insert(links[n].end(), side[n].begin(), side[n].end());
   }
   return links;
 }
 
-}  // namespace
-
-SlotSteps CompassSteps(const Vocabulary& vocabulary) {
-  SlotSteps steps;
-  // In vocabulary order, so the last word of a value, the one the map shows, has the last say.
-  for (const MGameVocab& w : vocabulary.All()) {
-    if (w.type != kNoun || w.value < 1 || w.value > kMovementNouns) continue;
-    for (const CompassWord& c : kCompassWords) {
-      if (c.text == w.text) steps[w.value - 1] = c.step;
+// Places every location `root`'s links reach: the compass links all first, then one side link
+// at a time, each followed by the compass links it opens.
+void PlaceGroup(Id root, const std::vector<std::vector<Link>>& links,
+                std::vector<std::optional<GridCell>>& cells, MapGrid& grid) {
+  std::vector<Id> compass = {root};
+  std::vector<std::pair<Id, Link>> sides;
+  std::size_t next = 0;
+  std::size_t next_side = 0;
+  while (true) {
+    for (; next < compass.size(); ++next) {
+      const Id here = compass[next];
+      for (const Link& link : links[here]) {
+        if (cells[link.to]) continue;
+        if (link.side) {
+          sides.push_back({here, link});
+          continue;
+        }
+        const GridCell cell = grid.Free(*cells[here], link.step);
+        cells[link.to] = cell;
+        grid.Take(cell);
+        compass.push_back(link.to);
+      }
     }
+    while (next_side < sides.size() && cells[sides[next_side].second.to]) ++next_side;
+    if (next_side == sides.size()) return;
+    const auto& [from, link] = sides[next_side];
+    const GridCell cell = grid.Free(*cells[from], link.step);
+    cells[link.to] = cell;
+    grid.Take(cell);
+    compass.push_back(link.to);
   }
-  return steps;
 }
 
+}  // namespace
+
 std::vector<std::optional<GridCell>> PlaceOnGrid(const Project& project, const ProjectIndex& index,
-                                                 const SlotSteps& steps, MapGrid* out_grid) {
-  const auto links = CompassLinks(project, index, steps);
+                                                 const SlotDirections& directions,
+                                                 MapGrid* out_grid) {
+  const auto links = LinksOf(project, index, directions);
   std::vector<std::optional<GridCell>> cells(65536);
   MapGrid& grid = *out_grid;
   std::vector<Id> roots = {project.settings.StartLocation};
@@ -106,18 +157,7 @@ std::vector<std::optional<GridCell>> PlaceOnGrid(const Project& project, const P
     const GridCell origin{grid.Empty() ? 0 : grid.Max().x + 2, 0};
     cells[root] = origin;
     grid.Take(origin);
-    std::vector<Id> queue = {root};
-    for (std::size_t next = 0; next < queue.size(); ++next) {
-      const Id here = queue[next];
-      for (const Link& link : links[here]) {
-        if (cells[link.to]) continue;
-        const auto cell = grid.Near(*cells[here], link.step);
-        if (!cell) continue;
-        cells[link.to] = *cell;
-        grid.Take(*cell);
-        queue.push_back(link.to);
-      }
-    }
+    PlaceGroup(root, links, cells, grid);
   }
   return cells;
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <array>
 #include <map>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "analysis/grid_cell.h"
+#include "analysis/map_direction.h"
 #include "analysis/project_index.h"
 #include "database/locations.h"
 #include "database/project.h"
@@ -24,6 +24,8 @@ class MapGrid {
   // The cell one step from `from`, or the free neighbour nearest to it in angle; none when all
   // eight are taken.
   std::optional<GridCell> Near(GridCell from, GridCell step) const;
+  // Near, or else the free cell in the nearest ring around `from`.
+  GridCell Free(GridCell from, GridCell step) const;
 
  private:
   std::map<std::pair<int, int>, bool> taken_;
@@ -31,16 +33,14 @@ class MapGrid {
   GridCell max_;
 };
 
-// The step on the grid that each exit slot's words name (NORTH is one step north, UP too, so a
-// tower's floors stack the way authors draw them); none for a slot no direction word names.
-using SlotSteps = std::array<std::optional<GridCell>, kExitCount>;
-SlotSteps CompassSteps(const Vocabulary& vocabulary);
-
 // Grid cells by location number. From the start, then from each location not yet placed in
 // ascending number, every location a compass exit leads to (or comes from) goes one step that
-// way; when that cell is taken, the free neighbour nearest in angle. Each group of linked
-// locations starts to the east of the last. Locations without compass exits get no cell.
+// way; when that cell is taken, the free neighbour nearest in angle, or the nearest free cell. Only
+// once no compass exit is left does a side link (up, down, in, out or a word of no direction) place
+// a location, in the free cell nearest to the room it links, so a cellar never takes a cell the
+// rooms around its stairs would have had; its own compass exits go on from there. Each group of
+// linked locations starts to the east of the last. Locations without exits get no cell.
 std::vector<std::optional<GridCell>> PlaceOnGrid(const Project& project, const ProjectIndex& index,
-                                                 const SlotSteps& steps, MapGrid* grid);
+                                                 const SlotDirections& directions, MapGrid* grid);
 
 }  // namespace fw

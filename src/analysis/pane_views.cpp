@@ -8,8 +8,11 @@ namespace fw {
 namespace {
 
 // The map reads the rooms, the words that label their exits and the start it is laid out from.
+// The map shows the rooms, the exits' words, the start and, in a room's hover text, the
+// objects that start there.
 bool ChangesMap(const ChangeSet& changes) {
-  return !changes.locations.empty() || !changes.words.empty() || changes.settings.has_value();
+  return !changes.locations.empty() || !changes.words.empty() || !changes.objects.empty() ||
+         changes.settings.has_value();
 }
 
 }  // namespace
@@ -60,7 +63,7 @@ void FollowedViews::UpdateProblems(const ProblemInputs& inputs) {
 
 void FollowedViews::UpdateMap() {
   if (views_.map && !map_behind_) return;
-  views_.map = std::make_shared<const LaidOutMap>(BuildWorldMap(replica_, false));
+  views_.map = std::make_shared<const LaidOutMap>(BuildWorldMap(replica_, true));
   map_behind_ = false;
 }
 

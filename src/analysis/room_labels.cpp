@@ -11,6 +11,11 @@ namespace {
 
 constexpr std::size_t kLabelWords = 5;
 constexpr std::size_t kLabelChars = 28;
+constexpr std::size_t kSentenceWords = 12;
+// Texts that share this many words are told apart no further.
+constexpr std::size_t kPartingWords = 64;
+// The words a parting label keeps of the text's start.
+constexpr std::size_t kPartingHead = 2;
 // Openings longer than this are a game's house style no more; they would eat the label.
 constexpr std::size_t kLongestOpening = 6;
 // A single shared word is mostly an article ("A well.", "A cellar."), which tells the reader
@@ -87,6 +92,62 @@ std::string MostCommonOpening(const std::vector<std::string_view>& texts,
   return best;
 }
 
+// How many words two texts share from their starts.
+std::size_t SharedWords(std::string_view a, const std::vector<Word>& wa, std::string_view b,
+                        const std::vector<Word>& wb) {
+  std::size_t n = 0;
+  while (n < wa.size() && n < wb.size() &&
+         a.substr(wa[n].start, wa[n].end - wa[n].start) ==
+             b.substr(wb[n].start, wb[n].end - wb[n].start)) {
+    ++n;
+  }
+  return n;
+}
+
+// A label that shows where a text parts from the nearest other text of the same label: its
+// first words, an ellipsis, and the words from the first that differs.
+std::string PartingLabel(std::string_view text, const std::vector<Word>& words, std::size_t at) {
+  std::string head;
+  for (std::size_t i = 0; i < std::min(at, kPartingHead); ++i) {
+    head += Str(i == 0 ? "" : " ", text.substr(words[i].start, words[i].end - words[i].start));
+  }
+  return Str(head, kEllipsis, " ", FirstWords(text.substr(words[at].start)));
+}
+
+// Labels that came out the same for texts that differ are told apart where the texts part;
+// the same texts keep the same label, and the room's number tells them apart. In text order the
+// nearest other text is a neighbour, so each group costs a sort.
+void TellApart(const std::vector<std::string_view>& rests, std::vector<std::string>& labels) {
+  std::unordered_map<std::string, std::vector<std::size_t>> groups;
+  for (std::size_t i = 0; i < labels.size(); ++i) groups[labels[i]].push_back(i);
+  for (auto& [label, members] : groups) {
+    if (members.size() < 2) continue;
+    std::stable_sort(members.begin(), members.end(),
+                     [&](std::size_t a, std::size_t b) { return rests[a] < rests[b]; });
+    std::vector<std::vector<Word>> words;
+    for (std::size_t m : members) words.push_back(LeadingWords(rests[m], kPartingWords));
+    // Runs of the same text, each compared with the runs on either side.
+    std::size_t run = 0;
+    while (run < members.size()) {
+      std::size_t end = run + 1;
+      while (end < members.size() && rests[members[end]] == rests[members[run]]) ++end;
+      std::size_t at = 0;
+      if (run > 0) {
+        at = SharedWords(rests[members[run]], words[run], rests[members[run - 1]], words[run - 1]);
+      }
+      if (end < members.size()) {
+        at = std::max(
+            at, SharedWords(rests[members[run]], words[run], rests[members[end]], words[end]));
+      }
+      const bool differs = (run > 0 || end < members.size()) && at < words[run].size();
+      for (std::size_t k = run; k < end && differs; ++k) {
+        labels[members[k]] = PartingLabel(rests[members[k]], words[k], at);
+      }
+      run = end;
+    }
+  }
+}
+
 }  // namespace
 
 std::string FirstWords(std::string_view text) {
@@ -100,14 +161,26 @@ std::string FirstWords(std::string_view text) {
   return label;
 }
 
-std::vector<std::string> RoomLabels(const std::vector<std::string_view>& texts) {
+std::string FirstSentence(std::string_view text) {
+  const std::vector<Word> words = LeadingWords(text, kSentenceWords + 1);
+  std::string sentence;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (i == kSentenceWords) return sentence + kEllipsis;
+    const std::string_view word = text.substr(words[i].start, words[i].end - words[i].start);
+    sentence += Str(i == 0 ? "" : " ", word);
+    if (word.back() == '.' || word.back() == '!' || word.back() == '?') break;
+  }
+  return sentence;
+}
+
+std::vector<std::size_t> RoomLabelStarts(const std::vector<std::string_view>& texts) {
   std::vector<std::vector<Word>> words;
   words.reserve(texts.size());
   for (std::string_view text : texts) words.push_back(LeadingWords(text, kLongestOpening + 1));
   const std::size_t length = SharedOpeningLength(texts, words);
   const std::string opening = length > 0 ? MostCommonOpening(texts, words, length) : "";
-  std::vector<std::string> labels;
-  labels.reserve(texts.size());
+  std::vector<std::size_t> starts;
+  starts.reserve(texts.size());
   for (std::size_t i = 0; i < texts.size(); ++i) {
     // Every part of the opening of two words or more is shared by most rooms too, so a room
     // that starts with only part of it ("You are on a beach") loses that part.
@@ -122,8 +195,22 @@ std::vector<std::string> RoomLabels(const std::vector<std::string_view>& texts) 
         break;
       }
     }
-    labels.push_back(FirstWords(shared > 0 ? texts[i].substr(words[i][shared].start) : texts[i]));
+    starts.push_back(shared > 0 ? words[i][shared].start : 0);
   }
+  return starts;
+}
+
+std::vector<std::string> RoomLabels(const std::vector<std::string_view>& texts) {
+  const std::vector<std::size_t> starts = RoomLabelStarts(texts);
+  std::vector<std::string_view> rests;
+  std::vector<std::string> labels;
+  rests.reserve(texts.size());
+  labels.reserve(texts.size());
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    rests.push_back(texts[i].substr(starts[i]));
+    labels.push_back(FirstWords(rests.back()));
+  }
+  TellApart(rests, labels);
   return labels;
 }
 

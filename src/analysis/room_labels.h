@@ -15,10 +15,15 @@ namespace fw {
 // then the first few words of what follows. A text that is nothing but that opening keeps its last
 // word.
 std::vector<std::string> RoomLabels(const std::vector<std::string_view>& texts);
+// Where each of those labels starts in its text.
+std::vector<std::size_t> RoomLabelStarts(const std::vector<std::string_view>& texts);
 // The same, one label per room, from the rooms' texts.
 std::vector<std::string> RoomLabelsOf(const std::vector<const MGameLocation*>& rooms);
 
 // The first few words of a text, on one line, with an ellipsis when the text goes on.
 std::string FirstWords(std::string_view text);
+// The words of a text up to the end of its first sentence, or the first dozen with an ellipsis,
+// on one line: what a room is called aloud.
+std::string FirstSentence(std::string_view text);
 
 }  // namespace fw

@@ -5,10 +5,21 @@
 #include <vector>
 
 #include "analysis/grid_cell.h"
+#include "analysis/map_direction.h"
 #include "core/ids.h"
 #include "database/project.h"
 
 namespace fw {
+
+// One exit of a room, as the player takes it.
+struct RoomExit {
+  int slot = 0;      // the movement noun's value
+  std::string word;  // the last Noun of that value, or "exit N"
+  MapDirection direction = MapDirection::kNone;
+  Id to = 0;
+  bool to_missing = false;
+  bool one_way = false;  // no exit of `to` leads back
+};
 
 struct MapRoom {
   Id number = 0;
@@ -20,6 +31,9 @@ struct MapRoom {
   GridCell cell;
   bool by_compass = false;
   std::vector<std::string> objects;  // short names of the objects that start here
+  std::string text;                  // the whole text, Windows-1252
+  std::string spoken;                // its first sentence after the shared opening
+  std::vector<RoomExit> exits;       // by slot
 };
 
 // Exits between two places, drawn as one line: from `from` by `words`, and back by
@@ -30,6 +44,9 @@ struct MapExit {
   bool to_missing = false;  // `to` is no location
   std::string words;        // "NORTH", or "NORTH, UP" for several exits the same way
   std::string back_words;   // empty for a one-way exit
+  // Where the line leaves each box: the way of the first of its words that names one.
+  MapDirection direction = MapDirection::kNone;
+  MapDirection back_direction = MapDirection::kNone;
 };
 
 // A number that exits lead to but no location has, placed beside the first room leading there.

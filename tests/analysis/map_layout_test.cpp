@@ -15,12 +15,21 @@ WorldMap Block() {
   for (int y = 0; y < 20; ++y) {
     for (int x = 0; x < 30; ++x) {
       const Id number = static_cast<Id>(y * 30 + x + 1);
-      map.rooms.push_back({number, "", number == 1, true, {x, y}, true, {}});
-      if (x > 0) map.exits.push_back({static_cast<Id>(number - 1), number, false, "EAST", "WEST"});
+      MapRoom room;
+      room.number = number;
+      room.start = number == 1;
+      room.reachable = true;
+      room.cell = {x, y};
+      room.by_compass = true;
+      map.rooms.push_back(room);
+      if (x > 0) {
+        map.exits.push_back({static_cast<Id>(number - 1), number, false, "EAST", "WEST",
+                             MapDirection::kEast, MapDirection::kWest});
+      }
     }
   }
   map.missing.push_back({900, {30, 0}});
-  map.exits.push_back({30, 900, true, "EAST", ""});
+  map.exits.push_back({30, 900, true, "EAST", "", MapDirection::kEast, MapDirection::kNone});
   return map;
 }
 

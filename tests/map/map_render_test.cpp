@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <string>
 
 #include "analysis/world_map.h"
@@ -15,9 +16,9 @@ namespace fw::map {
 namespace {
 
 // A crossroads: the square with the inn to the north (and back), a well to the east (one way),
-// a cellar down from the inn where the square already lies (so it takes the nearest free cell),
-// a road to location 99 that does not exist (its box goes beside the square, the east taken),
-// and a chapel no exit reaches, in the row below.
+// a cellar down from the inn (a side link: the free cell nearest the inn's south-east, the well
+// having that), a road to location 99 that does not exist (its box goes beside the square, the
+// east taken), and a chapel no exit reaches, in the row below.
 Project Crossroads() {
   Project p("unused", Access::kReadOnly);
   p.settings.StartLocation = 1;
@@ -90,14 +91,14 @@ TEST(MapRender, TheDotPlacesRoomsByTheirCompassWords) {
 		style=dashed,
 		taillabel=ROAD];
 	L4	[label="4\nA cellar.",
-		pos="-216,0!"];
+		pos="216,99!"];
 	L2 -> L4	[headlabel=UP,
 		taillabel=DOWN];
 	L5	[color="#a0a0a0",
 		fillcolor="#e4e4e4",
 		fontcolor="#707070",
 		label="5\nA chapel.",
-		pos="-216,-99!",
+		pos="0,-99!",
 		style="rounded,filled"];
 }
 )";
@@ -144,6 +145,44 @@ TEST(MapRender, HostileTextsStillGiveWellFormedSvgAndDot) {
   EXPECT_EQ(agnnodes(read), static_cast<int>(map.rooms.size() + map.missing.size()));
   agclose(read);
   EXPECT_EQ(dot.find_first_of(std::string("\a\x1b\x7f\0", 4)), std::string::npos) << dot;
+}
+
+// Past a hundred rooms Graphviz routes nothing: each line takes the map's own route, along the
+// lanes round the boxes, with an arrowhead where it is one way, and the boxes keep to their
+// cells. Here a road of 120 rooms, east and back, and a shortcut from its end west to its start
+// that would run straight under every box between.
+TEST(MapRender, ABigMapKeepsItsLinesOffTheBoxes) {
+  Project p("unused", Access::kReadOnly);
+  p.settings.StartLocation = 1;
+  p.vocabulary.Append({"EAST", kNoun, 1});
+  p.vocabulary.Append({"WEST", kNoun, 2});
+  p.vocabulary.Append({"UP", kNoun, 3});
+  for (Id n = 1; n <= 120; ++n) {
+    MGameLocation l{n, "A road.", {}};
+    if (n < 120) l.Exits[0] = static_cast<Id>(n + 1);
+    if (n > 1) l.Exits[1] = static_cast<Id>(n - 1);
+    p.locations.Append(std::move(l));
+  }
+  p.locations.At(119).Exits[2] = 1;  // UP, one way
+  const std::string dot = RenderDot(BuildWorldMap(p, false));
+  Agraph_t* g = agmemread(dot.c_str());
+  ASSERT_NE(g, nullptr);
+  EXPECT_STREQ(agget(g, const_cast<char*>("layout")), "nop2");
+  int edges = 0;
+  for (Agnode_t* n = agfstnode(g); n != nullptr; n = agnxtnode(g, n)) {
+    EXPECT_STREQ(agget(n, const_cast<char*>("fixedsize")), "true");
+    for (Agedge_t* e = agfstout(g, n); e != nullptr; e = agnxtout(g, e)) {
+      ++edges;
+      const std::string pos = agget(e, const_cast<char*>("pos"));
+      const bool shortcut = std::string(agnameof(agtail(e))) == "L120";
+      EXPECT_EQ(pos.starts_with("e,"), shortcut) << pos;
+      // Two points and their controls for a straight line; more where it turns.
+      EXPECT_EQ(std::count(pos.begin(), pos.end(), ' ') > 4, shortcut) << pos;
+    }
+  }
+  agclose(g);
+  EXPECT_EQ(edges, 120);
+  EXPECT_TRUE(RenderSvg(BuildWorldMap(p, false)).has_value());
 }
 
 TEST(MapOptions, ReadsTheCommandLine) {

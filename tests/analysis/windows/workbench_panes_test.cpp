@@ -119,7 +119,7 @@ TEST_F(WorkbenchPanesTest, TheMapMovesAndZoomsFromTheKeyboardAndSelectsByClick) 
   ASSERT_EQ(map.Map().rooms.size(), 3u);
   const QPointF start = *map.RoomPoint(1);
   EXPECT_NEAR(start.x(), map.width() / 2.0, 1.0) << "the view opens on the start";
-  QTest::keyClick(&map, Qt::Key_Right);
+  QTest::keyClick(&map, Qt::Key_Right, Qt::ControlModifier);
   EXPECT_LT(map.RoomPoint(1)->x(), start.x());
   QTest::keyClick(&map, Qt::Key_Home);
   EXPECT_NEAR(map.RoomPoint(1)->x(), start.x(), 1.0);
