@@ -222,10 +222,14 @@ TEST(WebSessionTest, ThePageFollowsTheRows) {
 TEST(ScrollbackTest, KeepsEveryRowAndWrapsItAnewAtAnotherWidth) {
   const CharacterMeasure wide(12);
   const CharacterMeasure narrow(5);
-  const std::vector<std::pair<std::string, bool>> prints = {
-      {"one two three four five", true}, {"open", false},     {" row continued", true},
-      {"^^^^^", true},                   {"", true},          {"a\r\nb\nc", true},
-      {"averyveryverylongword", true},   {"last open", false}};
+  const std::vector<std::pair<std::string, bool>> prints = {{"one two three four five", true},
+                                                            {"open", false},
+                                                            {" row continued", true},
+                                                            {"^^^^^", true},
+                                                            {"", true},
+                                                            {"a\r\nb\nc", true},
+                                                            {"averyveryverylongword", true},
+                                                            {"last open", false}};
   const auto screen_of = [&prints](const WidthMeasure& measure) {
     RowScreen screen(measure, [] { return 1000; });
     for (const auto& [text, ends] : prints) screen.AddText(text, ends);
