@@ -80,7 +80,13 @@
   // ---- The scrollback ----
 
   const atBottom = () => screenEl.scrollTop + screenEl.clientHeight >= screenEl.scrollHeight - 2;
-  screenEl.addEventListener('scroll', () => { follow = atBottom(); }, { passive: true });
+  // Where the page itself last scrolled to, and whether that was the newest row. A scroll event
+  // arrives a frame late, when a resize may have moved the bottom: only the player's own
+  // scrolling decides whether the view follows.
+  let placed = { top: -1, follow: true };
+  screenEl.addEventListener('scroll', () => {
+    follow = screenEl.scrollTop === placed.top ? placed.follow : atBottom();
+  }, { passive: true });
 
   function makeRow(text) {
     const el = document.createElement('div');
@@ -117,6 +123,7 @@
       if (first) top = Math.min(top, first.offsetTop - parseFloat(getComputedStyle(screenEl).paddingTop));
       screenEl.scrollTop = top;
       follow = atBottom();
+      placed = { top: screenEl.scrollTop, follow };
     }
     paint();
   }
@@ -183,6 +190,7 @@
     game._fw_metrics(Math.max(1, width - 1), Math.max(1, Math.floor(height / rowHeight)));
     render();
     document.body.dataset.lastWrap = (performance.now() - started).toFixed(1);
+    document.body.dataset.wrapWidth = String(width);
   }
 
   let resizing = 0;
@@ -334,7 +342,7 @@
   async function start() {
     newGame.hidden = true;
     notice.textContent = '';
-    history.length = 0;
+    history.length = historyAt = 0;
     game._fw_reseed(urlSeed);
     await step('fw_open', [], [], 0);
     saveGame();
@@ -346,10 +354,12 @@
     newGame.hidden = true;
     notice.textContent = '';
     history.splice(0, history.length, ...historyLines.slice(-kHistory));
+    historyAt = history.length;
     const playing = await step('fw_replay', ['number', 'string', 'number'],
       [seed, lines.join('\n'), lines.length]);
     follow = true;
     screenEl.scrollTop = screenEl.scrollHeight;
+    placed = { top: screenEl.scrollTop, follow };
     if (!playing) {
       over();
       return;
@@ -502,10 +512,11 @@
   });
 
   // A click that selects text leaves the focus where it is; a plain click goes to the command.
-  screenEl.addEventListener('mouseup', () => {
+  // A click inside a selection clears it only after the mouse is up.
+  screenEl.addEventListener('mouseup', () => setTimeout(() => {
     const selection = getSelection();
     if (selection.isCollapsed && !command.disabled) command.focus({ preventScroll: true });
-  });
+  }));
 
   // The rows copied as the screen shows them, blank rows kept.
   document.addEventListener('copy', (event) => {
