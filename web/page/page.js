@@ -88,6 +88,14 @@
     follow = screenEl.scrollTop === placed.top ? placed.follow : atBottom();
   }, { passive: true });
 
+  // Rows sit in chunks of kChunk, and the browser lays out only the chunks on the screen.
+  const kChunk = 100;
+  function removeRow(el) {
+    const chunk = el.parentNode;
+    el.remove();
+    if (chunk && chunk !== rowsEl && !chunk.firstChild) chunk.remove();
+  }
+
   function makeRow(text) {
     const el = document.createElement('div');
     el.className = 'row';
@@ -104,15 +112,27 @@
     game._fw_take_rows();
     const [dropTop, dropBottom, append] = [0, 1, 2].map((part) => game._fw_row_update(part));
     const keep = follow || turnStart !== null;
-    shown.splice(0, dropTop).forEach((el) => el.remove());
-    shown.splice(shown.length - dropBottom, dropBottom).forEach((el) => el.remove());
+    if (dropTop + dropBottom === shown.length && shown.length > 0) {
+      // Every row goes (a new width, a new game): at once.
+      shown.length = 0;
+      rowsEl.textContent = '';
+    } else {
+      shown.splice(0, dropTop).forEach(removeRow);
+      shown.splice(shown.length - dropBottom, dropBottom).forEach(removeRow);
+    }
     const count = game._fw_row_count();
     if (append > 0) {
       const texts = game.UTF8ToString(game._fw_rows(count - append, append)).split('\n');
       const fragment = document.createDocumentFragment();
+      let chunk = rowsEl.lastElementChild;
       for (const text of texts) {
+        if (!chunk || chunk.childElementCount >= kChunk) {
+          chunk = document.createElement('div');
+          chunk.className = 'chunk';
+          fragment.appendChild(chunk);
+        }
         const el = makeRow(text);
-        fragment.appendChild(el);
+        chunk.appendChild(el);
         shown.push(el);
       }
       rowsEl.appendChild(fragment);
@@ -173,10 +193,14 @@
     if (!game) return;
     const started = performance.now();
     const style = getComputedStyle(rowsEl);
-    const canvas = document.createElement('canvas').getContext('2d');
-    canvas.font = `${style.fontStyle} ${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
-    if ('fontKerning' in canvas) canvas.fontKerning = 'none';
-    for (let b = 0; b < 256; ++b) game._fw_advance(b, canvas.measureText(cp1252Char(b)).width);
+    const font = `${style.fontStyle} ${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
+    if (font !== measure.font) {
+      const canvas = document.createElement('canvas').getContext('2d');
+      canvas.font = font;
+      if ('fontKerning' in canvas) canvas.fontKerning = 'none';
+      for (let b = 0; b < 256; ++b) game._fw_advance(b, canvas.measureText(cp1252Char(b)).width);
+      measure.font = font;
+    }
     const px = (from, name) => parseFloat(from[name]) || 0;
     const screenStyle = getComputedStyle(screenEl);
     const width = rowsEl.clientWidth;
