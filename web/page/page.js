@@ -90,10 +90,16 @@
 
   // Rows sit in chunks of kChunk, and the browser lays out only the chunks on the screen.
   const kChunk = 100;
+  // A chunk off the screen takes the height of its rows, 1.25em each, unlaid.
+  const fitChunk = (chunk) => {
+    chunk.style.containIntrinsicSize = `auto ${chunk.childElementCount * 1.25}em`;
+  };
   function removeRow(el) {
     const chunk = el.parentNode;
     el.remove();
-    if (chunk && chunk !== rowsEl && !chunk.firstChild) chunk.remove();
+    if (!chunk || chunk === rowsEl) return;
+    if (chunk.firstChild) fitChunk(chunk);
+    else chunk.remove();
   }
 
   function makeRow(text) {
@@ -127,6 +133,7 @@
       let chunk = rowsEl.lastElementChild;
       for (const text of texts) {
         if (!chunk || chunk.childElementCount >= kChunk) {
+          if (chunk) fitChunk(chunk);
           chunk = document.createElement('div');
           chunk.className = 'chunk';
           fragment.appendChild(chunk);
@@ -135,12 +142,17 @@
         chunk.appendChild(el);
         shown.push(el);
       }
+      fitChunk(chunk);
       rowsEl.appendChild(fragment);
     }
     if (keep) {
       const first = turnStart !== null ? shown[Math.min(turnStart, shown.length - 1)] : null;
       let top = screenEl.scrollHeight - screenEl.clientHeight;
-      if (first) top = Math.min(top, first.offsetTop - parseFloat(getComputedStyle(screenEl).paddingTop));
+      if (first) {
+        const below = first.getBoundingClientRect().top - screenEl.getBoundingClientRect().top;
+        top = Math.min(top, screenEl.scrollTop + below - screenEl.clientTop -
+          parseFloat(getComputedStyle(screenEl).paddingTop));
+      }
       screenEl.scrollTop = top;
       follow = atBottom();
       placed = { top: screenEl.scrollTop, follow };
