@@ -316,6 +316,23 @@ async function seeds(browser, downloads) {
     'the page\'s own seed taken back', [seedOf(own), seedOf(again)]);
   const over = await saveTranscript('?seed=4294967296');
   check(seedOf(over) !== '4294967296' && seedOf(over) !== '0', '?seed=4294967296', seedOf(over));
+  // A saved transcript loaded into a fresh page continues its game: the same commands played
+  // with its seed, and the game kept as the page keeps its own.
+  const { page } = await openPage(browser, pageFile, '', { width: 800, height: 600 });
+  await toPrompt(page);
+  const input = await page.$('#transcript-file');
+  await input.uploadFile(top);
+  await page.waitForFunction(() => JSON.parse(localStorage.getItem(
+    'fablewright.game.' + document.body.dataset.game) ?? '{}').seed === 4294967295);
+  await toPrompt(page);
+  const loaded = await page.evaluate(() => ({
+    kept: JSON.parse(localStorage.getItem('fablewright.game.' + document.body.dataset.game)).inputs,
+    rows: [...document.querySelectorAll('#screen .row')].map((row) => row.textContent),
+  }));
+  const echoes = loaded.rows.filter((row) => ['NORTH', 'LOOK', 'SOUTH', 'EAST'].includes(row));
+  check(loaded.kept.join().toLowerCase() === ',north,look,south,east' && echoes.join() === 'NORTH,LOOK,SOUTH,EAST' &&
+    loaded.rows[0] === 'STORM LIGHT', 'a transcript loaded', loaded.kept);
+  await page.close();
 }
 
 const { browser, close, profile } = await launch();
