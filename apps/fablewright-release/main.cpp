@@ -20,7 +20,13 @@ int main(int argc, char** argv) {
       ->option_text("FILE.html");
   app.add_option("--title", options.title, "the page's title (default: Project)")
       ->option_text("TEXT");
-  constexpr const char* kUsage = "usage: fablewright-release [DIR] -o FILE.html [--title TEXT]";
+  app.add_option("--author", options.author, "who wrote the game, for the page's opening card")
+      ->option_text("TEXT");
+  app.add_option("--blurb", options.blurb, "a line on what the game is, for the opening card")
+      ->option_text("TEXT");
+  constexpr const char* kUsage =
+      "usage: fablewright-release [DIR] -o FILE.html [--title TEXT] [--author TEXT] "
+      "[--blurb TEXT]";
   if (const auto end = fw::cli::ParseOrEnd(app, argc, argv, kUsage)) return *end;
   if (output.empty()) {
     std::cerr << "fablewright-release: --output is required; " << kUsage << "\n";

@@ -85,6 +85,17 @@ std::string HtmlText(std::string_view text) {
   return out;
 }
 
+// The game's data as the page stores what the player did under it: its files' SHA-256, in hex.
+std::string Digest(std::string_view files) {
+  static constexpr std::string_view kHex = "0123456789abcdef";
+  std::string out;
+  for (const std::uint8_t byte : Sha256(files)) {
+    out += kHex[byte >> 4];
+    out += kHex[byte & 15];
+  }
+  return out;
+}
+
 // The game's files, each name with its bytes in base64, as the page's script reads them. The
 // names are the fixed project file names and base64 has no character JSON or HTML would read.
 std::expected<std::string, Error> GameFiles(const fs::path& dir) {
@@ -149,6 +160,9 @@ std::expected<std::string, Error> MakeReleasePage(const fs::path& dir,
   script += assets.script;
   return Fill(assets.page, {{"@FW_CSP@", Policy(script, assets.style)},
                             {"@FW_TITLE@", HtmlText(options.title)},
+                            {"@FW_AUTHOR@", HtmlText(options.author)},
+                            {"@FW_BLURB@", HtmlText(options.blurb)},
+                            {"@FW_DIGEST@", Digest(*files)},
                             {"@FW_STYLE@", std::string(assets.style)},
                             {"@FW_WASM@", Base64(assets.module)},
                             {"@FW_GAME@", std::move(*files)},

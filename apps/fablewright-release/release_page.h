@@ -11,6 +11,10 @@ namespace fw::release {
 struct ReleaseOptions {
   // The page's title, as the browser shows it (UTF-8); the play window's caption by default.
   std::string title = "Project";
+  // Who wrote the game and a line or two on what it is (UTF-8): shown on the page's opening card
+  // and in its <meta> tags; none by default.
+  std::string author;
+  std::string blurb;
 };
 
 // The finished game of the project in `dir` as one self-contained web page (UTF-8 HTML): the

@@ -25,8 +25,10 @@ export async function launch() {
 }
 
 // A page of the browser that refuses, and records, every request but the page file's own.
-export async function openPage(browser, file, query = '', viewport = { width: 480, height: 1800 }) {
-  const page = await browser.newPage();
+// Each page has a browser context, and so a storage, of its own unless it is given one.
+export async function openPage(browser, file, query = '', viewport = { width: 480, height: 1800 },
+  context = null) {
+  const page = await (context ?? await browser.createBrowserContext()).newPage();
   await page.setViewport(viewport);
   const url = 'file://' + path.resolve(file) + query;
   const refused = [];
@@ -59,10 +61,11 @@ export async function openPage(browser, file, query = '', viewport = { width: 48
   return { page, refused, errors };
 }
 
-// Waits until the page takes input again: the command line, a box, or the game's end.
+// Waits until the page takes input again: the command line, a box, the offer to continue a kept
+// game, or the game's end.
 export async function settled(page) {
   await page.waitForFunction(
-    () => ['ready', 'dialog', 'over', 'failed'].includes(document.body.dataset.state),
+    () => ['ready', 'dialog', 'resume', 'over', 'failed'].includes(document.body.dataset.state),
     { timeout: 15000 });
   return page.evaluate(() => document.body.dataset.state);
 }

@@ -70,24 +70,35 @@ async function play(browser, file, downloads) {
     const state = await settled(page);
     await newRows(page, seen, shown);
     if (state === 'dialog') {
-      const box = await page.evaluate(() => ({
-        title: document.getElementById('box-title').textContent,
-        text: document.getElementById('box-text').textContent,
-        role: document.getElementById('box').getAttribute('role'),
-        key: !document.getElementById('box-ok').hidden,
-        focus: document.activeElement.textContent,
-      }));
+      const box = await page.evaluate(() => {
+        const key = document.body.dataset.box === 'key';
+        const ask = document.getElementById('box');
+        return {
+          key,
+          title: key ? document.getElementById('keybar-title').textContent
+            : document.getElementById('box-title').textContent,
+          text: document.getElementById(key ? 'keybar-text' : 'box-text').textContent,
+          open: key ? !document.getElementById('keybar').hidden : ask.open,
+          role: key ? document.getElementById('keybar').getAttribute('role') : ask.tagName,
+          focus: document.activeElement.textContent,
+          tab: document.title,
+        };
+      });
       for (const line of box.text.split('\n')) shown.push({ box: line });
       shown.push({ input: '> ' + input });
-      const titles = { 'Press a key...': 'FBW', 'Do you really want to quit?': 'QUIT' };
-      const title = titles[box.text] ?? (box.text.startsWith('Game Over') ? 'END' : '?');
-      if (box.title !== title || box.role !== 'dialog') fail(name, `box ${JSON.stringify(box)}`);
+      // Every box is titled with the game's title, never the game's own code for it, and the
+      // tab keeps the game's title.
+      const role = box.key ? 'alertdialog' : 'DIALOG';
+      if (box.title !== 'Project' || box.tab !== 'Project' || !box.open || box.role !== role) {
+        fail(name, `box ${JSON.stringify(box)}`);
+      }
       if (box.key) {
-        await page.keyboard.press('KeyX');
+        await page.keyboard.press('Enter');
       } else {
         answers.add(number);
-        if (box.focus !== 'Yes') fail(name, `the box's focus is on ${box.focus}`);
-        await page.keyboard.press(/^y/i.test(input) ? 'Enter' : 'Escape');
+        // The focus is on No, so that Enter never quits by a slip; Y answers Yes.
+        if (box.focus !== 'No') fail(name, `the box's focus is on ${box.focus}`);
+        await page.keyboard.press(/^y/i.test(input) ? 'KeyY' : 'Enter');
       }
     } else if (state === 'ready') {
       shown.push({ input: '> ' + input });
@@ -118,9 +129,12 @@ async function play(browser, file, downloads) {
 
   // The transcript the page saves is the golden one, the command lines in capitals.
   const client = await page.target().createCDPSession();
-  await client.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  await client.send('Browser.setDownloadBehavior', {
+    behavior: 'allow', downloadPath: downloads, browserContextId: page.browserContext().id,
+  });
   const saved = path.join(downloads, 'session.transcript');
   fs.rmSync(saved, { force: true });
+  await page.click('#menu summary');
   await page.click('#save-transcript');
   for (let i = 0; i < 100 && !fs.existsSync(saved); ++i) await new Promise((r) => setTimeout(r, 50));
   // The page writes a box's answer as y or n, as the player would type it for the terminal.
@@ -138,12 +152,15 @@ async function play(browser, file, downloads) {
   if (declined && end !== 'over') {
     fail(name, `after END's No the page is ${end}`);
   } else if (declined) {
-    // Its New game button, reached by keyboard from the Save transcript link just used, opens
-    // the game afresh.
+    // Its New game button, reached by keyboard back from the Save transcript link just used,
+    // opens the game afresh.
+    let focused = '';
     await page.keyboard.down('Shift');
-    await page.keyboard.press('Tab');
+    for (let i = 0; i < 8 && focused !== 'new-game'; ++i) {
+      await page.keyboard.press('Tab');
+      focused = await page.evaluate(() => document.activeElement.id);
+    }
     await page.keyboard.up('Shift');
-    const focused = await page.evaluate(() => document.activeElement.id);
     await page.keyboard.press('Enter');
     const again = await settled(page);
     const first = await page.$eval('#screen .row', (row) => row.textContent);

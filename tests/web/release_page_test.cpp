@@ -50,9 +50,16 @@ class ReleasePageTest : public ::testing::Test {
 
 TEST_F(ReleasePageTest, PageCarriesTheGameAndNamesItsScriptInThePolicy) {
   if (!HasWebPlayer()) GTEST_SKIP() << "built without the web player";
-  const auto page = MakeReleasePage(dir_ / "project", {.title = "A & B"});
+  const auto page =
+      MakeReleasePage(dir_ / "project", {.title = "A & B", .author = "C <D>", .blurb = "\"E\""});
   ASSERT_TRUE(page) << page.error().text;
   EXPECT_NE(page->find("<title>A &amp; B</title>"), std::string::npos);
+  EXPECT_NE(page->find("<meta name=\"author\" content=\"C &lt;D&gt;\">"), std::string::npos);
+  EXPECT_NE(page->find("<meta name=\"description\" content=\"&quot;E&quot;\">"), std::string::npos);
+  // The game's digest, under which the page keeps the player's game: its files' SHA-256.
+  const std::size_t game = page->find("data-game=\"");
+  ASSERT_NE(game, std::string::npos);
+  EXPECT_EQ(page->substr(game + 11, 65).find_first_not_of("0123456789abcdef"), 64u);
   EXPECT_NE(page->find("default-src 'none'; script-src 'sha256-"), std::string::npos);
   EXPECT_EQ(page->find("unsafe-inline"), std::string::npos);
   EXPECT_EQ(page->find("@FW_"), std::string::npos);

@@ -15,6 +15,7 @@
 #include "interpreter/word_wrap.h"
 #include "page_measure.h"
 #include "portable_random.h"
+#include "scrollback.h"
 
 namespace fw::web {
 namespace {
@@ -213,6 +214,116 @@ TEST(WebSessionTest, ThePageFollowsTheRows) {
   screen.AddText(" done", true);
   redraw("continued after CLS", 1);
   EXPECT_EQ(screen.Rows().size(), 1u);
+}
+
+// The scrollback keeps what the screen's R - 1 rows let go, wrapped as the screen wraps it, and
+// wraps it all anew from the texts as printed when the width changes: the rows are then those a
+// screen of the new width would have shown, an open row continued included.
+TEST(ScrollbackTest, KeepsEveryRowAndWrapsItAnewAtAnotherWidth) {
+  const CharacterMeasure wide(12);
+  const CharacterMeasure narrow(5);
+  const std::vector<std::pair<std::string, bool>> prints = {{"one two three four five", true},
+                                                            {"open", false},
+                                                            {" row continued", true},
+                                                            {"^^^^^", true},
+                                                            {"", true},
+                                                            {"a\r\nb\nc", true},
+                                                            {"averyveryverylongword", true},
+                                                            {"last open", false}};
+  const auto screen_of = [&prints](const WidthMeasure& measure) {
+    RowScreen screen(measure, [] { return 1000; });
+    for (const auto& [text, ends] : prints) screen.AddText(text, ends);
+    return std::deque<std::string>(screen.Rows().begin(), screen.Rows().end());
+  };
+  Scrollback scrollback(wide);
+  RowScreen small(wide, [] { return 3; });  // the game's screen keeps two rows
+  for (const auto& [text, ends] : prints) {
+    scrollback.Printed(text, ends);
+    small.AddText(text, ends);
+  }
+  PageRows shown;
+  const auto redraw = [&] {
+    const RowDiff::Update update = scrollback.TakeUpdate();
+    shown.shown.erase(shown.shown.begin(),
+                      shown.shown.begin() + static_cast<std::ptrdiff_t>(update.drop_top));
+    shown.shown.erase(shown.shown.end() - static_cast<std::ptrdiff_t>(update.drop_bottom),
+                      shown.shown.end());
+    const RowRing& rows = scrollback.Rows();
+    shown.shown.insert(shown.shown.end(), rows.end() - static_cast<std::ptrdiff_t>(update.append),
+                       rows.end());
+  };
+  redraw();
+  EXPECT_EQ(shown.shown, screen_of(wide));
+  EXPECT_EQ(small.Rows().size(), 2u);
+  EXPECT_TRUE(std::equal(small.Rows().begin(), small.Rows().end(), shown.shown.end() - 2));
+  scrollback.SetMeasure(narrow);
+  redraw();
+  EXPECT_EQ(shown.shown, screen_of(narrow));
+  scrollback.Printed(" now ends", true);
+  redraw();
+  EXPECT_EQ(shown.shown.back(), "ends");
+  scrollback.Clear();
+  redraw();
+  EXPECT_TRUE(shown.shown.empty());
+}
+
+// A long session keeps its newest kMaxRows rows, before and after a new width.
+TEST(ScrollbackTest, KeepsTheNewestRowsUpToItsCap) {
+  const CharacterMeasure wide(80);
+  const CharacterMeasure narrow(5);
+  Scrollback scrollback(wide);
+  const std::size_t printed = Scrollback::kMaxRows + 500;
+  for (std::size_t i = 0; i < printed; ++i) scrollback.Printed("row " + std::to_string(i), true);
+  ASSERT_EQ(scrollback.Rows().size(), Scrollback::kMaxRows);
+  EXPECT_EQ(scrollback.Rows().back(), "row " + std::to_string(printed - 1));
+  EXPECT_EQ(scrollback.Rows().front(), "row 500");
+  scrollback.SetMeasure(narrow);
+  ASSERT_EQ(scrollback.Rows().size(), Scrollback::kMaxRows);
+  EXPECT_EQ(*(scrollback.Rows().end() - 2), "row");
+  EXPECT_EQ(scrollback.Rows().back(), std::to_string(printed - 1));
+}
+
+// What the page stores after a turn brings the game back: half the walkthrough played, its
+// typed lines and box answers replayed into a new session come to the same transcript and the
+// same scrollback, and the game goes on from there to the golden end, boxes answered by hand.
+TEST(WebSessionTest, ReplayOfTheInputsComesBackToTheSamePlace) {
+  const std::string golden = ReadText(FW_WALKTHROUGH);
+  std::deque<std::string> inputs;
+  std::istringstream lines(golden);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("> ")) inputs.push_back(line.substr(2));
+  }
+  ScriptedPage page(inputs);
+  WebSession first(FW_SAMPLE_DIR, page, 1);
+  ASSERT_TRUE(first.Load());
+  first.SetMetrics(UnitAdvances(), 40, 10);
+  first.Open();
+  const std::size_t half = inputs.size() / 2;
+  while (inputs.size() > half) {
+    const std::string typed = inputs.front();
+    inputs.pop_front();
+    first.Turn(typed);
+  }
+  ScriptedPage later_page(inputs);
+  WebSession later(FW_SAMPLE_DIR, later_page, std::nullopt);
+  ASSERT_TRUE(later.Load());
+  later.SetMetrics(UnitAdvances(), 40, 10);
+  ASSERT_TRUE(later.Replay(first.Seed(), first.Inputs()));
+  EXPECT_EQ(later.Seed(), 1u);
+  EXPECT_TRUE(later_page.titles.empty()) << "a replayed box is answered by the lines";
+  EXPECT_EQ(later.Inputs(), first.Inputs());
+  EXPECT_EQ(later.Transcript(), first.Transcript());
+  EXPECT_TRUE(std::equal(later.ScrollbackRows().begin(), later.ScrollbackRows().end(),
+                         first.ScrollbackRows().begin(), first.ScrollbackRows().end()));
+  EXPECT_GT(later.ScrollbackRows().size(), later.Rows().size());
+  TurnEnd end = TurnEnd::kPlayed;
+  while (!inputs.empty() && end != TurnEnd::kClose) {
+    const std::string typed = inputs.front();
+    inputs.pop_front();
+    end = later.Turn(typed);
+  }
+  EXPECT_EQ(end, TurnEnd::kClose);
+  EXPECT_EQ(later.Transcript(), golden);
 }
 
 // The page's input field by the play input rule's cases, its text given back in UTF-8.

@@ -3,9 +3,11 @@
 // (the module is built with Asyncify), so the game runs its turn to the end as in the play window.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/cp1252.h"
 #include "web_session.h"
@@ -42,16 +44,33 @@ const char* Answer(std::string text) {
   return answer.c_str();
 }
 
+// A seed from the page: 0 to 4294967295, as --seed takes it; anything else (-1) takes one from
+// the clock.
+std::optional<std::uint32_t> SeedOf(double seed) {
+  if (!(seed >= 0 && seed <= 4294967295.0)) return std::nullopt;
+  return static_cast<std::uint32_t>(seed);
+}
+
+// Splits the page's lines, given joined by LF: `count` of them, so that an empty last one stays.
+std::vector<std::string> LinesOf(std::string_view joined, int count) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (int i = 0; i < count; ++i) {
+    const std::size_t end = joined.find('\n', start);
+    lines.emplace_back(start < joined.size() ? joined.substr(start, end - start) : "");
+    start = end == std::string_view::npos ? joined.size() : end + 1;
+  }
+  return lines;
+}
+
 }  // namespace
 
 extern "C" {
 
-// Reads the project in `dir`; nullptr when it loaded, else the error. seed < 0 plays the
-// time of day's chances, as the play window does.
-EMSCRIPTEN_KEEPALIVE const char* fw_load(const char* dir, int seed) {
-  std::optional<std::uint32_t> fixed;
-  if (seed >= 0) fixed = static_cast<std::uint32_t>(seed);
-  session = std::make_unique<fw::web::WebSession>(dir, page, fixed);
+// Reads the project in `dir`; nullptr when it loaded, else the error. A seed outside 0 to
+// 4294967295 plays the time of day's chances, as the play window does.
+EMSCRIPTEN_KEEPALIVE const char* fw_load(const char* dir, double seed) {
+  session = std::make_unique<fw::web::WebSession>(dir, page, SeedOf(seed));
   const fw::Status loaded = session->Load();
   if (loaded) return nullptr;
   session.reset();
@@ -70,6 +89,36 @@ EMSCRIPTEN_KEEPALIVE void fw_open() {
   if (session) session->Open();
 }
 
+// The chances of the next opening on, as fw_load takes a seed.
+EMSCRIPTEN_KEEPALIVE void fw_reseed(double seed) {
+  if (session) session->Reseed(SeedOf(seed));
+}
+
+EMSCRIPTEN_KEEPALIVE double fw_seed() { return session ? session->Seed() : 0; }
+
+// A new game from `seed` played with `count` lines joined by LF; 1 while the game goes on.
+EMSCRIPTEN_KEEPALIVE int fw_replay(double seed, const char* lines, int count) {
+  const std::optional<std::uint32_t> fixed = SeedOf(seed);
+  if (!session || !fixed) return 0;
+  return session->Replay(*fixed, LinesOf(lines, count)) ? 1 : 0;
+}
+
+// What the player typed and answered since the opening, joined by LF; fw_input_count lines.
+EMSCRIPTEN_KEEPALIVE const char* fw_inputs() {
+  std::string joined;
+  if (session) {
+    for (const std::string& line : session->Inputs()) {
+      if (&line != session->Inputs().data()) joined += '\n';
+      joined += line;
+    }
+  }
+  return Answer(std::move(joined));
+}
+
+EMSCRIPTEN_KEEPALIVE int fw_input_count() {
+  return session ? static_cast<int>(session->Inputs().size()) : 0;
+}
+
 // Enter in the input field: the TurnEnd's number, which the script names as the game does.
 static_assert(static_cast<int>(fw::TurnEnd::kIgnored) == 0 &&
               static_cast<int>(fw::TurnEnd::kPlayed) == 1 &&
@@ -80,18 +129,31 @@ EMSCRIPTEN_KEEPALIVE int fw_turn(const char* typed) {
   return static_cast<int>(session->Turn(typed));
 }
 
+// The page shows the scrollback's rows: every row the game printed since its start, up to
+// Scrollback::kMaxRows.
 EMSCRIPTEN_KEEPALIVE int fw_row_count() {
-  return session ? static_cast<int>(session->Rows().size()) : 0;
+  return session ? static_cast<int>(session->ScrollbackRows().size()) : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE const char* fw_row(int row) {
-  return Answer(fw::Cp1252ToUtf8(session->Rows()[static_cast<std::size_t>(row)]));
+// `count` rows from `from` on, joined by LF (no row holds one), in one call: a width change
+// brings every row anew.
+EMSCRIPTEN_KEEPALIVE const char* fw_rows(int from, int count) {
+  std::string joined;
+  if (session) {
+    const fw::RowRing& rows = session->ScrollbackRows();
+    for (int i = from; i < from + count && i >= 0 && static_cast<std::size_t>(i) < rows.size();
+         ++i) {
+      if (i != from) joined += '\n';
+      joined += rows[static_cast<std::size_t>(i)];
+    }
+  }
+  return Answer(fw::Cp1252ToUtf8(joined));
 }
 
-// At a redraw: takes how to bring the page's rows up to the screen's, which fw_row_update then
-// gives part by part.
+// At a redraw: takes how to bring the page's rows up to the scrollback's, which fw_row_update
+// then gives part by part.
 EMSCRIPTEN_KEEPALIVE void fw_take_rows() {
-  update = session ? session->TakeRowUpdate() : fw::RowDiff::Update{};
+  update = session ? session->TakeScrollbackUpdate() : fw::RowDiff::Update{};
 }
 
 // 0 the shown rows to remove from the top, 1 those to remove from the bottom after them, 2 the

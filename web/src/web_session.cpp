@@ -39,12 +39,25 @@ Status WebSession::Load() {
   return loaded;
 }
 
-// The new measure is in place before the old one goes.
+// The new measure is in place before the old one goes. The scrollback is wrapped anew only when
+// its rows would change: a phone's keyboard changes the rows that fit, not the width.
 void WebSession::SetMetrics(const PageMeasure::Advances& advances, double width, int rows) {
+  capacity_ = rows;
+  if (advances == advances_ && width == width_) return;
+  advances_ = advances;
+  width_ = width;
   auto measure = std::make_unique<PageMeasure>(advances, width);
   if (play_) play_->SetMeasure(*measure);
+  scrollback_.SetMeasure(*measure);
   measure_ = std::move(measure);
-  capacity_ = rows;
+}
+
+// The new source is in place before the old one goes.
+void WebSession::Reseed(std::optional<std::uint32_t> seed) {
+  seed_ = SeedFor(seed);
+  auto random = std::make_unique<PortableSeededRandom>(seed_);
+  if (play_) play_->UseRandom(*random);
+  random_ = std::move(random);
 }
 
 Rgb WebSession::Background() const {
@@ -58,7 +71,23 @@ Rgb WebSession::Foreground() const {
 void WebSession::Open() {
   if (!play_) return;
   transcript_.Restart();
+  scrollback_.Clear();
+  inputs_.clear();
   play_->Open();
+}
+
+bool WebSession::Replay(std::uint32_t seed, const std::vector<std::string>& lines) {
+  if (!play_) return false;
+  Reseed(seed);
+  replay_.assign(lines.begin(), lines.end());
+  Open();
+  while (!replay_.empty() && play_->InPlay()) {
+    const std::string line = std::move(replay_.front());
+    replay_.pop_front();
+    if (Turn(line) == TurnEnd::kClose) break;
+  }
+  replay_.clear();
+  return play_->InPlay();
 }
 
 TurnEnd WebSession::Turn(std::string_view typed) {
@@ -66,6 +95,7 @@ TurnEnd WebSession::Turn(std::string_view typed) {
   const std::expected<std::string, Error> field = FieldText(typed);
   if (!play_ || !play_->InPlay() || !field || field->empty()) return TurnEnd::kIgnored;
   transcript_.Typed(typed);
+  inputs_.emplace_back(typed);
   const TurnEnd end = play_->Turn(*field);
   // The game is over: its last row is final.
   if (end == TurnEnd::kClose) transcript_.Lines();
@@ -74,6 +104,7 @@ TurnEnd WebSession::Turn(std::string_view typed) {
 
 void WebSession::TextPrinted(std::string_view text, bool ends_line) {
   transcript_.Printed(text, ends_line);
+  scrollback_.Printed(text, ends_line);
 }
 
 void WebSession::Cleared() {
@@ -81,17 +112,28 @@ void WebSession::Cleared() {
   transcript_.Cleared();
 }
 
+std::optional<std::string> WebSession::NextReplayed() {
+  if (replay_.empty()) return std::nullopt;
+  std::string line = std::move(replay_.front());
+  replay_.pop_front();
+  return line;
+}
+
 bool WebSession::AskYesNo(std::string_view title, std::string_view text) {
   transcript_.Box(text);
-  const bool yes = host_.AskYesNo(Cp1252ToUtf8(title), Cp1252ToUtf8(text));
+  const std::optional<std::string> replayed = NextReplayed();
+  const bool yes = replayed ? replayed->starts_with('y') || replayed->starts_with('Y')
+                            : host_.AskYesNo(Cp1252ToUtf8(title), Cp1252ToUtf8(text));
   transcript_.Answered(yes ? "y" : "n");
+  inputs_.emplace_back(yes ? "y" : "n");
   return yes;
 }
 
 void WebSession::ShowKeyBox(std::string_view title, std::string_view text) {
   transcript_.Box(text);
-  host_.ShowKeyBox(Cp1252ToUtf8(title), Cp1252ToUtf8(text));
+  if (!NextReplayed()) host_.ShowKeyBox(Cp1252ToUtf8(title), Cp1252ToUtf8(text));
   transcript_.Answered("");
+  inputs_.emplace_back();
 }
 
 std::expected<std::string, Error> FieldCapitals(std::string_view typed) {

@@ -2,11 +2,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/error.h"
 #include "database/project.h"
@@ -17,6 +19,7 @@
 #include "interpreter/row_ring.h"
 #include "interpreter/screen_view.h"
 #include "page_measure.h"
+#include "scrollback.h"
 #include "session_transcript.h"
 
 namespace fw::web {
@@ -32,8 +35,10 @@ class PageHost {
 
 // The web page's game: the play presenter that the play window and the terminal player drive,
 // over the page's font measure, with the page's boxes for its questions and a transcript kept
-// beside the screen. The page follows the screen's rows as the play window does, by a RowDiff
-// taken at each redraw, so that it adds only the new rows.
+// beside the screen. The page shows the scrollback, which keeps the session's text wrapped as the
+// screen wraps it, and follows its rows as the play window follows the screen's, by a RowDiff
+// taken at each redraw, so that it adds only the new rows. What the player typed and answered is
+// kept too, so that the page can play the game again to where the player was.
 class WebSession final : public ScreenView, public PlayerQuestions {
  public:
   WebSession(std::filesystem::path dir, PageHost& host, std::optional<std::uint32_t> seed);
@@ -44,15 +49,29 @@ class WebSession final : public ScreenView, public PlayerQuestions {
   // The screen's font advances, its width in the same unit, and R, the rows that fit.
   void SetMetrics(const PageMeasure::Advances& advances, double width, int rows);
 
-  // A new game, as the play window's opening; a new transcript too.
+  // The chances of the next opening on: drawn from `seed`, or from one taken from the clock.
+  void Reseed(std::optional<std::uint32_t> seed);
+  std::uint32_t Seed() const { return seed_; }
+  // A new game, as the play window's opening; a new transcript and scrollback too.
   void Open();
   // Enter in the input field with its text (UTF-8, as typed; the field's capitals are applied).
   TurnEnd Turn(std::string_view typed);
+  // A new game drawing from `seed`, played with the lines as the terminal player plays a
+  // transcript's: each one Enter in the input field, or the answer of a box that waits (y or Y
+  // first for Yes). The player goes on by hand from there. False when the game is over.
+  bool Replay(std::uint32_t seed, const std::vector<std::string>& lines);
+  // Every line typed (UTF-8, as typed) and every box answered ("y", "n", "" for the key box)
+  // since the opening, in order: what Replay takes to come back to this point.
+  const std::vector<std::string>& Inputs() const { return inputs_; }
 
+  // The game's screen: R - 1 rows at most.
   const RowRing& Rows() const { return play_ ? play_->Screen().Rows() : no_rows_; }
   // How to bring the rows the page shows up to Rows() since the last redraw; from now on the
   // page shows them.
   RowDiff::Update TakeRowUpdate() { return diff_.Take(); }
+  // What the page shows, and how to bring it up to date, as for the screen's rows.
+  const RowRing& ScrollbackRows() const { return scrollback_.Rows(); }
+  RowDiff::Update TakeScrollbackUpdate() { return scrollback_.TakeUpdate(); }
   Rgb Background() const;
   Rgb Foreground() const;
   // The session so far as a transcript file, the screen's last row with it: the header with the
@@ -72,6 +91,9 @@ class WebSession final : public ScreenView, public PlayerQuestions {
   void ShowKeyBox(std::string_view title, std::string_view text) override;
 
  private:
+  // The next line Replay gives a box, if any is left.
+  std::optional<std::string> NextReplayed();
+
   std::filesystem::path dir_;
   PageHost& host_;
   std::uint32_t seed_;
@@ -79,7 +101,12 @@ class WebSession final : public ScreenView, public PlayerQuestions {
   std::unique_ptr<RandomSource> random_;
   std::unique_ptr<Project> project_;
   std::unique_ptr<PageMeasure> measure_ = std::make_unique<PageMeasure>();
+  PageMeasure::Advances advances_{};
+  double width_ = 0;
   int capacity_ = 24;
+  Scrollback scrollback_{*measure_};
+  std::vector<std::string> inputs_;
+  std::deque<std::string> replay_;  // the lines Replay has still to give
   SessionTranscript transcript_;
   std::unique_ptr<PlayPresenter> play_;
   RowRing no_rows_;
