@@ -9,6 +9,7 @@
 
 #include "editor_screenshots.h"
 #include "guide_pictures.h"
+#include "history_hookup.h"
 #include "live_screenshots.h"
 #include "play_screenshots.h"
 #include "program.h"
@@ -64,6 +65,9 @@ int main(int argc, char** argv) {
   saved &= fw::qt::SaveEditorScreenshots(program.editors(), out);
   if (fw::qt::TWorkbench* workbench = program.workbench()) {
     saved &= fw::qt::SaveWorkbenchScreenshots(*workbench, out);
+    if (fw::desktop::HistoryHookup* edits = program.history()) {
+      saved &= fw::qt::SaveHistoryScreenshot(*workbench, edits->history(), program.project(), out);
+    }
   }
   saved &= fw::qt::SaveTranscriptsScreenshots(program.project(), out);
   saved &= fw::qt::SaveLiveScreenshot(program.project(), out);

@@ -12,6 +12,8 @@
 #include "analysis/windows/index_pane.h"
 #include "analysis/windows/map_view.h"
 #include "analysis/windows/problems_pane.h"
+#include "core/str.h"
+#include "history/windows/history_view.h"
 
 namespace fw::qt {
 namespace {
@@ -54,6 +56,24 @@ bool SaveWorkbenchScreenshots(TWorkbench& workbench, const QString& dir) {
   workbench.Index().Filter().clear();
   workbench.Panes().setCurrentIndex(0);
   problems.reported = std::move(reported);
+  return saved;
+}
+
+bool SaveHistoryScreenshot(TWorkbench& workbench, EditHistory& history, Project& project,
+                           const QString& dir) {
+  auto* pane = workbench.findChild<HistoryView*>();
+  if (pane == nullptr) return true;
+  workbench.resize(kPictureSize);
+  project.locations.At(1).text = "You are in the keeper's room. A stove ticks as it cools.";
+  history.EditDone("Change the text of location 2");
+  project.messages.Append({project.messages.NextFreeMessageNumber(), "The fog lifts a little."});
+  history.EditDone(Str("Add message ", project.messages.All().back().number));
+  project.vocabulary.Append({"LADDER", kNoun, 40});
+  history.EditDone("Add word LADDER (Noun 40)");
+  history.Undo();
+  const bool saved = Picture(workbench, workbench.Panes().indexOf(pane), "History", dir);
+  history.UndoTo(history.Count() - 1);
+  workbench.Panes().setCurrentIndex(0);
   return saved;
 }
 

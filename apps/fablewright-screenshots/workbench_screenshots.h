@@ -3,6 +3,8 @@
 #include <QString>
 
 #include "analysis/windows/t_workbench.h"
+#include "database/project.h"
+#include "history/edit_history.h"
 
 namespace fw::qt {
 
@@ -11,5 +13,9 @@ namespace fw::qt {
 // problems with an entry that did not compile, the map around the start. False when one cannot
 // be written.
 bool SaveWorkbenchScreenshots(TWorkbench& workbench, const QString& dir);
+// The History pane as TWorkbench-History.png after three edits, the last one undone; the edits
+// are undone again afterwards, so the project is as it was.
+bool SaveHistoryScreenshot(TWorkbench& workbench, EditHistory& history, Project& project,
+                           const QString& dir);
 
 }  // namespace fw::qt
