@@ -131,7 +131,11 @@ void HistoryHookup::BeginJournal() {
 
 void HistoryHookup::AddPane() {
   pane_ = new qt::HistoryView(history_);
-  pane_->may_change = [this] { return MayChange(); };
+  pane_->may_change = [this] {
+    if (MayChange()) return true;
+    SayItWaits();
+    return false;
+  };
   parts_.workbench->AddPane(*pane_);
 }
 
@@ -156,15 +160,23 @@ void HistoryHookup::EditDone(std::string name) {
 void HistoryHookup::KeepUnnamedChanges() { EditDone(kUnnamedEdit); }
 
 void HistoryHookup::Undo() {
-  if (!MayChange()) return;
+  if (!MayChange()) return SayItWaits();
   history_.Undo();
   ReportJournalFailure();
 }
 
 void HistoryHookup::Redo() {
-  if (!MayChange()) return;
+  if (!MayChange()) return SayItWaits();
   history_.Redo();
   ReportJournalFailure();
+}
+
+// An editor or the play window holds records: the workbench, which answers meanwhile, says so.
+void HistoryHookup::SayItWaits() {
+  if (parts_.workbench) {
+    parts_.workbench->ShowNote(
+        QStringLiteral("Undo and Redo wait until the window open now is closed."));
+  }
 }
 
 void HistoryHookup::ChangesApplied(const AppliedChange& change) {

@@ -83,6 +83,7 @@ class HistoryHookup final : public EditSink, private HistoryListener, private Sa
   void ReportJournalFailure();
   void OfferUnkeptGames();
   void UnsavedKept(std::size_t index);
+  void SayItWaits();
   bool MayChange() const { return !parts_.may_change || parts_.may_change(); }
 
   Parts parts_;

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QShortcut>
 #include <QTest>
 #include <filesystem>
 #include <string>
@@ -57,11 +58,17 @@ class HistoryTest : public testing::DesktopTest {
     QTest::keyClick(&field, Qt::Key_Return);
     ASSERT_EQ(Location2(), kNewText);
   }
-  // A key pressed in a window, which takes the keyboard first as a click on it would.
+  // A key of a window, through the window's own shortcut for it: the same as a press while the
+  // window has the keyboard, which a busy machine's window activation makes unreliable in tests.
   static void Key(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    QTest::keyClick(window, key, modifiers);
+    const QKeySequence keys(QKeyCombination(modifiers, key));
+    for (QShortcut* shortcut : window->findChildren<QShortcut*>()) {
+      if (shortcut->key() == keys && shortcut->isEnabled()) {
+        Q_EMIT shortcut->activated();
+        return;
+      }
+    }
+    ADD_FAILURE() << "no shortcut " << keys.toString().toStdString();
   }
 };
 
