@@ -28,16 +28,6 @@ std::unexpected<Error> CannotWrite(const std::filesystem::path& path, int err) {
   return Fail(SystemError("Cannot write", path, err));
 }
 
-int WriteAll(FileLayer& files, int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    std::size_t written = 0;
-    if (const int err = files.Write(fd, bytes, written); err != 0) return err;
-    if (written == 0) return EIO;
-    bytes.remove_prefix(std::min(written, bytes.size()));
-  }
-  return 0;
-}
-
 // Reads to the end, whatever the size said: the file may change under us. The buffer grows
 // without being cleared first, since read() fills it.
 Status ReadAll(int fd, std::string& bytes, std::size_t expected) {
@@ -140,6 +130,16 @@ std::string NotAFileText(mode_t mode) {
 }
 
 }  // namespace
+
+int WriteAll(FileLayer& files, int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    std::size_t written = 0;
+    if (const int err = files.Write(fd, bytes, written); err != 0) return err;
+    if (written == 0) return EIO;
+    bytes.remove_prefix(std::min(written, bytes.size()));
+  }
+  return 0;
+}
 
 bool FileExists(const std::filesystem::path& path) {
   std::error_code ec;

@@ -61,6 +61,9 @@ Status WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes
 // is written as WriteFileAtomic writes. A folder is refused.
 Status WriteOutputFile(const std::filesystem::path& path, std::string_view bytes);
 
+// Writes all of `bytes` to an open file, as many writes as it takes; answers 0 or the errno.
+int WriteAll(FileLayer& files, int fd, std::string_view bytes);
+
 bool FileExists(const std::filesystem::path& path);
 
 // Whether a live save holds the temporary file open (and so locked); false when it is not there.

@@ -137,9 +137,12 @@ constexpr int FindCondAct(std::string_view name) {
 // The code of a condact named in the source, as tests and fixtures name one; a name that is no
 // condact does not compile.
 consteval int CodeOf(std::string_view name) {
-  const CondActInfo* row = CondActByName(name);
-  if (row == nullptr) row = condact_detail::NoSuchCondAct();
-  return row->code;
+  // By the row itself, not a pointer to it: a build with the sanitizers cannot compare such a
+  // pointer while compiling.
+  for (const CondActInfo& row : kCondActRows) {
+    if (row.name == name) return row.code;
+  }
+  return condact_detail::NoSuchCondAct()->code;
 }
 
 }  // namespace fw

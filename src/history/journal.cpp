@@ -18,16 +18,6 @@ std::string WriteError(const std::filesystem::path& path, int err) {
   return Str("Cannot write the journal ", path.string(), ": ", std::strerror(err));
 }
 
-int WriteAll(FileLayer& files, int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    std::size_t written = 0;
-    if (const int err = files.Write(fd, bytes, written); err != 0) return err;
-    if (written == 0) return EIO;
-    bytes.remove_prefix(std::min(written, bytes.size()));
-  }
-  return 0;
-}
-
 // Makes the rename durable; a folder that cannot be synced is no failure.
 void SyncFolder(const std::filesystem::path& path) {
   const int fd = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

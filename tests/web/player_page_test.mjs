@@ -293,7 +293,8 @@ async function seeds(browser, downloads) {
     fs.rmSync(file, { force: true });
     await page.click('#menu summary');
     await page.click('#save-transcript');
-    for (let i = 0; i < 100 && !fs.existsSync(file); ++i) await new Promise((r) => setTimeout(r, 50));
+    // A loaded machine may take seconds to write the download.
+    for (let i = 0; i < 400 && !fs.existsSync(file); ++i) await new Promise((r) => setTimeout(r, 50));
     await page.close();
     const kept = path.join(downloads, `seed${query.replace(/\W/g, '')}.transcript`);
     fs.renameSync(file, kept);

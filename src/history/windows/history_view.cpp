@@ -8,19 +8,11 @@
 #include <QVBoxLayout>
 #include <chrono>
 
+#include "core/windows/pane_button.h"
 #include "core/windows/qt_text.h"
 
 namespace fw::qt {
 namespace {
-
-QPushButton* Button(QWidget* parent, const char* name, const QString& text, const QString& hint) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setAccessibleName(QString(text).remove(QLatin1Char('&')));
-  button->setToolTip(hint);
-  button->setAccessibleDescription(hint);
-  return button;
-}
 
 QString TimeOf(EditTime time) {
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch());
@@ -74,11 +66,11 @@ HistoryView::HistoryView(EditHistory& history, QWidget* parent)
       history_(history),
       model_(new EditListModel(history, this)),
       list_(new QListView(this)),
-      undo_(Button(this, "UndoBtn", tr("U&ndo"), tr("Take back the last edit (Ctrl+Z)"))),
-      redo_(Button(this, "RedoBtn", tr("R&edo"),
-                   tr("Do the last edit taken back again (Ctrl+Shift+Z)"))),
-      undo_to_(Button(this, "UndoToHereBtn", tr("Undo t&o here"),
-                      tr("Take back the selected edit and every edit after it"))) {
+      undo_(PaneButton(this, "UndoBtn", tr("U&ndo"), tr("Take back the last edit (Ctrl+Z)"))),
+      redo_(PaneButton(this, "RedoBtn", tr("R&edo"),
+                       tr("Do the last edit taken back again (Ctrl+Shift+Z)"))),
+      undo_to_(PaneButton(this, "UndoToHereBtn", tr("Undo t&o here"),
+                          tr("Take back the selected edit and every edit after it"))) {
   setObjectName(QStringLiteral("HistoryView"));
   setAccessibleName(tr("History"));
   list_->setObjectName(QStringLiteral("EditList"));

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "core/cp1252.h"
+#include "core/windows/pane_button.h"
 #include "core/windows/qt_text.h"
 #include "interpreter/random_source.h"
 #include "interpreter/windows/input_capitals.h"
@@ -25,16 +26,6 @@ namespace {
 // Shows the game's state beside the pane, following the live game.
 constexpr auto kStateKey = Qt::Key_F6;
 const QColor kChangedColour(255, 236, 153);
-
-QPushButton* Button(QWidget* parent, const char* name, const QString& text, const QString& hint) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setAccessibleName(QString(text).remove(QLatin1Char('&')));
-  button->setToolTip(hint);
-  button->setAccessibleDescription(hint);
-  button->setAutoDefault(false);
-  return button;
-}
 
 QLabel* LabelFor(QWidget* parent, const QString& text, QWidget* buddy) {
   auto* label = new QLabel(text, parent);
@@ -62,17 +53,17 @@ LivePlayView::LivePlayView(TranscriptsView& transcripts, StateView& state, QWidg
       screen_(new TSMemo(this)),
       box_(new QFrame(this)),
       box_text_(new QLabel(box_)),
-      yes_(Button(box_, "LiveYesBtn", tr("&Yes"), tr("Answer the game's question Yes"))),
-      no_(Button(box_, "LiveNoBtn", tr("&No"), tr("Answer the game's question No"))),
-      continue_(Button(box_, "LiveContinueBtn", tr("C&ontinue"), tr("Go on with the game"))),
+      yes_(PaneButton(box_, "LiveYesBtn", tr("&Yes"), tr("Answer the game's question Yes"))),
+      no_(PaneButton(box_, "LiveNoBtn", tr("&No"), tr("Answer the game's question No"))),
+      continue_(PaneButton(box_, "LiveContinueBtn", tr("C&ontinue"), tr("Go on with the game"))),
       command_(new QLineEdit(this)),
       notes_(new QListWidget(this)),
-      new_game_(Button(this, "LiveNewGameBtn", tr("&New game"),
-                       tr("Start the game again from its opening, with new chances"))),
-      keep_(Button(this, "LiveKeepBtn", tr("&Keep as transcript"),
-                   tr("Offer this game to the transcripts pane, to be kept as a test game"))),
-      state_button_(Button(this, "LiveStateBtn", tr("Game &state (F6)"),
-                           tr("Show the flags, objects and words of this game beside it"))) {
+      new_game_(PaneButton(this, "LiveNewGameBtn", tr("&New game"),
+                           tr("Start the game again from its opening, with new chances"))),
+      keep_(PaneButton(this, "LiveKeepBtn", tr("&Keep as transcript"),
+                       tr("Offer this game to the transcripts pane, to be kept as a test game"))),
+      state_button_(PaneButton(this, "LiveStateBtn", tr("Game &state (F6)"),
+                               tr("Show the flags, objects and words of this game beside it"))) {
   setObjectName(QStringLiteral("LivePlayView"));
   setAccessibleName(tr("Live game"));
   status_->setObjectName(QStringLiteral("LiveStatus"));

@@ -14,6 +14,8 @@
 #include "interpreter/coverage_recorder.h"
 #include "interpreter/transcript_keep.h"
 
+#include "core/windows/pane_button.h"
+
 namespace fw::qt {
 namespace {
 
@@ -23,15 +25,6 @@ constexpr int kRoleIndex = Qt::UserRole;
 constexpr int kRoleKind = Qt::UserRole + 1;
 const QColor kSameColour(0, 110, 0);
 const QColor kDiffersColour(176, 0, 32);
-
-QPushButton* Button(QWidget* parent, const char* name, const QString& text, const QString& hint) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setAccessibleName(QString(text).remove(QLatin1Char('&')));
-  button->setToolTip(hint);
-  button->setAccessibleDescription(hint);
-  return button;
-}
 
 QString Joined(const std::vector<std::string>& lines) {
   QStringList text;
@@ -65,16 +58,17 @@ QString ChangedLinesFirst(const std::string& diff) {
 TranscriptsView::TranscriptsView(Project& project, QWidget* parent)
     : QWidget(parent),
       project_(project),
-      run_(Button(this, "RunAllBtn", QStringLiteral("&Run all"),
-                  QStringLiteral("Replay every transcript and mark the turns whose replies "
-                                 "differ from the kept ones"))),
-      bless_(Button(this, "BlessBtn", QStringLiteral("&Bless"),
-                    QStringLiteral("Keep the selected turn's new reply as the right one"))),
+      run_(PaneButton(this, "RunAllBtn", QStringLiteral("&Run all"),
+                      QStringLiteral("Replay every transcript and mark the turns whose replies "
+                                     "differ from the kept ones"))),
+      bless_(PaneButton(this, "BlessBtn", QStringLiteral("&Bless"),
+                        QStringLiteral("Keep the selected turn's new reply as the right one"))),
       branch_(new QCheckBox(QStringLiteral("&With the turns below"), this)),
-      play_(Button(this, "PlayToHereBtn", QStringLiteral("Play to &here"),
-                   QStringLiteral("Play the game up to the selected turn and go on by hand"))),
-      keep_(Button(this, "KeepBtn", QStringLiteral("&Keep..."),
-                   QStringLiteral("Name the selected unsaved game and keep it as a transcript"))),
+      play_(PaneButton(this, "PlayToHereBtn", QStringLiteral("Play to &here"),
+                       QStringLiteral("Play the game up to the selected turn and go on by hand"))),
+      keep_(
+          PaneButton(this, "KeepBtn", QStringLiteral("&Keep..."),
+                     QStringLiteral("Name the selected unsaved game and keep it as a transcript"))),
       view_(new QTreeWidget(this)),
       detail_(new QPlainTextEdit(this)),
       summary_(new QLabel(this)) {
