@@ -166,15 +166,17 @@ void DesktopProgram::Shutdown() {
   SaveAtShutdown(project_, prompter_, *chooser_);
   if (history_hookup_) history_hookup_->AfterShutdown();
   edits_.to = nullptr;
-  history_hookup_.reset();
   host_ = qt::QtShellHost{};
   debug_ = nullptr;
   main_ = nullptr;
   made_.fill(nullptr);
   workbench_ = nullptr;
-  workbench_hookup_.reset();
   after_modal_ = nullptr;
   while (!windows_.empty()) windows_.pop_back();
+  // After the windows: the History pane reads the history, and the workbench's worker may be
+  // checking the spelling with the hookup's speller, until they go.
+  workbench_hookup_.reset();
+  history_hookup_.reset();
 }
 
 }  // namespace fw::desktop
