@@ -20,7 +20,7 @@
 
 #include "analysis/map_svg.h"
 #include "analysis/map_walk.h"
-#include "analysis/windows/map_view_accessible.h"
+#include "core/windows/accessible_events.h"
 
 #include "core/windows/qt_text.h"
 #include "core/windows/widget_names.h"
@@ -128,7 +128,6 @@ MapView::MapView(QWidget* parent)
       laid_(std::make_shared<const LaidOutMap>(WorldMap{})),
       map_(&laid_->Map()),
       layout_(&laid_->Layout()) {
-  InstallMapAccessibility();
   SetNames(this, "MapView");
   setAccessibleName(tr("World map"));
   setAccessibleDescription(
@@ -498,7 +497,7 @@ void MapView::Select(std::optional<Id> room) {
   const QRectF box(p - QPointF(kBoxWidth, kBoxHeight) * zoom_ / 2,
                    QSizeF(kBoxWidth, kBoxHeight) * zoom_);
   if (!rect().toRectF().contains(box)) CentreOn(*room);
-  AnnounceRoom(*this, *place);
+  AnnounceChosenChild(*this, static_cast<int>(*place));
 }
 
 void MapView::Walk(MapDirection direction) {
@@ -518,7 +517,7 @@ void MapView::Walk(MapDirection direction) {
   const std::optional<Id> to = ExitToward(map_->rooms[*place], direction);
   if (to) return Select(to);
   // No way there: the room is told again, so that the listener hears where the ways are.
-  AnnounceRoom(*this, *place);
+  AnnounceChosenChild(*this, static_cast<int>(*place));
 }
 
 bool MapView::StepByNumber(bool forward) {

@@ -134,19 +134,4 @@ void InstallMapAccessibility() {
   (void)installed;
 }
 
-void AnnounceRoom(MapView& view, std::size_t room) {
-  const int child = static_cast<int>(room);
-  if (view.hasFocus()) {
-    QAccessibleEvent focus(&view, QAccessible::Focus);
-    focus.setChild(child);
-    QAccessible::updateAccessibility(&focus);
-  }
-  QAccessibleEvent selection(&view, QAccessible::Selection);
-  selection.setChild(child);
-  QAccessible::updateAccessibility(&selection);
-  QAccessibleEvent name(&view, QAccessible::NameChanged);
-  name.setChild(child);
-  QAccessible::updateAccessibility(&name);
-}
-
 }  // namespace fw::qt

@@ -13,6 +13,7 @@
 
 #include "analysis/windows/index_pane.h"
 #include "analysis/windows/map_view.h"
+#include "analysis/windows/map_view_accessible.h"
 #include "analysis/windows/problems_pane.h"
 #include "analysis/windows/views_worker.h"
 
@@ -31,6 +32,12 @@ constexpr QSize kFirstSize(640, 560);
 constexpr int kLeastWidth = 320;
 constexpr int kLeastHeight = 300;
 
+// A screen reader walks the map room by room: its interface is there before the map is made.
+MapView* NewMap() {
+  InstallMapAccessibility();
+  return new MapView;
+}
+
 }  // namespace
 
 TWorkbench::TWorkbench(const Project& project, QWidget* parent)
@@ -40,7 +47,7 @@ TWorkbench::TWorkbench(const Project& project, QWidget* parent)
       note_(new QLabel(this)),
       index_(new IndexPane),
       problems_(new ProblemsPane),
-      map_(new MapView),
+      map_(NewMap()),
       worker_(std::make_unique<ViewsWorker>()) {
   setObjectName("TWorkbench");
   worker_->on_views = [this](std::uint64_t serial, const PaneViews& views) {

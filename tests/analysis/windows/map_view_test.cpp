@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "analysis/windows/map_view.h"
+#include "analysis/windows/map_view_accessible.h"
 #include "analysis/world_map.h"
 #include "database/open_target.h"
 #include "database/project.h"
@@ -73,6 +74,8 @@ class MapViewTest : public ::testing::Test {
   }
 
   Project project = Fixture();
+  // Before the map is made, as the workbench does it.
+  bool accessible = (qt::InstallMapAccessibility(), true);
   qt::MapView view;
   std::vector<OpenTarget> opened;
 };
