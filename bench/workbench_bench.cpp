@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/problem_groups.h"
 #include "analysis/problem_list.h"
 #include "analysis/project_search.h"
 #include "analysis/windows/index_pane.h"
@@ -123,6 +124,25 @@ void BM_ProblemList(benchmark::State& state) {
   state.counters["findings"] = static_cast<double>(findings);
 }
 BENCHMARK(BM_ProblemList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The Problems pane's filter over the maximal project's findings, grouped by kind: a query that
+// matches one kind's heading (keeping its findings whole), a few rows and none (every line made
+// and searched).
+void BM_ProblemsFilter(benchmark::State& state) {
+  static const ProblemList* list = new ProblemList(BuildProblemList(Maximal(), {}));
+  const char* const queries[] = {"leads nowhere", "location 6550", "zqxw"};
+  const std::string query = queries[state.range(0)];
+  std::size_t kept = 0;
+  for (auto _ : state) {
+    const ProblemRows rows = FilterRows(list->findings, list->grouped, query);
+    kept = rows.rows.size();
+    benchmark::DoNotOptimize(rows);
+  }
+  state.SetLabel(query);
+  state.counters["findings"] = static_cast<double>(list->findings.size());
+  state.counters["rows"] = static_cast<double>(kept);
+}
+BENCHMARK(BM_ProblemsFilter)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 // A keystroke in the window: the filter field's text to the list's new rows.
 void BM_FilterKeystrokeInWindow(benchmark::State& state) {

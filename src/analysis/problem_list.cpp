@@ -12,7 +12,7 @@ namespace fw {
 // their severity.
 ProblemList BuildProblemList(const Project& project, const std::vector<Finding>& reported,
                              Speller* speller) {
-  ProblemList list{CheckProjectBySeverity(project), {}};
+  ProblemList list{CheckProjectBySeverity(project), {}, {}, {}};
   if (speller != nullptr) {
     std::vector<Finding>& notes = list.findings.Group(Severity::kNote);
     std::vector<Finding> spelling = CheckSpelling(project, *speller);
@@ -27,6 +27,7 @@ ProblemList BuildProblemList(const Project& project, const std::vector<Finding>&
     }
   }
   list.counts = list.findings.Counts();
+  list.grouped = GroupFindings(list.findings, list.kinds);
   return list;
 }
 

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "analysis/finding.h"
+#include "analysis/finding_kind.h"
+#include "analysis/problem_groups.h"
 #include "analysis/speller.h"
 #include "database/project.h"
 
@@ -11,10 +13,13 @@ namespace fw {
 
 // What the problems pane lists: the project check's findings, the ones the editors reported
 // (an entry that did not compile) and, given a speller, the spelling's notes after the check's,
-// errors first, and the counts for the pane's title.
+// errors first, and the counts for the pane's title. The findings are grouped by kind as they
+// are made, so that the pane only shows the rows.
 struct ProblemList {
   FindingGroups findings;
   FindingCounts counts;
+  std::vector<FindingKind> kinds;  // of each finding
+  ProblemRows grouped;
 };
 
 ProblemList BuildProblemList(const Project& project, const std::vector<Finding>& reported,

@@ -1,13 +1,17 @@
 #include "analysis/windows/problems_pane.h"
 
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
+#include <QVBoxLayout>
 
 #include "analysis/project_words.h"
 #include "analysis/record_target.h"
 #include "analysis/spelling.h"
 #include "analysis/windows/rows_model.h"
+#include "core/cp1252.h"
 #include "core/windows/qt_text.h"
 #include "core/windows/widget_names.h"
 
@@ -29,7 +33,29 @@ QColor SeverityColour(Severity severity) {
 
 }  // namespace
 
-ProblemsPane::ProblemsPane(QWidget* parent) : QListView(parent), model_(new RowsModel(this)) {
+ProblemsPane::ProblemsPane(QWidget* parent)
+    : QListView(parent),
+      frame_(new QWidget(parent)),
+      filter_(new QLineEdit(frame_)),
+      model_(new RowsModel(this)),
+      shown_(&problems_->grouped) {
+  auto* label = new QLabel(tr("Fil&ter:"), frame_);
+  label->setBuddy(filter_);
+  SetNames(filter_, "ProblemsFilter");
+  filter_->setPlaceholderText(tr("Part of a problem's text"));
+  filter_->setToolTip(tr("Shows only the problems whose text or kind holds what is typed"));
+  filter_->setAccessibleDescription(filter_->toolTip());
+  filter_->installEventFilter(this);
+  auto* top = new QHBoxLayout;
+  top->addWidget(label);
+  top->addWidget(filter_);
+  auto* layout = new QVBoxLayout(frame_);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addLayout(top);
+  layout->addWidget(this);
+  // Focus given to the pane goes to the list, as before there was a filter.
+  frame_->setFocusProxy(this);
+  connect(filter_, &QLineEdit::textChanged, this, [this] { ApplyFilter(); });
   SetNames(this, "ProblemsView");
   setAccessibleName(tr("Problems"));
   setModel(model_);
@@ -51,10 +77,15 @@ ProblemsPane::ProblemsPane(QWidget* parent) : QListView(parent), model_(new Rows
           [this] { add_word_->setEnabled(!CurrentWord().empty()); });
 }
 
+const Finding* ProblemsPane::FindingAt(int row) const {
+  if (row < 0 || static_cast<std::size_t>(row) >= shown_->rows.size()) return nullptr;
+  const std::int32_t at = shown_->rows[static_cast<std::size_t>(row)];
+  return at < 0 ? nullptr : &problems_->findings[static_cast<std::size_t>(at)];
+}
+
 std::string_view ProblemsPane::CurrentWord() const {
-  const int row = currentIndex().row();
-  if (row < 0 || static_cast<std::size_t>(row) >= problems_->findings.size()) return {};
-  return SpellingWord(problems_->findings[static_cast<std::size_t>(row)]);
+  const Finding* finding = FindingAt(currentIndex().row());
+  return finding == nullptr ? std::string_view() : SpellingWord(*finding);
 }
 
 void ProblemsPane::AddCurrentWord() {
@@ -83,18 +114,46 @@ void ProblemsPane::Show(const PaneViews& views) {
 
 void ProblemsPane::ShowProblems(std::shared_ptr<const ProblemList> problems) {
   problems_ = std::move(problems);
+  shown_for_.clear();
+  ApplyFilter();
+  // What the empty list shows, a screen reader hears.
+  setAccessibleDescription(problems_->findings.size() == 0 ? tr(kNoProblems) : toolTip());
+}
+
+// One more letter typed narrows the rows shown; anything else filters the whole list afresh.
+void ProblemsPane::ApplyFilter() {
   add_word_->setEnabled(false);
+  const auto query = Utf8ToCp1252(ToForm(filter_->text()));
+  if (query && query->empty()) {
+    shown_ = &problems_->grouped;
+    shown_for_.clear();
+  } else if (!query) {
+    filtered_ = {};  // a character no project text can hold matches nothing
+    shown_ = &filtered_;
+    shown_for_.clear();
+  } else {
+    const bool narrower = !shown_for_.empty() && query->find(shown_for_) != std::string::npos;
+    filtered_ = FilterRows(problems_->findings, narrower ? filtered_ : problems_->grouped, *query);
+    shown_ = &filtered_;
+    shown_for_ = *query;
+  }
+  const ProblemRows* rows = shown_;
   const FindingGroups* findings = &problems_->findings;
   model_->SetRows(
-      static_cast<int>(findings->size()),
-      [findings](int row) {
-        return FromBytes(FindingLine((*findings)[static_cast<std::size_t>(row)]));
+      static_cast<int>(rows->rows.size()),
+      [rows, findings](int row) {
+        const auto at = static_cast<std::size_t>(row);
+        return FromBytes(rows->IsHeading(at)
+                             ? HeadingLine(rows->HeadingAt(at))
+                             : FindingLine((*findings)[static_cast<std::size_t>(rows->rows[at])]));
       },
-      [findings](int row) {
-        return SeverityColour((*findings)[static_cast<std::size_t>(row)].severity);
-      });
-  // What the empty list shows, a screen reader hears.
-  setAccessibleDescription(findings->size() == 0 ? tr(kNoProblems) : toolTip());
+      [rows, findings](int row) {
+        const auto at = static_cast<std::size_t>(row);
+        return rows->IsHeading(at)
+                   ? QColor()
+                   : SeverityColour((*findings)[static_cast<std::size_t>(rows->rows[at])].severity);
+      },
+      [rows](int row) { return rows->IsHeading(static_cast<std::size_t>(row)); });
 }
 
 QString ProblemsPane::Badge() const {
@@ -110,7 +169,17 @@ void ProblemsPane::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
   painter.setPen(palette().color(QPalette::PlaceholderText));
   painter.drawText(viewport()->rect().adjusted(8, 8, -8, -8), Qt::AlignHCenter | Qt::AlignTop,
-                   tr(kNoProblems));
+                   problems_->findings.size() == 0 ? tr(kNoProblems) : tr(kNoneHolds));
+}
+
+bool ProblemsPane::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == filter_ && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down && model_->rowCount() > 0) {
+    if (!currentIndex().isValid()) setCurrentIndex(model_->index(0, 0));
+    setFocus(Qt::TabFocusReason);
+    return true;
+  }
+  return QListView::eventFilter(watched, event);
 }
 
 void ProblemsPane::keyPressEvent(QKeyEvent* event) {
@@ -123,8 +192,9 @@ void ProblemsPane::keyPressEvent(QKeyEvent* event) {
 }
 
 void ProblemsPane::Open(int row) {
-  if (row < 0 || static_cast<std::size_t>(row) >= problems_->findings.size()) return;
-  const OpenTarget target = TargetOf(problems_->findings[static_cast<std::size_t>(row)].record);
+  const Finding* finding = FindingAt(row);
+  if (finding == nullptr) return;  // a heading opens nothing
+  const OpenTarget target = TargetOf(finding->record);
   if (target.dialog != OpenDialog::kNone) WorkbenchPane::Open(target);
 }
 

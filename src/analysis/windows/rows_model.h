@@ -2,6 +2,7 @@
 
 #include <QAbstractListModel>
 #include <QColor>
+#include <QFont>
 #include <QString>
 #include <functional>
 #include <utility>
@@ -14,14 +15,16 @@ class RowsModel final : public QAbstractListModel {
  public:
   using Text = std::function<QString(int row)>;
   using Colour = std::function<QColor(int row)>;
+  using Bold = std::function<bool(int row)>;
 
   using QAbstractListModel::QAbstractListModel;
 
-  void SetRows(int count, Text text, Colour colour = {}) {
+  void SetRows(int count, Text text, Colour colour = {}, Bold bold = {}) {
     beginResetModel();
     count_ = count;
     text_ = std::move(text);
     colour_ = std::move(colour);
+    bold_ = std::move(bold);
     endResetModel();
   }
   int rowCount(const QModelIndex& parent = {}) const override {
@@ -37,6 +40,11 @@ class RowsModel final : public QAbstractListModel {
       const QColor colour = colour_(index.row());
       if (colour.isValid()) return colour;
     }
+    if (role == Qt::FontRole && bold_ && bold_(index.row())) {
+      QFont font;
+      font.setBold(true);
+      return font;
+    }
     return {};
   }
 
@@ -44,6 +52,7 @@ class RowsModel final : public QAbstractListModel {
   int count_ = 0;
   Text text_;
   Colour colour_;
+  Bold bold_;
 };
 
 }  // namespace fw::qt

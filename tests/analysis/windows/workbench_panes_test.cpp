@@ -2,6 +2,8 @@
 // opening the chosen record, and the map moved and zoomed from the keyboard and the mouse.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QFont>
 #include <QLineEdit>
 #include <QListView>
 #include <QTabBar>
@@ -93,23 +95,85 @@ TEST_F(WorkbenchPanesTest, TheIndexNarrowsAsTheAuthorTypesAndEnterOpensTheChosen
   EXPECT_EQ(index.ShownCount(), 0);
 }
 
-TEST_F(WorkbenchPanesTest, ProblemsComeErrorsFirstAndOpenWithEnter) {
+// The rows of the Problems pane's list as it shows them.
+std::vector<QString> Rows(const qt::ProblemsPane& problems) {
+  std::vector<QString> rows;
+  for (int row = 0; row < problems.model()->rowCount(); ++row) {
+    rows.push_back(problems.model()->index(row, 0).data().toString());
+  }
+  return rows;
+}
+
+TEST_F(WorkbenchPanesTest, ProblemsComeGroupedByKindErrorsFirstAndOpenWithEnter) {
   qt::ProblemsPane& problems = bench.Problems();
   // The project as a whole lacks internal messages and tables; one exit leads nowhere.
-  ASSERT_GE(problems.model()->rowCount(), 3);
-  EXPECT_EQ(problems.model()->index(2, 0).data().toString(),
-            QStringLiteral("Project.Loc: location 3: error: exit 2 (WEST) leads to location 99, "
-                           "which does not exist"));
+  const std::vector<QString> rows = Rows(problems);
+  ASSERT_GE(rows.size(), 5u);
+  const std::vector<QString> first(rows.begin(), rows.begin() + 5);
+  EXPECT_EQ(first, (std::vector<QString>{
+                       QStringLiteral("game cannot be played (2)"),
+                       QStringLiteral("Project.Int: error: holds no internal messages, so the "
+                                      "game cannot be played"),
+                       QStringLiteral("Project.Tab: error: holds no action tables, so the game "
+                                      "cannot be played"),
+                       QStringLiteral("exit leads nowhere (1)"),
+                       QStringLiteral("Project.Loc: location 3: error: exit 2 (WEST) leads to "
+                                      "location 99, which does not exist"),
+                   }));
+  EXPECT_TRUE(problems.model()->index(0, 0).data(Qt::FontRole).value<QFont>().bold());
+  EXPECT_FALSE(problems.model()->index(1, 0).data(Qt::FontRole).value<QFont>().bold());
   EXPECT_EQ(bench.Panes().tabText(1), QStringLiteral("&Problems"));
   EXPECT_TRUE(bench.Panes().tabBar()->tabToolTip(1).startsWith(QStringLiteral("3 errors, ")));
   bench.Panes().setCurrentIndex(1);
-  problems.setCurrentIndex(problems.model()->index(0, 0));
-  QTest::keyClick(&problems, Qt::Key_Return);
-  EXPECT_TRUE(opened.empty()) << "a finding about a whole file has no record to open";
-  problems.setCurrentIndex(problems.model()->index(2, 0));
+  for (const int row : {0, 1, 3}) {
+    problems.setCurrentIndex(problems.model()->index(row, 0));
+    QTest::keyClick(&problems, Qt::Key_Return);
+    EXPECT_TRUE(opened.empty()) << "a heading, or a finding about a whole file, opens nothing";
+  }
+  problems.setCurrentIndex(problems.model()->index(4, 0));
   QTest::keyClick(&problems, Qt::Key_Return);
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0], (OpenTarget{OpenDialog::kConnections, 3, 0}));
+}
+
+TEST_F(WorkbenchPanesTest, TheProblemsFilterKeepsTheRowsHoldingTheTextUnderTheirHeadings) {
+  qt::ProblemsPane& problems = bench.Problems();
+  const std::size_t all = Rows(problems).size();
+  const struct {
+    const char* typed;
+    std::vector<QString> rows;
+  } cases[] = {
+      {"TABLES",
+       {QStringLiteral("game cannot be played (1)"),
+        QStringLiteral("Project.Tab: error: holds no action tables, so the game cannot "
+                       "be played")}},
+      {"location 3: ERR",
+       {QStringLiteral("exit leads nowhere (1)"),
+        QStringLiteral("Project.Loc: location 3: error: exit 2 (WEST) leads "
+                       "to location 99, which does not exist")}},
+      {"zqxw", {}},
+  };
+  for (const auto& c : cases) {
+    problems.Filter().clear();
+    QTest::keyClicks(&problems.Filter(), c.typed);
+    EXPECT_EQ(Rows(problems), c.rows) << c.typed;
+  }
+  // A heading's name keeps all of its findings.
+  problems.Filter().setText(QStringLiteral("Cannot Be Played"));
+  EXPECT_EQ(Rows(problems).size(), 3u);
+  EXPECT_EQ(Rows(problems)[0], QStringLiteral("game cannot be played (2)"));
+  problems.Filter().clear();
+  EXPECT_EQ(Rows(problems).size(), all);
+
+  // The filter is named by its label, and Down in it goes on into the list.
+  QAccessibleInterface* filter = QAccessible::queryAccessibleInterface(&problems.Filter());
+  ASSERT_NE(filter, nullptr);
+  EXPECT_EQ(filter->text(QAccessible::Name), QStringLiteral("Filter:"));
+  bench.Panes().setCurrentIndex(1);
+  problems.Filter().setFocus();
+  QTest::keyClick(&problems.Filter(), Qt::Key_Down);
+  EXPECT_EQ(bench.focusWidget(), &problems);
+  EXPECT_EQ(problems.currentIndex().row(), 0);
 }
 
 TEST_F(WorkbenchPanesTest, TheMapMovesAndZoomsFromTheKeyboardAndSelectsByClick) {

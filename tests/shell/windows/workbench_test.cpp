@@ -293,8 +293,10 @@ TEST_F(WorkbenchTest, AFindingOpensItsRecordAndTheMapOpensARoomsConnections) {
   qt::ProblemsPane& problems = Bench().Problems();
   EXPECT_EQ(Bench().Panes().tabBar()->tabToolTip(1),
             QStringLiteral("2 errors, 0 warnings, 0 notes"));
-  ASSERT_EQ(problems.model()->rowCount(), 2);
+  ASSERT_EQ(problems.model()->rowCount(), 4);  // each under the heading of its kind
   EXPECT_EQ(problems.model()->index(0, 0).data().toString().toStdString(),
+            "entry does not compile (1)");
+  EXPECT_EQ(problems.model()->index(1, 0).data().toString().toStdString(),
             "Project.Tab: table 3: error: the entry text \"AT X\" does not compile (stopped at "
             "token 2; the debug trace tells why)");
   bool seen = false;
@@ -306,7 +308,7 @@ TEST_F(WorkbenchTest, AFindingOpensItsRecordAndTheMapOpensARoomsConnections) {
   });
   Bench().Panes().setCurrentIndex(1);
   QApplication::processEvents();
-  const QRect second = problems.visualRect(problems.model()->index(1, 0));
+  const QRect second = problems.visualRect(problems.model()->index(3, 0));
   QTest::mouseClick(problems.viewport(), Qt::LeftButton, {}, second.center());
   QTest::mouseDClick(problems.viewport(), Qt::LeftButton, {}, second.center());
   EXPECT_TRUE(seen);
