@@ -84,5 +84,10 @@ class IndexSection {
 
 // A text as it is searched (capitals, line breaks and tabs as blanks), added to `out`.
 void AppendFolded(std::string& out, std::string_view text);
+inline std::string Folded(std::string_view text) {
+  std::string out;
+  AppendFolded(out, text);
+  return out;
+}
 
 }  // namespace fw

@@ -9,12 +9,6 @@
 namespace fw {
 namespace {
 
-std::string Folded(std::string_view text) {
-  std::string out;
-  AppendFolded(out, text);
-  return out;
-}
-
 std::int32_t HeadingRow(std::size_t heading) { return -1 - static_cast<std::int32_t>(heading); }
 
 }  // namespace

@@ -16,12 +16,6 @@
 namespace fw {
 namespace {
 
-std::string Folded(std::string_view text) {
-  std::string out;
-  AppendFolded(out, text);
-  return out;
-}
-
 // An entry's verb or noun as the index shows it: "*", "#", the word, or the value in brackets
 // where no word has it.
 std::string EntryWord(const WordTexts& words, Id value, WordType type) {
@@ -409,6 +403,11 @@ const IndexRow& ProjectSearch::Row(std::size_t i) const {
 std::string_view ProjectSearch::Line(std::size_t i) const {
   const auto [section, row] = Locate(i);
   return section->Line(row);
+}
+
+std::string_view ProjectSearch::Searched(std::size_t i) const {
+  const auto [section, row] = Locate(i);
+  return section->Searched(row);
 }
 
 std::vector<std::uint32_t> ProjectSearch::Filter(std::string_view query) const {

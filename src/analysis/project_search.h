@@ -32,6 +32,8 @@ class ProjectSearch {
   const IndexRow& Row(std::size_t i) const;
   // The row as the index shows it: one line, Windows-1252.
   std::string_view Line(std::size_t i) const;
+  // The row's text as it is searched: capitals, line breaks as blanks.
+  std::string_view Searched(std::size_t i) const;
 
   // The rows whose text, number or words hold `query`, ignoring letter case, in index order.
   // Every row for an empty query.

@@ -4,7 +4,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "analysis/index_match.h"
 #include "analysis/record_target.h"
+#include "analysis/windows/highlight_delegate.h"
 #include "analysis/windows/rows_model.h"
 #include "core/cp1252.h"
 #include "core/windows/qt_text.h"
@@ -82,6 +84,7 @@ IndexPane::IndexPane(QWidget* parent)
   SetNames(view_, "IndexView");
   view_->setAccessibleName(tr("Index"));
   view_->setModel(model_);
+  view_->setItemDelegate(new HighlightDelegate(view_));
   view_->setUniformItemSizes(true);
   view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   view_->setToolTip(tr("Enter or a double-click opens the record in its editor"));
@@ -156,14 +159,24 @@ void IndexPane::ApplyFilter() {
     return marks->Empty() ? nullptr
                           : MarkOf(*marks, search->Row((*shown)[static_cast<std::size_t>(row)]));
   };
+  // While a query is typed each row shows where it matched, the match set off.
+  const std::string query_text = query ? *query : std::string();
+  const auto matched = [search, shown, query_text](int row) {
+    const std::size_t i = (*shown)[static_cast<std::size_t>(row)];
+    return MatchInRow(search->Line(i), search->Searched(i), query_text);
+  };
   model_->SetRows(
       static_cast<int>(shown_.size()),
-      [search, shown, mark](int row) {
-        const QString line = FromBytes(search->Line((*shown)[static_cast<std::size_t>(row)]));
+      [matched, mark](int row) {
+        const QString line = FromBytes(matched(row).text);
         const std::string* note = mark(row);
         return note == nullptr ? line : line + QStringLiteral("  (%1)").arg(FromBytes(*note));
       },
       [mark](int row) { return mark(row) == nullptr ? QColor() : kMarkedColour; });
+  model_->SetHighlight([matched](int row) {
+    const MatchedLine line = matched(row);
+    return QPoint(static_cast<int>(line.from), static_cast<int>(line.length));
+  });
   if (!shown_.empty()) view_->setCurrentIndex(model_->index(0));
 }
 

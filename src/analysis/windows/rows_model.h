@@ -3,6 +3,7 @@
 #include <QAbstractListModel>
 #include <QColor>
 #include <QFont>
+#include <QPoint>
 #include <QString>
 #include <functional>
 #include <utility>
@@ -16,6 +17,9 @@ class RowsModel final : public QAbstractListModel {
   using Text = std::function<QString(int row)>;
   using Colour = std::function<QColor(int row)>;
   using Bold = std::function<bool(int row)>;
+  // The part of a row's text to set off, as its first character and length; length 0 for none.
+  using Highlight = std::function<QPoint(int row)>;
+  static constexpr int kHighlightRole = Qt::UserRole + 1;
 
   using QAbstractListModel::QAbstractListModel;
 
@@ -25,8 +29,11 @@ class RowsModel final : public QAbstractListModel {
     text_ = std::move(text);
     colour_ = std::move(colour);
     bold_ = std::move(bold);
+    highlight_ = {};
     endResetModel();
   }
+  // Set after SetRows, for the same rows.
+  void SetHighlight(Highlight highlight) { highlight_ = std::move(highlight); }
   int rowCount(const QModelIndex& parent = {}) const override {
     return parent.isValid() ? 0 : count_;
   }
@@ -40,6 +47,7 @@ class RowsModel final : public QAbstractListModel {
       const QColor colour = colour_(index.row());
       if (colour.isValid()) return colour;
     }
+    if (role == kHighlightRole && highlight_) return highlight_(index.row());
     if (role == Qt::FontRole && bold_ && bold_(index.row())) {
       QFont font;
       font.setBold(true);
@@ -53,6 +61,7 @@ class RowsModel final : public QAbstractListModel {
   Text text_;
   Colour colour_;
   Bold bold_;
+  Highlight highlight_;
 };
 
 }  // namespace fw::qt
