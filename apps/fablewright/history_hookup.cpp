@@ -23,6 +23,14 @@ constexpr const char* kUnnamedEdit = "Other changes";
 
 EditTime Now() { return std::chrono::system_clock::now(); }
 
+// Boxes that were shown once already.
+class Unheard final : public Prompter {
+ public:
+  Answer Show(const MessageBox& box) override {
+    return box.buttons == Buttons::kYesNo ? Answer::kNo : Answer::kOk;
+  }
+};
+
 MessageBox JournalBox(std::string text) {
   return MessageBox{std::move(text), "Journal", Icon::kWarning, Buttons::kOk};
 }
@@ -109,12 +117,21 @@ void HistoryHookup::OfferLeftJournal(const std::filesystem::path& path) {
       parts_.prompter.Show(JournalBox(resumed.error().text));
       return;
     }
-    // Refused part way: the project is read again from its files, as if nothing was recovered.
+    // Refused, perhaps part way: the project is read again from its files, as if nothing was
+    // recovered. Their faults were told at the start already.
     parts_.prompter.Show(JournalBox(recovered.error().text));
+    ReadFilesAgain();
     history_.Clear();
   }
   const auto aside = SetAside(SystemFileLayer(), *left);
   if (!aside) parts_.prompter.Show(JournalBox(aside.error().text));
+}
+
+void HistoryHookup::ReadFilesAgain() {
+  Unheard quiet;
+  for (std::size_t file = 0; file < kProjectFileCount; ++file) {
+    parts_.project.Load(static_cast<ProjectFile>(file), quiet);
+  }
 }
 
 void HistoryHookup::BeginJournal() {

@@ -77,6 +77,7 @@ class HistoryHookup final : public EditSink, private HistoryListener, private Sa
   void OfferLeftJournals();
   void OfferLeftJournal(const std::filesystem::path& path);
   void BeginJournal();
+  void ReadFilesAgain();
   void Listen();
   void AddKeys(QWidget& owner);
   void AddPane();

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -144,6 +145,40 @@ TEST_F(HistoryTest, AJournalAKilledSessionLeftIsOfferedAtTheStart) {
   ASSERT_EQ(History().Count(), 1u);
   Key(program->main_window(), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_NE(Location2(), kNewText);
+  Exit();
+}
+
+// A journal whose files another program changed since is refused with its reason and set aside
+// under a dated name; the project is as its files hold it.
+TEST_F(HistoryTest, AJournalThatNoLongerFitsTheFilesIsSetAside) {
+  StartOnSample();
+  ChangeLocation2();
+  const std::string journal = dir.Read(".fablewright.journal");
+  program->Shutdown();
+  program.reset();
+  std::string other = SampleFile("Project.Loc");
+  other[other.find("keeper's")] = 'K';  // another program's change to location 2
+  dir.Write("Project.Loc", other);
+  dir.Write(".fablewright.journal", journal);
+
+  SeenBox question;
+  SeenBox refusal;
+  AnswerBox(QStringLiteral("Yes"), &question);
+  WhenModal([&refusal](QWidget* w) {
+    refusal = testing::Read(qobject_cast<QMessageBox*>(w));
+    testing::Press(w, QStringLiteral("OK"));
+  });
+  Start();
+  EXPECT_EQ(question.caption, "Recover");
+  EXPECT_EQ(refusal.caption, "Journal");
+  EXPECT_NE(refusal.text.find("Project.Loc"), std::string::npos) << refusal.text;
+  EXPECT_NE(Location2().find("Keeper's"), std::string::npos);
+  EXPECT_EQ(History().Count(), 0u);
+  bool set_aside = false;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    set_aside |= entry.path().filename().string().starts_with(".fablewright.journal.");
+  }
+  EXPECT_TRUE(set_aside);
   Exit();
 }
 
