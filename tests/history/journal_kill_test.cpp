@@ -34,8 +34,11 @@ struct Killed {
   std::size_t steps_done = 0;  // the last step the session said it had done
 };
 
-// Runs the session on `dir` and kills it after `wait`.
-Killed RunAndKill(const std::filesystem::path& dir, std::chrono::microseconds wait) {
+// Runs the session on `dir` and kills it after `wait`, counted from its start or, with
+// `after_first_step`, from the first step it says it has done, so that the kill falls inside the
+// session however slow the machine is.
+Killed RunAndKill(const std::filesystem::path& dir, std::chrono::microseconds wait,
+                  bool after_first_step) {
   int out[2];
   EXPECT_EQ(pipe(out), 0);
   const pid_t child = fork();
@@ -47,11 +50,18 @@ Killed RunAndKill(const std::filesystem::path& dir, std::chrono::microseconds wa
     _exit(127);
   }
   close(out[1]);
-  std::this_thread::sleep_for(wait);
-  kill(child, SIGKILL);
   std::string said;
   char buffer[4096];
-  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) said.append(buffer, n);
+  while (after_first_step && said.find('\n') == std::string::npos) {
+    const ssize_t n = read(out[0], buffer, sizeof buffer);
+    if (n <= 0) break;
+    said.append(buffer, static_cast<std::size_t>(n));
+  }
+  std::this_thread::sleep_for(wait);
+  kill(child, SIGKILL);
+  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) {
+    said.append(buffer, static_cast<std::size_t>(n));
+  }
   close(out[0]);
   int status = 0;
   waitpid(child, &status, 0);
@@ -68,12 +78,17 @@ TEST(JournalKillTest, EveryEditDoneBeforeAKillIsRecoveredExactly) {
   testing::CopySample(pristine);
   std::mt19937 random(20270104);
   std::uniform_int_distribution<int> wait_us(0, 60000);
-  int recovered_some = 0;
   for (int trial = 0; trial < kTrials; ++trial) {
     SCOPED_TRACE(trial);
     testing::ScratchDir dir;
     testing::CopySample(dir);
-    const Killed killed = RunAndKill(dir.path(), std::chrono::microseconds(wait_us(random)));
+    // Every other trial is killed anywhere from its start on, its journal's beginning included.
+    const bool inside = trial % 2 == 1;
+    const Killed killed =
+        RunAndKill(dir.path(), std::chrono::microseconds(wait_us(random)), inside);
+    if (inside) {
+      EXPECT_GE(killed.steps_done, 1u);
+    }
 
     testing::Session session(dir);
     const auto recovered = session.RecoverLeft();
@@ -88,10 +103,7 @@ TEST(JournalKillTest, EveryEditDoneBeforeAKillIsRecoveredExactly) {
     const bool one_more =
         killed.steps_done < kSteps && now == AfterSteps(pristine, killed.steps_done + 1);
     EXPECT_TRUE(exact || one_more) << "after step " << killed.steps_done;
-    if (killed.steps_done > 0) ++recovered_some;
   }
-  // The trials must reach into the session, not only its start.
-  EXPECT_GT(recovered_some, kTrials / 2);
 }
 
 }  // namespace
