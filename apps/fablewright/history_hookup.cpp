@@ -2,7 +2,9 @@
 
 #include <QKeySequence>
 #include <QShortcut>
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <string>
 
 #include "analysis/windows/t_workbench.h"
