@@ -18,6 +18,10 @@
 namespace fw::qt {
 namespace {
 
+// Findings from which on the filter runs off the GUI thread: a keystroke over a million of them
+// takes about a tenth of a second.
+constexpr std::size_t kFilterElsewhere = 50000;
+
 // Errors stand out; notes recede. The palette's own text colour for warnings.
 QColor SeverityColour(Severity severity) {
   switch (severity) {
@@ -133,10 +137,34 @@ void ProblemsPane::ApplyFilter() {
     shown_for_.clear();
   } else {
     const bool narrower = !shown_for_.empty() && query->find(shown_for_) != std::string::npos;
+    if (problems_->findings.size() >= kFilterElsewhere) {
+      FilterElsewhere(*query, narrower);
+      return;
+    }
     filtered_ = FilterRows(problems_->findings, narrower ? filtered_ : problems_->grouped, *query);
     shown_ = &filtered_;
     shown_for_ = *query;
   }
+  ShowRows();
+}
+
+// A long list is filtered on a thread of its own; the rows shown stay until the newest answer
+// comes, and an answer for a list no longer shown is dropped.
+void ProblemsPane::FilterElsewhere(const std::string& query, bool narrower) {
+  auto problems = problems_;
+  auto within = std::make_shared<const ProblemRows>(narrower ? filtered_ : problems_->grouped);
+  filtering_->Run(
+      [problems, within, query] { return FilterRows(problems->findings, *within, query); },
+      [this, problems, query](ProblemRows rows) {
+        if (problems != problems_) return;
+        filtered_ = std::move(rows);
+        shown_ = &filtered_;
+        shown_for_ = query;
+        ShowRows();
+      });
+}
+
+void ProblemsPane::ShowRows() {
   const ProblemRows* rows = shown_;
   const FindingGroups* findings = &problems_->findings;
   model_->SetRows(

@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "analysis/finding.h"
@@ -12,6 +13,7 @@
 #include "analysis/problem_list.h"
 #include "analysis/speller.h"
 #include "analysis/windows/followed_pane.h"
+#include "core/windows/latest_task.h"
 #include "core/windows/workbench_pane.h"
 #include "database/project.h"
 
@@ -74,6 +76,8 @@ class ProblemsPane final : public QListView, public WorkbenchPane, public Follow
   const Finding* FindingAt(int row) const;
   void Open(int row);
   void ApplyFilter();
+  void FilterElsewhere(const std::string& query, bool narrower);
+  void ShowRows();
   void ShowProblems(std::shared_ptr<const ProblemList> problems);
   // The word of the spelling note in the current row; empty for any other row.
   std::string_view CurrentWord() const;
@@ -88,6 +92,7 @@ class ProblemsPane final : public QListView, public WorkbenchPane, public Follow
   const Project* project_ = nullptr;  // the one read last
   const ProblemRows* shown_;          // the list's grouped rows, or filtered_
   ProblemRows filtered_;
+  LatestTask<ProblemRows>* filtering_ = new LatestTask<ProblemRows>(this);
   std::string shown_for_;  // the query filtered_ answers, as typed; empty for all the rows
 };
 

@@ -176,6 +176,34 @@ TEST_F(WorkbenchPanesTest, TheProblemsFilterKeepsTheRowsHoldingTheTextUnderTheir
   EXPECT_EQ(problems.currentIndex().row(), 0);
 }
 
+// A long list is filtered off the GUI thread: the newest query's rows come, the earlier ones'
+// never after them.
+TEST(ProblemsFilterTest, ALongListIsFilteredElsewhereAndTheNewestQueryWins) {
+  Project p = Fixture();
+  for (Id n = 10; n < 60010; ++n) {
+    MGameLocation room{n, "A room.", {}};
+    room.Exits[0] = 65000;  // leads nowhere
+    p.locations.Append(room);
+  }
+  qt::TWorkbench bench{p};
+  bench.show();
+  bench.Refresh();
+  qt::ProblemsPane& problems = bench.Problems();
+  ASSERT_GT(problems.Problems().findings.size(), 50000u);
+  QTest::keyClicks(&problems.Filter(), "location 5");
+  problems.Filter().setText(QStringLiteral("location 59999:"));
+  const std::vector<QString> wanted = {
+      QStringLiteral("exit leads nowhere (1)"),
+      QStringLiteral("Project.Loc: location 59999: error: exit 1 (EAST) leads to location 65000, "
+                     "which does not exist"),
+      QStringLiteral("location cannot be reached (1)"),
+      QStringLiteral("Project.Loc: location 59999: warning: cannot be reached: no exit, GOTO or "
+                     "MOVE leads here from the starting location")};
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Rows(problems) == wanted; }, 20000));
+  QTest::qWait(100);
+  EXPECT_EQ(Rows(problems), wanted);
+}
+
 TEST_F(WorkbenchPanesTest, TheMapMovesAndZoomsFromTheKeyboardAndSelectsByClick) {
   bench.Panes().setCurrentIndex(2);
   qt::MapView& map = bench.Map();
