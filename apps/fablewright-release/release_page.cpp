@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/file_io.h"
+#include "core/markup_text.h"
 #include "database/kept_files.h"
 #include "database/project.h"
 #include "page_load.h"
@@ -59,30 +60,6 @@ std::string Policy(std::string_view script, std::string_view style) {
   return "default-src 'none'; script-src " + HashSource(script) +
          " 'wasm-unsafe-eval'; style-src " + HashSource(style) +
          "; base-uri 'none'; form-action 'none'";
-}
-
-// A text as HTML shows it: the title is the author's, and must stay text.
-std::string HtmlText(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
 }
 
 // The game's data as the page stores what the player did under it: its files' SHA-256, in hex.
@@ -159,9 +136,9 @@ std::expected<std::string, Error> MakeReleasePage(const fs::path& dir,
   script += '\n';
   script += assets.script;
   return Fill(assets.page, {{"@FW_CSP@", Policy(script, assets.style)},
-                            {"@FW_TITLE@", HtmlText(options.title)},
-                            {"@FW_AUTHOR@", HtmlText(options.author)},
-                            {"@FW_BLURB@", HtmlText(options.blurb)},
+                            {"@FW_TITLE@", MarkupText(options.title)},
+                            {"@FW_AUTHOR@", MarkupText(options.author)},
+                            {"@FW_BLURB@", MarkupText(options.blurb)},
                             {"@FW_DIGEST@", Digest(*files)},
                             {"@FW_STYLE@", std::string(assets.style)},
                             {"@FW_WASM@", Base64(assets.module)},

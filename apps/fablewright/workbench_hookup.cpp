@@ -44,18 +44,20 @@ QSettings Settings() {
   return QSettings(QStringLiteral("Fablewright"), QStringLiteral("Fablewright"));
 }
 
-// Runs `then` once, after `window` is first on the screen and has drawn itself: a maximal
-// project's index and check take most of a second, which the main window need not wait for.
-class AfterFirstExpose final : public QObject {
+// Runs `then` once, soon after `watched` hears an event that `when` picks: a window on the
+// screen and drawn (a maximal project's index and check need not delay the main window), or
+// one hidden.
+class OnceAfter final : public QObject {
  public:
-  AfterFirstExpose(QWindow& window, std::function<void()> then)
-      : QObject(&window), then_(std::move(then)) {
-    window.installEventFilter(this);
+  using When = std::function<bool(QObject* watched, const QEvent& event)>;
+  OnceAfter(QObject& watched, When when, std::function<void()> then)
+      : QObject(&watched), when_(std::move(when)), then_(std::move(then)) {
+    watched.installEventFilter(this);
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+    if (when_(watched, *event)) {
       watched->removeEventFilter(this);
       QTimer::singleShot(0, this, [this] {
         then_();
@@ -66,6 +68,7 @@ class AfterFirstExpose final : public QObject {
   }
 
  private:
+  When when_;
   std::function<void()> then_;
 };
 
@@ -77,30 +80,6 @@ class CloseKept final : public QObject {
     if (event->type() == QEvent::Close) Settings().setValue(kVisibleSetting, false);
     return QObject::eventFilter(watched, event);
   }
-};
-
-// Runs `then` once, soon after `window` is hidden.
-class AfterHidden final : public QObject {
- public:
-  AfterHidden(QWidget& window, std::function<void()> then)
-      : QObject(&window), then_(std::move(then)) {
-    window.installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Hide) {
-      watched->removeEventFilter(this);
-      QTimer::singleShot(0, this, [this] {
-        then_();
-        deleteLater();
-      });
-    }
-    return false;
-  }
-
- private:
-  std::function<void()> then_;
 };
 
 // What the editors report, as findings of the problems pane.
@@ -270,7 +249,12 @@ void WorkbenchHookup::ShowAsKept() {
   workbench_.FocusShownPane();
   QWindow* const shown = parts_.main ? parts_.main->windowHandle() : nullptr;
   if (shown && !shown->isExposed()) {
-    new AfterFirstExpose(*shown, [this] { Refresh(); });
+    new OnceAfter(
+        *shown,
+        [](QObject* window, const QEvent& event) {
+          return event.type() == QEvent::Expose && static_cast<QWindow*>(window)->isExposed();
+        },
+        [this] { Refresh(); });
   } else {
     Refresh();
   }
@@ -324,7 +308,11 @@ void WorkbenchHookup::OpenWhenClosed(const OpenTarget& target, QWidget& modal) {
   if (title.isEmpty()) title = QStringLiteral("the window open now");
   workbench_.ShowNote(
       QStringLiteral("The record opens once \"%1\" is closed: one editor at a time.").arg(title));
-  if (!watching) new AfterHidden(modal, [this] { OpenWaiting(); });
+  if (!watching) {
+    new OnceAfter(
+        modal, [](QObject*, const QEvent& event) { return event.type() == QEvent::Hide; },
+        [this] { OpenWaiting(); });
+  }
 }
 
 void WorkbenchHookup::OpenWaiting() {

@@ -6,6 +6,7 @@
 
 #include "analysis/map_routes.h"
 #include "analysis/map_walk.h"
+#include "core/markup_text.h"
 #include "core/str.h"
 #include "core/terminal_text.h"
 
@@ -24,26 +25,7 @@ std::string Num(double v) {
 
 // A project's text as XML character data: UTF-8, its controls as visible escapes.
 std::string Xml(std::string_view cp1252, bool one_line = true) {
-  std::string out;
-  for (char c : one_line ? OneLineForTerminal(cp1252) : ForTerminal(cp1252)) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
+  return MarkupText(one_line ? OneLineForTerminal(cp1252) : ForTerminal(cp1252));
 }
 
 // The caption in at most two lines, broken at a blank.

@@ -103,15 +103,7 @@ bool SameSettings(const GameSettings& a, const GameSettings& b) {
 
 }  // namespace
 
-void ChangeTracker::Reset(const Project& project) {
-  copy_.settings = project.settings;
-  copy_.messages = project.messages;
-  copy_.int_messages = project.int_messages;
-  copy_.vocabulary = project.vocabulary;
-  copy_.locations = project.locations;
-  copy_.objects = project.objects;
-  copy_.tables = project.tables;
-}
+void ChangeTracker::Reset(const Project& project) { copy_.TakeListsOf(project); }
 
 ChangeSet ChangeTracker::TakeChanges(const Project& project) {
   ChangeSet changes;

@@ -134,6 +134,25 @@ std::vector<std::string_view> Project::FileNames() {
 Project::Project(std::filesystem::path dir, Access access)
     : dir_(std::move(dir)), access_(access) {}
 
+namespace {
+
+// Copies or moves the lists, as `from` is passed.
+template <typename From>
+void TakeLists(Project& to, From&& from) {
+  to.settings = from.settings;
+  to.messages = std::forward<From>(from).messages;
+  to.int_messages = std::forward<From>(from).int_messages;
+  to.vocabulary = std::forward<From>(from).vocabulary;
+  to.locations = std::forward<From>(from).locations;
+  to.objects = std::forward<From>(from).objects;
+  to.tables = std::forward<From>(from).tables;
+}
+
+}  // namespace
+
+void Project::TakeListsOf(const Project& other) { TakeLists(*this, other); }
+void Project::TakeListsOf(Project&& other) { TakeLists(*this, std::move(other)); }
+
 std::string Project::Serialize(ProjectFile file) const { return KindOf(file).serialize(*this); }
 
 Status Project::Failed(ProjectFile file, const Error& error) {

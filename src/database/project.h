@@ -75,6 +75,11 @@ class Project {
   MGameObject objects;
   ActionTables tables;
 
+  // The collections and the settings of `other`, not its folder, files or saves: a copy of the
+  // game to work on beside the project (a replica, a live game, the state before an edit).
+  void TakeListsOf(const Project& other);
+  void TakeListsOf(Project&& other);
+
   const std::filesystem::path& Dir() const { return dir_; }
   std::filesystem::path PathOf(std::string_view name) const { return dir_ / name; }
   std::filesystem::path PathOf(ProjectFile file) const { return PathOf(FileName(file)); }

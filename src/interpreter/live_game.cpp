@@ -84,31 +84,19 @@ void LiveGame::Questions::ShowKeyBox(std::string_view title, std::string_view te
   asked->ShowKeyBox(title, text);
 }
 
-// Copies or moves the lists, as `from` is passed.
-template <typename From>
-void LiveGame::TakeLists(From&& from) {
-  project_.settings = from.settings;
-  project_.messages = std::forward<From>(from).messages;
-  project_.int_messages = std::forward<From>(from).int_messages;
-  project_.vocabulary = std::forward<From>(from).vocabulary;
-  project_.locations = std::forward<From>(from).locations;
-  project_.objects = std::forward<From>(from).objects;
-  project_.tables = std::forward<From>(from).tables;
+void LiveGame::Load(const Project& project) {
+  project_.TakeListsOf(project);
   settings_before_ = project_.settings;
 }
 
-void LiveGame::Load(const Project& project) { TakeLists(project); }
-void LiveGame::Load(Project&& project) { TakeLists(std::move(project)); }
+void LiveGame::Load(Project&& project) {
+  project_.TakeListsOf(std::move(project));
+  settings_before_ = project_.settings;
+}
 
 Project LiveGame::CopyOf(const Project& project) {
   Project copy(".", Access::kReadOnly);
-  copy.settings = project.settings;
-  copy.messages = project.messages;
-  copy.int_messages = project.int_messages;
-  copy.vocabulary = project.vocabulary;
-  copy.locations = project.locations;
-  copy.objects = project.objects;
-  copy.tables = project.tables;
+  copy.TakeListsOf(project);
   return copy;
 }
 

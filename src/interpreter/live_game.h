@@ -109,8 +109,6 @@ class LiveGame {
     std::vector<std::string> unanswered;  // questions answered No for want of an answer
   };
 
-  template <typename From>
-  void TakeLists(From&& from);
   // A new game playing these lines first, from the project's own settings.
   void Open(const std::vector<std::string>& lines);
   // The presenter's session, or the record of the game that closed; nullptr before any.

@@ -9,6 +9,7 @@
 #include "analysis/windows/highlight_delegate.h"
 #include "analysis/windows/rows_model.h"
 #include "core/cp1252.h"
+#include "core/windows/enter_acts.h"
 #include "core/windows/qt_text.h"
 #include "core/windows/widget_names.h"
 
@@ -29,26 +30,6 @@ const std::string* MarkOf(const RecordMarks& marks, const IndexRow& row) {
   }
   return nullptr;
 }
-
-// Enter in a list opens its current row, as a double-click does.
-class EnterOpens final : public QObject {
- public:
-  EnterOpens(QObject* parent, std::function<void()> open)
-      : QObject(parent), open_(std::move(open)) {}
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress) {
-      const int key = static_cast<QKeyEvent*>(event)->key();
-      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        open_();
-        return true;
-      }
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  std::function<void()> open_;
-};
 
 // Down in the filter goes on into the list, at the row chosen there.
 class DownEnters final : public QObject {
@@ -104,7 +85,7 @@ IndexPane::IndexPane(QWidget* parent)
   connect(view_, &QListView::doubleClicked, this,
           [this](const QModelIndex& index) { Open(index.row()); });
   filter_->installEventFilter(new DownEnters(this, *view_));
-  view_->installEventFilter(new EnterOpens(this, [this] {
+  view_->installEventFilter(new EnterActs(this, [this] {
     if (view_->currentIndex().isValid()) Open(view_->currentIndex().row());
   }));
 }

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <chrono>
 
+#include "core/windows/enter_acts.h"
 #include "core/windows/pane_button.h"
 #include "core/windows/qt_text.h"
 
@@ -18,22 +19,6 @@ QString TimeOf(EditTime time) {
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch());
   return QDateTime::fromMSecsSinceEpoch(ms.count()).toString(QStringLiteral("HH:mm:ss"));
 }
-
-// Enter on an edit undoes to it, as its button does.
-class EnterUndoes final : public QObject {
- public:
-  EnterUndoes(HistoryView& view) : QObject(&view), view_(view) {}
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-    view_.UndoToSelected();
-    return true;
-  }
-
- private:
-  HistoryView& view_;
-};
 
 }  // namespace
 
@@ -79,7 +64,8 @@ HistoryView::HistoryView(EditHistory& history, QWidget* parent)
   list_->setUniformItemSizes(true);
   list_->setWordWrap(false);
   list_->setTextElideMode(Qt::ElideRight);
-  list_->installEventFilter(new EnterUndoes(*this));
+  // Enter on an edit undoes to it, as its button does.
+  list_->installEventFilter(new EnterActs(this, [this] { UndoToSelected(); }));
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(undo_);

@@ -4,34 +4,11 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
+#include "core/windows/enter_acts.h"
 #include "core/windows/qt_text.h"
 #include "core/windows/widget_names.h"
 
 namespace fw::qt {
-namespace {
-
-// Enter in the list opens its current row, as a double-click does.
-class EnterOpens final : public QObject {
- public:
-  EnterOpens(QObject* parent, std::function<void()> open)
-      : QObject(parent), open_(std::move(open)) {}
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress) {
-      const int key = static_cast<QKeyEvent*>(event)->key();
-      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        open_();
-        return true;
-      }
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  std::function<void()> open_;
-};
-
-}  // namespace
-
 CoveragePane::CoveragePane(QWidget* parent)
     : QWidget(parent),
       run_(new QPushButton(tr("&Run all"), this)),
@@ -59,7 +36,7 @@ CoveragePane::CoveragePane(QWidget* parent)
   connect(run_, &QPushButton::clicked, this, &CoveragePane::RunAllRequested);
   connect(list_, &QListWidget::itemActivated, this,
           [this](QListWidgetItem* item) { OpenRow(list_->row(item)); });
-  list_->installEventFilter(new EnterOpens(this, [this] { OpenRow(list_->currentRow()); }));
+  list_->installEventFilter(new EnterActs(this, [this] { OpenRow(list_->currentRow()); }));
   SetReport(std::nullopt);
 }
 
