@@ -109,7 +109,6 @@ QWidget* DesktopProgram::MakeWorkbench() {
   workbench_hookup_ = std::make_unique<WorkbenchHookup>(
       *workbench_, WorkbenchHookup::Parts{project_, editors_, menu_, *play, main_, debug_,
                                           [this] { AfterModal(); }, [this] { PublishGame(); }});
-  after_modal_ = [this] { workbench_hookup_->Refresh(); };
   return workbench_;
 }
 
