@@ -61,6 +61,8 @@ HistoryView::HistoryView(EditHistory& history, QWidget* parent)
   list_->setObjectName(QStringLiteral("EditList"));
   list_->setAccessibleName(tr("Edits"));
   list_->setModel(model_);
+  // The pane's keyboard goes to its list, as the other panes' goes to their first control.
+  setFocusProxy(list_);
   list_->setUniformItemSizes(true);
   list_->setWordWrap(false);
   list_->setTextElideMode(Qt::ElideRight);
